@@ -1,0 +1,174 @@
+#include "search/count.h"
+#include "search/suche.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Search = std::optional<std::string> (*)(std::string_view, std::string_view, std::int64_t,
+                                               std::int64_t&);
+
+// ---------------------------------------------------------------- grouping
+
+TEST(PunkteEinbauen, GroupsThousandsFromTheRight) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""},
+        {"7", "7"},
+        {"123", "123"},
+        {"1234", "1.234"},
+        {"12345", "12.345"},
+        {"123456", "123.456"},
+        {"1234567", "1.234.567"},
+        {"1000000", "1.000.000"},
+        {"9223372036854775807", "9.223.372.036.854.775.807"},
+        {"-1", "-1"},
+        {"-1234", "-1.234"},
+        // The sign is no digit: it never gets a separator of its own.
+        {"-123", "-123"},
+        {"-123456", "-123.456"},
+    };
+    for (const auto& [in, want] : cases) {
+        std::string s = in;
+        punkteEinbauen(s);
+        EXPECT_EQ(s, want) << "input '" << in << "'";
+    }
+}
+
+// ---------------------------------------------------------- the Parts' cases
+
+struct Case {
+    const char* name;
+    std::string word;
+    std::string text;
+    std::int64_t start;
+    std::int64_t linearPos, linearCount;
+    std::int64_t bmPos, bmCount;
+};
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> list = {
+        {"match at the last alignment", "ab", "xxab", 0, 3, 5, 3, 3},
+        {"periodic from 0", "aa", "aaaa", 0, 1, 3, 1, 2},
+        {"periodic from 2", "aa", "aaaa", 2, 3, 3, 3, 2},
+        {"periodic from 3, past the last alignment", "aa", "aaaa", 3, -1, 0, -1, 0},
+        {"word equals text", "hello", "hello", 0, 1, 6, 1, 5},
+        {"absent single char", "x", "abc", 0, -1, 3, -1, 3},
+        {"word longer than text", "abcd", "abc", 0, -1, 0, -1, 0},
+        {"start far past the end", "a", "abc", 100, -1, 0, -1, 0},
+        {"pi digits", "1415", "3.14159265358979", 0, 3, 7, 3, 5},
+        {"needle", "needle", "haystack with a needle inside", 0, 17, 23, 17, 11},
+        {"abcab from 0", "abcab", "abcabcabcab", 0, 1, 6, 1, 5},
+        {"abcab from 1", "abcab", "abcabcabcab", 1, 4, 8, 4, 6},
+        {"match on the very last bytes", "79", "3.14159265358979", 0, 15, 17, 15, 10},
+        {"negative start counts as 0", "ab", "xxab", -5, 3, 5, 3, 3},
+        {"bytes of 128 and above", "\xe4\xff", "a\xff\xe4\xe4\xff", 0, 4, 7, 4, 5},
+        {"NUL bytes", std::string("\0b", 2), std::string("a\0\0b", 4), 0, 3, 6, 3, 4},
+        // Only the low 32 bits of a start at 2^32 would be 0 and find a match
+        // at position 1 that does not lie behind the start.
+        {"start at 2^32", "ab", "abab", std::int64_t{1} << 32, -1, 0, -1, 0},
+        {"start at 2^31", "ab", "abab", std::int64_t{1} << 31, -1, 0, -1, 0},
+        {"start at the largest offset", "ab", "abab", INT64_MAX, -1, 0, -1, 0},
+    };
+    return list;
+}
+
+TEST(Searches, GiveTheSpecifiedPositionsAndCounters) {
+    for (const Case& c : cases()) {
+        std::int64_t result = 0;
+        auto counter = lineareSuche(c.word, c.text, c.start, result);
+        ASSERT_TRUE(counter.has_value()) << c.name;
+        EXPECT_EQ(result, c.linearPos) << "linear: " << c.name;
+        EXPECT_EQ(*counter, std::to_string(c.linearCount)) << "linear: " << c.name;
+
+        result = 0;
+        counter = boyerMooreSuche(c.word, c.text, c.start, result);
+        ASSERT_TRUE(counter.has_value()) << c.name;
+        EXPECT_EQ(result, c.bmPos) << "Boyer-Moore: " << c.name;
+        EXPECT_EQ(*counter, std::to_string(c.bmCount)) << "Boyer-Moore: " << c.name;
+    }
+}
+
+TEST(Searches, EmptyWordOrTextWritesNothing) {
+    for (Search s : {Search{lineareSuche}, Search{boyerMooreSuche}}) {
+        for (auto [word, text] : {std::pair{"", "abc"}, std::pair{"a", ""}, std::pair{"", ""}}) {
+            std::int64_t result = 42;
+            EXPECT_EQ(s(word, text, 0, result), std::nullopt) << "'" << word << "' in '" << text << "'";
+            EXPECT_EQ(result, 42);
+        }
+    }
+}
+
+TEST(Searches, CounterIsGrouped) {
+    // 1,234,566 failing alignments of cost 1, then a match of cost 2.
+    std::string text(1234566, 'b');
+    text += 'a';
+    std::int64_t result = 0;
+    EXPECT_EQ(lineareSuche("a", text, 0, result), "1.234.568");
+    EXPECT_EQ(result, 1234567);
+}
+
+// --------------------------------------------- random sweep against find()
+
+std::string randomString(std::mt19937_64& rng, std::string_view alphabet, std::size_t len) {
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::string s(len, '\0');
+    for (char& ch : s) {
+        ch = alphabet[pick(rng)];
+    }
+    return s;
+}
+
+std::string allBytes() {
+    std::string s(256, '\0');
+    for (int i = 0; i < 256; ++i) {
+        s[static_cast<std::size_t>(i)] = static_cast<char>(i);
+    }
+    return s;
+}
+
+TEST(Searches, FindTheSameMatchAsStdFind) {
+    const std::vector<std::string> alphabets = {"a", "ab", "abc", "0123456789", allBytes()};
+    std::mt19937_64 rng(20261215);
+    for (const std::string& alphabet : alphabets) {
+        for (int round = 0; round < 3000; ++round) {
+            const std::size_t n = std::uniform_int_distribution<std::size_t>(1, 300)(rng);
+            const std::string text = randomString(rng, alphabet, n);
+            std::string word;
+            switch (round % 3) {
+            case 0: // random, often absent
+                word = randomString(rng, alphabet, std::uniform_int_distribution<std::size_t>(1, 8)(rng));
+                break;
+            case 1: { // taken from the text, so it occurs
+                const std::size_t at = std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+                word = text.substr(at, std::uniform_int_distribution<std::size_t>(1, 12)(rng));
+                break;
+            }
+            default: { // periodic
+                const std::string unit =
+                    randomString(rng, alphabet, std::uniform_int_distribution<std::size_t>(1, 3)(rng));
+                while (word.size() < 6) {
+                    word += unit;
+                }
+            }
+            }
+            const auto start =
+                std::uniform_int_distribution<std::int64_t>(0, static_cast<std::int64_t>(n) + 2)(rng);
+            const std::size_t found = start > static_cast<std::int64_t>(n)
+                                          ? std::string::npos
+                                          : std::string_view(text).find(word, static_cast<std::size_t>(start));
+            const std::int64_t want = found == std::string::npos ? -1 : static_cast<std::int64_t>(found) + 1;
+            for (Search s : {Search{lineareSuche}, Search{boyerMooreSuche}}) {
+                std::int64_t result = 0;
+                ASSERT_TRUE(s(word, text, start, result).has_value());
+                ASSERT_EQ(result, want) << "alphabet size " << alphabet.size() << ", word '" << word
+                                        << "', start " << start << ", text '" << text << "'";
+            }
+        }
+    }
+}
+
+} // namespace

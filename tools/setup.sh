@@ -1,0 +1,23 @@
+# Shared by ./run and ./test: install missing Debian packages, then configure
+# and build the project in build/. Sourced, not executed.
+
+trevalo_install_packages() {
+    local list missing=()
+    list=$(grep -v -E '^\s*(#|$)' "$TREVALO_ROOT/tools/packages.txt")
+    for p in $list; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installiere fehlende Pakete: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+trevalo_build() {
+    local dir=$1
+    shift
+    cmake -S "$TREVALO_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DTREVALO_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
+    cmake --build "$dir" -j "$(nproc)"
+}
