@@ -1,0 +1,67 @@
+// Fuzz target: both searches, fast against plain, on arbitrary (word, text,
+// start). Input layout: byte 0 = word length (0..255, clipped to what is
+// there), byte 1 selects the start offset, the word follows, the rest is the
+// text. The text ends exactly where the input buffer ends, so a read past its
+// end is caught by AddressSanitizer.
+#include "search/count.h"
+#include "search/suche.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+std::int64_t startFrom(std::uint8_t selector, std::int64_t n) {
+    switch (selector >> 5) {
+    case 0: return -static_cast<std::int64_t>(selector & 31) - 1; // negative
+    case 1: return n + (selector & 31) - 16;                      // around the end
+    case 2: return (std::int64_t{1} << 31) + (selector & 31) - 16; // around 2^31
+    case 3: return (std::int64_t{1} << 32) + (selector & 31) - 16; // around 2^32
+    case 4: return INT64_MAX - (selector & 31);
+    default: return selector & 63; // small offsets, the common case
+    }
+}
+
+void check(bool ok) {
+    if (!ok) {
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) {
+        return 0;
+    }
+    const std::size_t wlen = data[0] <= size - 2 ? data[0] : size - 2;
+    const auto* bytes = reinterpret_cast<const char*>(data + 2);
+    const std::string_view word(bytes, wlen);
+    const std::string_view text(bytes + wlen, size - 2 - wlen);
+    const std::int64_t start = startFrom(data[1], static_cast<std::int64_t>(text.size()));
+
+    std::int64_t linear = 7;
+    std::int64_t bm = 7;
+    const auto linCount = lineareSuche(word, text, start, linear);
+    const auto bmCount = boyerMooreSuche(word, text, start, bm);
+    if (word.empty() || text.empty()) {
+        check(!linCount && !bmCount && linear == 7 && bm == 7);
+        return 0;
+    }
+    check(linCount && bmCount);
+
+    // Both find the first occurrence at or after the start.
+    const std::int64_t from = start < 0 ? 0 : start;
+    std::int64_t want = -1;
+    if (from <= static_cast<std::int64_t>(text.size())) {
+        const std::size_t at = text.find(word, static_cast<std::size_t>(from));
+        want = at == std::string_view::npos ? -1 : static_cast<std::int64_t>(at) + 1;
+    }
+    check(linear == want && bm == want);
+
+    // The fast versions count exactly like the literal loops.
+    check(search::linearFast(word, text, start) == search::linearPlain(word, text, start));
+    check(search::horspoolFast(word, text, start) == search::horspoolPlain(word, text, start));
+    return 0;
+}
