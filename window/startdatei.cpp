@@ -1,0 +1,24 @@
+#include "window/startdatei.h"
+
+namespace {
+
+bool istDatei(const std::filesystem::path& pfad) {
+    std::error_code fehler;
+    const auto status = std::filesystem::status(pfad, fehler);
+    return !fehler && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+} // namespace
+
+std::optional<std::filesystem::path>
+startDatei(const std::optional<std::filesystem::path>& ersterParameter,
+           const std::filesystem::path& programmVerzeichnis) {
+    if (ersterParameter && !ersterParameter->empty() && istDatei(*ersterParameter)) {
+        return ersterParameter;
+    }
+    auto pi = programmVerzeichnis / "pi.txt";
+    if (istDatei(pi)) {
+        return pi;
+    }
+    return std::nullopt;
+}
