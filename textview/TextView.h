@@ -2,11 +2,20 @@
 // A read-only view of the program's text (Windows-1252 bytes, CR LF line
 // breaks) that stays fast for a single line of 10^9 characters: it paints only
 // the rows in sight and keeps nothing per character beyond the text itself.
+//
+// Characters sit in a fixed grid of cells as wide as the font's "M"; rows are
+// laid out by RowLayout, only around the offsets in use. The vertical scroll
+// bar counts text offsets, not rows: its value is an offset in the top row, so
+// nothing ever needs the number of rows. Texts must be shorter than 2^31 bytes
+// so that offsets fit the scroll bar's int range.
+
+#include "textview/RowLayout.h"
 
 #include <QAbstractScrollArea>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TextView : public QAbstractScrollArea {
     Q_OBJECT
@@ -33,15 +42,62 @@ public:
     QString selectedText() const;
     void copy() const;
 
+    // Characters per row at the current width and font (at least 1).
+    int columns() const;
+    // Rows that fit wholly into the viewport (at least 1).
+    int rowsInView() const;
+    // The rows the viewport shows, partly shown last row included.
+    std::vector<RowLayout::Row> rowsInSight() const;
+    // The offset the top row starts at, and the end of the last row wholly in
+    // sight: [firstVisibleOffset(), visibleEnd()) is what the user can read.
+    std::int64_t firstVisibleOffset() const;
+    std::int64_t visibleEnd() const;
+    // The viewport rectangle of the cell that shows `offset`, or an empty
+    // rectangle when that offset is not in sight.
+    QRect cellRect(std::int64_t offset) const;
+
 signals:
     void textChanged();
     void selectionChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
+    RowLayout layout() const;
+    void updateFontMetrics();
+    // Recomputes the scroll bar's range and steps for text, width and height.
+    void updateScrollBar();
+    // Moves the top row to the row holding `offset` (clamped to the range).
+    void scrollToOffset(std::int64_t offset);
+    // Turns a scroll bar action into whole rows (a step) or pages of rows.
+    void onScrollAction(int action);
+    void ensureSelectionVisible();
+    // The text offset nearest to a point of the viewport.
+    std::int64_t offsetAt(QPointF pos) const;
+    // Sets the selection between the anchor and `caret`.
+    void selectTo(std::int64_t caret);
+    void paintRow(QPainter& painter, const RowLayout::Row& row, int y) const;
+
     std::string text_;
     std::int64_t selStart_ = 0;
     std::int64_t selLength_ = 0;
+    // The fixed end of a mouse or shift-click selection.
+    std::int64_t anchor_ = 0;
+
+    int cellWidth_ = 1;
+    int lineHeight_ = 1;
+    int ascent_ = 0;
+    // Whether the font's glyphs all advance alike, so a run of characters can
+    // be drawn in one call (spaced to the cell grid) instead of one by one.
+    bool fixedPitch_ = false;
+    QFont paintFont_;
 };

@@ -1,0 +1,309 @@
+// The text view on the offscreen platform: wrapping, selection, scrolling,
+// copying, fonts and the mouse.
+
+#include "textview/TextView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+QFont viewFont(int pixelSize) {
+    QFont font("Courier New");
+    font.setPixelSize(pixelSize);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+// The displayed content of each row in sight, as Latin-1 bytes.
+QStringList rowTexts(const TextView& view) {
+    QStringList out;
+    for (const RowLayout::Row& row : view.rowsInSight()) {
+        out << QString::fromLatin1(view.text().substr(row.start, row.contentEnd - row.start));
+    }
+    return out;
+}
+
+} // namespace
+
+class TextViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void basicSettings();
+    void wrapsRows_data();
+    void wrapsRows();
+    void selectsAndScrollsToEndOfLongLine();
+    void scrollsByRowsAndPages();
+    void lastRowReachesBottomAtMaximum();
+    void setTextResetsSelectionAndScroll();
+    void clampsSelection_data();
+    void clampsSelection();
+    void copiesAsUnicode();
+    void fontChangeRewraps();
+    void resizeRewrapsAndKeepsPosition();
+    void mouseDragAndShiftClickSelect();
+    void highlightUsesActiveColoursWithoutFocus();
+
+private:
+    // Narrows the shown view to exactly `cols` characters per row.
+    void setColumns(int cols);
+
+    std::unique_ptr<TextView> view_;
+};
+
+void TextViewTest::init() {
+    view_ = std::make_unique<TextView>();
+    view_->setFont(viewFont(11));
+    view_->resize(538, 288);
+    view_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+}
+
+void TextViewTest::cleanup() {
+    view_.reset();
+}
+
+void TextViewTest::setColumns(int cols) {
+    // From a width too small for `cols` cells up to the first that holds them.
+    int width = view_->width() - view_->viewport()->width() + cols;
+    while (view_->columns() != cols && width < 4000) {
+        view_->resize(++width, view_->height());
+    }
+    QCOMPARE(view_->columns(), cols);
+}
+
+void TextViewTest::basicSettings() {
+    QCOMPARE(view_->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(view_->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(view_->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(view_->verticalScrollBar()->isVisible());
+    // The empty text is one empty row.
+    QCOMPARE(rowTexts(*view_), QStringList{QString()});
+}
+
+void TextViewTest::wrapsRows_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("rows");
+    // Ten characters per row.
+    QTest::newRow("breaks_after_last_space_that_fits")
+        << QByteArray("aaa bbb cccc dd") << QStringList{"aaa bbb ", "cccc dd"};
+    QTest::newRow("space_in_last_cell_fits")
+        << QByteArray("aaaaaaaaa bbb") << QStringList{"aaaaaaaaa ", "bbb"};
+    QTest::newRow("row_without_space_breaks_at_its_end")
+        << QByteArray("abcdefghijklmn") << QStringList{"abcdefghij", "klmn"};
+    QTest::newRow("crlf_ends_row_and_is_not_drawn")
+        << QByteArray("ab\r\ncd\r\n") << QStringList{"ab", "cd", ""};
+    QTest::newRow("full_row_then_crlf")
+        << QByteArray("abcdefghij\r\nk") << QStringList{"abcdefghij", "k"};
+    QTest::newRow("empty_lines") << QByteArray("\r\n\r\nx") << QStringList{"", "", "x"};
+}
+
+void TextViewTest::wrapsRows() {
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, rows);
+    setColumns(10);
+    view_->setText(text.toStdString());
+    QCOMPARE(rowTexts(*view_), rows);
+}
+
+void TextViewTest::selectsAndScrollsToEndOfLongLine() {
+    const std::int64_t n = 100'000'000;
+    std::string digits(static_cast<std::size_t>(n), '7');
+    digits.replace(digits.size() - 8, 8, "12345678");
+    view_->setText(std::move(digits));
+    QCOMPARE(view_->firstVisibleOffset(), 0);
+
+    view_->setSelectionStart(n - 8);
+    view_->setSelectionLength(8);
+    QCOMPARE(view_->selectionStart(), n - 8);
+    QCOMPARE(view_->selectionLength(), 8);
+    QCOMPARE(view_->selectedText(), QString("12345678"));
+    QVERIFY(view_->firstVisibleOffset() <= n - 8);
+    QVERIFY(view_->visibleEnd() >= n);
+    QVERIFY(!view_->cellRect(n - 1).isEmpty());
+
+    // And back to the start: start 0, length 0 shows the top again.
+    view_->setSelectionStart(0);
+    view_->setSelectionLength(0);
+    QCOMPARE(view_->firstVisibleOffset(), 0);
+}
+
+void TextViewTest::scrollsByRowsAndPages() {
+    std::string text;
+    for (int i = 0; i < 100; ++i) {
+        text += "line " + std::to_string(i) + "\r\n";
+    }
+    view_->setText(text);
+    const auto rowStart = [&](int i) {
+        return static_cast<std::int64_t>(text.find("line " + std::to_string(i) + "\r"));
+    };
+    QScrollBar* bar = view_->verticalScrollBar();
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(view_->firstVisibleOffset(), rowStart(1));
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(view_->firstVisibleOffset(), rowStart(1 + view_->rowsInView()));
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    QCOMPARE(view_->firstVisibleOffset(), rowStart(1));
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(view_->firstVisibleOffset(), 0);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(view_->firstVisibleOffset(), 0);
+
+    // A selection below the page scrolls it in, onto the bottom row.
+    view_->setSelectionStart(rowStart(50));
+    view_->setSelectionLength(4);
+    QCOMPARE(view_->visibleEnd(), rowStart(51));
+    // One above the page goes to the top row.
+    view_->setSelectionStart(rowStart(20));
+    view_->setSelectionLength(4);
+    QCOMPARE(view_->firstVisibleOffset(), rowStart(20));
+}
+
+void TextViewTest::lastRowReachesBottomAtMaximum() {
+    const std::string text(100'000, 'x');
+    setColumns(10);
+    view_->setText(text);
+    QScrollBar* bar = view_->verticalScrollBar();
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    QCOMPARE(view_->visibleEnd(), static_cast<std::int64_t>(text.size()));
+    QCOMPARE(view_->firstVisibleOffset(), 100'000 - 10 * view_->rowsInView());
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(view_->firstVisibleOffset(), 100'000 - 10 * view_->rowsInView());
+}
+
+void TextViewTest::setTextResetsSelectionAndScroll() {
+    view_->setText(std::string(100'000, 'x'));
+    view_->setSelectionStart(90'000);
+    view_->setSelectionLength(5);
+    QVERIFY(view_->firstVisibleOffset() > 0);
+    QSignalSpy changed(view_.get(), &TextView::textChanged);
+    view_->setText("abc");
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(view_->text(), std::string("abc"));
+    QCOMPARE(view_->selectionStart(), 0);
+    QCOMPARE(view_->selectionLength(), 0);
+    QCOMPARE(view_->verticalScrollBar()->value(), 0);
+    QCOMPARE(rowTexts(*view_), QStringList{"abc"});
+}
+
+void TextViewTest::clampsSelection_data() {
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<qint64>("expectedStart");
+    QTest::addColumn<qint64>("expectedLength");
+    // The text is "hello" (5 characters).
+    QTest::newRow("inside") << qint64(1) << qint64(3) << qint64(1) << qint64(3);
+    QTest::newRow("length_past_end") << qint64(2) << qint64(100) << qint64(2) << qint64(3);
+    QTest::newRow("start_past_end") << qint64(9) << qint64(2) << qint64(5) << qint64(0);
+    QTest::newRow("negative_start") << qint64(-4) << qint64(2) << qint64(0) << qint64(2);
+    QTest::newRow("negative_length") << qint64(1) << qint64(-2) << qint64(1) << qint64(0);
+}
+
+void TextViewTest::clampsSelection() {
+    QFETCH(qint64, start);
+    QFETCH(qint64, length);
+    QFETCH(qint64, expectedStart);
+    QFETCH(qint64, expectedLength);
+    view_->setText("hello");
+    QSignalSpy changed(view_.get(), &TextView::selectionChanged);
+    view_->setSelectionStart(start);
+    QCOMPARE(view_->selectionLength(), 0);
+    view_->setSelectionLength(length);
+    QCOMPARE(view_->selectionStart(), expectedStart);
+    QCOMPARE(view_->selectionLength(), expectedLength);
+    QCOMPARE(changed.count(), 2);
+}
+
+void TextViewTest::copiesAsUnicode() {
+    view_->setText("x\xe4\x80y");
+    view_->setSelectionStart(1);
+    view_->setSelectionLength(2);
+    QCOMPARE(view_->selectedText(), QString::fromUtf8("ä€"));
+    QApplication::clipboard()->clear();
+    view_->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("ä€"));
+
+    view_->setSelectionStart(0);
+    view_->setSelectionLength(4);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(view_.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("xä€y"));
+}
+
+void TextViewTest::fontChangeRewraps() {
+    view_->setText(std::string(1000, 'x'));
+    const int cols = view_->columns();
+    QCOMPARE(rowTexts(*view_).first().size(), cols);
+    view_->setFont(viewFont(22));
+    QVERIFY(view_->columns() < cols);
+    QCOMPARE(rowTexts(*view_).first().size(), view_->columns());
+    QVERIFY(view_->rowsInSight().size() < static_cast<std::size_t>(1000 / cols));
+}
+
+void TextViewTest::resizeRewrapsAndKeepsPosition() {
+    view_->setText(std::string(100'000, 'x'));
+    view_->setSelectionStart(50'000);
+    view_->setSelectionLength(10);
+    const std::int64_t top = view_->firstVisibleOffset();
+    QVERIFY(top > 0);
+    setColumns(10);
+    QCOMPARE(rowTexts(*view_).first(), QString(10, 'x'));
+    // The row that holds the former top offset is the top row now.
+    QCOMPARE(view_->firstVisibleOffset(), top / 10 * 10);
+}
+
+void TextViewTest::mouseDragAndShiftClickSelect() {
+    view_->setText("hello world\r\nsecond line");
+    QWidget* port = view_->viewport();
+    const QPoint cell0 = view_->cellRect(0).topLeft() + QPoint(1, 2);
+    const QPoint cell5 = view_->cellRect(5).topLeft() + QPoint(1, 2);
+    QTest::mousePress(port, Qt::LeftButton, {}, cell0);
+    QTest::mouseMove(port, cell5);
+    QTest::mouseRelease(port, Qt::LeftButton, {}, cell5);
+    QCOMPARE(view_->selectionStart(), 0);
+    QCOMPARE(view_->selectionLength(), 5);
+    QCOMPARE(view_->selectedText(), QString("hello"));
+
+    // Shift+click on the second row extends from the same anchor.
+    const QPoint cell19 = view_->cellRect(19).topLeft() + QPoint(1, 2);
+    QTest::mouseClick(port, Qt::LeftButton, Qt::ShiftModifier, cell19);
+    QCOMPARE(view_->selectionStart(), 0);
+    QCOMPARE(view_->selectedText(), QString("hello world\r\nsecond"));
+
+    // A plain click collapses the selection.
+    QTest::mouseClick(port, Qt::LeftButton, {}, cell5);
+    QCOMPARE(view_->selectionStart(), 5);
+    QCOMPARE(view_->selectionLength(), 0);
+}
+
+void TextViewTest::highlightUsesActiveColoursWithoutFocus() {
+    QPalette pal = view_->palette();
+    pal.setColor(QPalette::Active, QPalette::Highlight, QColor(200, 0, 0));
+    pal.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0, 200, 0));
+    view_->setPalette(pal);
+    view_->setText("ab  cd");
+    view_->setSelectionStart(2);
+    view_->setSelectionLength(2);
+    view_->clearFocus();
+    QVERIFY(!view_->hasFocus());
+    const QImage image = view_->viewport()->grab().toImage();
+    const QRect cell = view_->cellRect(2);
+    const qreal ratio = image.devicePixelRatio();
+    const QPoint inside = (QPointF(cell.center()) * ratio).toPoint();
+    QCOMPARE(image.pixelColor(inside), QColor(200, 0, 0));
+    const QPoint outside = (QPointF(view_->cellRect(5).center()) * ratio).toPoint();
+    QVERIFY(image.pixelColor(outside) != QColor(200, 0, 0));
+}
+
+QTEST_MAIN(TextViewTest)
+#include "textview_test.moc"
