@@ -1,6 +1,95 @@
 #include "help/liesmich.h"
 
-TLiesmichForm::TLiesmichForm(QWidget* parent)
-    : QDialog(parent) {
+#include "help/Hilfefenster.h"
+#include "help/textdatei.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+QString standardLiesmichPfad() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/liesmich.txt");
+}
+
+TLiesmichForm::TLiesmichForm(QWidget* parent, const QString& liesmichPfad)
+    : QDialog(parent)
+    , Mliesmich(new QPlainTextEdit(this))
+    , BSchliessen(new QPushButton(QStringLiteral("&Schließen"), this))
+    , PopupMenu1(new QMenu(this))
+    , Schlieen1(new QAction(QStringLiteral("Schließen"), this)) {
+    setObjectName(QStringLiteral("LiesmichForm"));
     setWindowTitle(QStringLiteral("Lies mich!"));
+    richteHilfefensterEin(*this, QSize(545, 329));
+
+    Mliesmich->setObjectName(QStringLiteral("Mliesmich"));
+    Mliesmich->setGeometry(2, 2, 539, 293);
+    Mliesmich->setReadOnly(true);
+    Mliesmich->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Mliesmich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Mliesmich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = Mliesmich->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    Mliesmich->setPalette(palette);
+    Mliesmich->installEventFilter(this);
+
+    BSchliessen->setObjectName(QStringLiteral("BSchliessen"));
+    BSchliessen->setGeometry(2, 302, 153, 25);
+    connect(BSchliessen, &QPushButton::clicked, this, &TLiesmichForm::BSchliessenClick);
+    setTabOrder(Mliesmich, BSchliessen);
+
+    // One pop-up menu for the whole window: the memo brings its own, which
+    // is replaced; the button defers to the window.
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Schlieen1->setObjectName(QStringLiteral("Schlieen1"));
+    PopupMenu1->addAction(Schlieen1);
+    connect(Schlieen1, &QAction::triggered, this, &TLiesmichForm::BSchliessenClick);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    Mliesmich->setContextMenuPolicy(Qt::CustomContextMenu);
+    BSchliessen->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { zeigePopupMenu(this, p); });
+    connect(Mliesmich, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { zeigePopupMenu(Mliesmich->viewport(), p); });
+
+    FormCreate(liesmichPfad);
+}
+
+void TLiesmichForm::FormCreate(const QString& liesmichPfad) {
+    if (const auto text = leseTextdatei(liesmichPfad)) {
+        Mliesmich->setPlainText(*text);
+    }
+}
+
+bool TLiesmichForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == Mliesmich) {
+        switch (ereignis->type()) {
+        case QEvent::KeyPress:
+            // MliesmichKeyPress: every typed character is dropped.
+            if (!static_cast<QKeyEvent*>(ereignis)->text().isEmpty()) {
+                return true;
+            }
+            break;
+        case QEvent::FocusIn:
+            MliesmichEnter();
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+void TLiesmichForm::MliesmichEnter() {
+    BSchliessen->setFocus(Qt::OtherFocusReason);
+}
+
+void TLiesmichForm::BSchliessenClick() {
+    close();
+}
+
+void TLiesmichForm::zeigePopupMenu(QWidget* quelle, const QPoint& position) {
+    PopupMenu1->popup(quelle->mapToGlobal(position));
 }

@@ -1,9 +1,37 @@
 #pragma once
 #include <QDialog>
+#include <QString>
 
-// The quick guide: liesmich.txt beside the program, read-only, in a modal window.
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+// "liesmich.txt" in the directory of the program's executable file.
+QString standardLiesmichPfad();
+
+// The quick guide: the text file `liesmichPfad` (normally liesmich.txt beside
+// the program), read-only, in a fixed-size window. The file is read once,
+// when the window is created; a file that cannot be read leaves the text
+// empty without a message. The memo never keeps the focus: it passes it on
+// to BSchliessen, so its text can only be read and scrolled.
 class TLiesmichForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TLiesmichForm(QWidget* parent = nullptr);
+    explicit TLiesmichForm(QWidget* parent = nullptr,
+                           const QString& liesmichPfad = standardLiesmichPfad());
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void FormCreate(const QString& liesmichPfad);
+    void MliesmichEnter();
+    void BSchliessenClick();
+    void zeigePopupMenu(QWidget* quelle, const QPoint& position);
+
+    QPlainTextEdit* Mliesmich;
+    QPushButton* BSchliessen;
+    QMenu* PopupMenu1;
+    QAction* Schlieen1;
 };

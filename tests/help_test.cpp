@@ -1,0 +1,384 @@
+// The quick guide and the about box, driven offscreen.
+
+#include "help/Info.h"
+#include "help/liesmich.h"
+#include "help/textdatei.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+QString shippedGuide() {
+    return QStringLiteral(TREVALO_FIXTURES "/../../data/liesmich.txt");
+}
+
+QString missingGuide() {
+    return QStringLiteral(TREVALO_FIXTURES "/help/fehlt/liesmich.txt");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+template <typename T> T* child(QWidget& form, const char* name) {
+    auto* found = form.findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        qFatal("no child %s", name);
+    }
+    return found;
+}
+
+QString memoText(TLiesmichForm& form) {
+    return child<QPlainTextEdit>(form, "Mliesmich")->toPlainText();
+}
+
+// How a window can be closed: its button, its pop-up menu opened over one of
+// its parts, or its close box.
+enum class Closing { Button, PopupOverWindow, PopupOverPart, CloseBox, Enter, AltS, Escape };
+
+// Opens the pop-up menu as a right click over `target` would, then picks its item.
+void closeByPopup(QWidget& form, QWidget* target) {
+    auto* menu = child<QMenu>(form, "PopupMenu1");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            target->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(target, &event);
+    QTRY_VERIFY(menu->isVisible());
+    child<QAction>(form, "Schlieen1")->trigger();
+}
+
+void closeForm(QDialog& form, Closing how, const char* button, QWidget* part) {
+    switch (how) {
+    case Closing::Button:
+        QTest::mouseClick(child<QPushButton>(form, button), Qt::LeftButton);
+        break;
+    case Closing::PopupOverWindow:
+        closeByPopup(form, &form);
+        break;
+    case Closing::PopupOverPart:
+        closeByPopup(form, part);
+        break;
+    case Closing::CloseBox:
+        form.close();
+        break;
+    case Closing::Enter:
+    case Closing::AltS:
+    case Closing::Escape: {
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        QWidget* focus = QApplication::focusWidget();
+        if (how == Closing::Enter) {
+            QTest::keyClick(focus, Qt::Key_Return);
+        } else if (how == Closing::AltS) {
+            QTest::keyClick(focus, Qt::Key_S, Qt::AltModifier);
+        } else {
+            QTest::keyClick(focus, Qt::Key_Escape);
+        }
+        break;
+    }
+    }
+}
+
+void addClosingRows() {
+    QTest::addColumn<Closing>("how");
+    QTest::newRow("button") << Closing::Button;
+    QTest::newRow("pop-up over the window") << Closing::PopupOverWindow;
+    QTest::newRow("pop-up over a control") << Closing::PopupOverPart;
+    QTest::newRow("close box") << Closing::CloseBox;
+}
+
+} // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void guideShowsTheFile();
+    void guideDecodesTheUsualEncodings_data();
+    void guideDecodesTheUsualEncodings();
+    void guideWithoutReadableFileOpensEmpty_data();
+    void guideWithoutReadableFileOpensEmpty();
+    void guideReadsTheFileAnewForEachWindow();
+    void guideDropsTypedCharacters_data();
+    void guideDropsTypedCharacters();
+    void guideMemoPassesTheFocusOn();
+    void guideCloses_data();
+    void guideCloses();
+    void guideModalRunReturns();
+    void shippedGuideReadsCleanly();
+    void defaultGuidePathIsBesideTheProgram();
+
+    void aboutShowsNameTextAndLink();
+    void aboutLinkOpensTheFullAddress();
+    void aboutCloses_data();
+    void aboutCloses();
+
+    void lookOfBothWindows();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void HelpTest::guideShowsTheFile() {
+    const QString path = dir_.filePath(QStringLiteral("liesmich.txt"));
+    writeFile(path, "Zeile eins\r\nZweite Zeile mit Umlauten: äöü ß → Ende\r\n\r\nletzte\r\n");
+    TLiesmichForm form(nullptr, path);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Lies mich!"));
+    QCOMPARE(memoText(form),
+             QStringLiteral("Zeile eins\nZweite Zeile mit Umlauten: äöü ß → Ende\n\nletzte"));
+    QCOMPARE(child<QPushButton>(form, "BSchliessen")->text(), QStringLiteral("&Schließen"));
+    QCOMPARE(child<QAction>(form, "Schlieen1")->text(), QStringLiteral("Schließen"));
+}
+
+void HelpTest::guideDecodesTheUsualEncodings_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const QString umlauts = QStringLiteral("Grüße\naus Köln");
+    QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                         "e\naus K\xc3\xb6ln")
+                           << umlauts;
+    QTest::newRow("UTF-8 with BOM") << QByteArray("\xef\xbb\xbfGr\xc3\xbc\xc3\x9f"
+                                                  "e\naus K\xc3\xb6ln")
+                                    << umlauts;
+    QTest::newRow("Windows-1252") << QByteArray("Gr\xfc\xdf"
+                                                "e\r\naus K\xf6ln\r\n")
+                                  << umlauts;
+    QTest::newRow("Windows-1252 euro and quotes") << QByteArray("\x80 \x84"
+                                                                "a\x93")
+                                                  << QStringLiteral("€ „a“");
+    QByteArray utf16le("\xff\xfe", 2);
+    for (const QChar c : QStringLiteral("Grüße\r\naus Köln")) {
+        utf16le.append(static_cast<char>(c.unicode() & 0xff));
+        utf16le.append(static_cast<char>(c.unicode() >> 8));
+    }
+    QTest::newRow("UTF-16LE with BOM") << utf16le << umlauts;
+    QTest::newRow("old Mac line breaks") << QByteArray("a\rb\r") << QStringLiteral("a\nb");
+    QTest::newRow("only the last line break is dropped")
+        << QByteArray("a\n\n\n") << QStringLiteral("a\n\n");
+}
+
+void HelpTest::guideDecodesTheUsualEncodings() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const QString path = dir_.filePath(QStringLiteral("kodiert.txt"));
+    writeFile(path, bytes);
+    TLiesmichForm form(nullptr, path);
+    QCOMPARE(memoText(form), text);
+}
+
+void HelpTest::guideWithoutReadableFileOpensEmpty_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("missing") << dir_.filePath(QStringLiteral("fehlt/liesmich.txt"));
+    QTest::newRow("a directory") << dir_.path();
+    QTest::newRow("empty path") << QString();
+}
+
+void HelpTest::guideWithoutReadableFileOpensEmpty() {
+    QFETCH(QString, path);
+    QVERIFY(!leseTextdatei(path).has_value());
+    TLiesmichForm form(nullptr, path);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(memoText(form), QString());
+    QVERIFY(form.isVisible());
+}
+
+void HelpTest::guideReadsTheFileAnewForEachWindow() {
+    const QString path = dir_.filePath(QStringLiteral("wechselnd.txt"));
+    writeFile(path, "erste Fassung");
+    {
+        TLiesmichForm first(nullptr, path);
+        QCOMPARE(memoText(first), QStringLiteral("erste Fassung"));
+    }
+    writeFile(path, "zweite Fassung");
+    TLiesmichForm second(nullptr, path);
+    QCOMPARE(memoText(second), QStringLiteral("zweite Fassung"));
+    QVERIFY(QFile::remove(path));
+    TLiesmichForm third(nullptr, path);
+    QCOMPARE(memoText(third), QString());
+}
+
+void HelpTest::guideDropsTypedCharacters_data() {
+    QTest::addColumn<std::function<void(QWidget*)>>("typing");
+    QTest::newRow("letters and digits")
+        << std::function<void(QWidget*)>([](QWidget* w) { QTest::keyClicks(w, "abc 123"); });
+    QTest::newRow("backspace, delete, enter, tab") << std::function<void(QWidget*)>([](QWidget* w) {
+        for (const Qt::Key key : {Qt::Key_End, Qt::Key_Backspace, Qt::Key_Home, Qt::Key_Delete,
+                                  Qt::Key_Return, Qt::Key_Tab}) {
+            QTest::keyClick(w, key);
+        }
+    });
+    QTest::newRow("cut and paste") << std::function<void(QWidget*)>([](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    });
+}
+
+void HelpTest::guideDropsTypedCharacters() {
+    QFETCH(std::function<void(QWidget*)>, typing);
+    const QString path = dir_.filePath(QStringLiteral("tippen.txt"));
+    writeFile(path, "Nur lesen.\nNicht schreiben.");
+    TLiesmichForm form(nullptr, path);
+    auto* memo = child<QPlainTextEdit>(form, "Mliesmich");
+    typing(memo);
+    QCOMPARE(memo->toPlainText(), QStringLiteral("Nur lesen.\nNicht schreiben."));
+    QVERIFY(!memo->document()->isModified());
+}
+
+void HelpTest::guideMemoPassesTheFocusOn() {
+    const QString path = dir_.filePath(QStringLiteral("fokus.txt"));
+    writeFile(path, "Text");
+    TLiesmichForm form(nullptr, path);
+    auto* memo = child<QPlainTextEdit>(form, "Mliesmich");
+    auto* button = child<QPushButton>(form, "BSchliessen");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The memo comes first in the tab order, so it is offered the focus on opening.
+    QTRY_COMPARE(QApplication::focusWidget(), button);
+
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTRY_COMPARE(QApplication::focusWidget(), button);
+    memo->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), button);
+    QVERIFY(!memo->hasFocus());
+}
+
+void HelpTest::guideCloses_data() {
+    addClosingRows();
+    // The keys the quick guide itself names.
+    QTest::newRow("Enter") << Closing::Enter;
+    QTest::newRow("Alt+S") << Closing::AltS;
+    QTest::newRow("Esc") << Closing::Escape;
+}
+
+void HelpTest::guideCloses() {
+    QFETCH(Closing, how);
+    TLiesmichForm form(nullptr, missingGuide());
+    QSignalSpy finished(&form, &QDialog::finished);
+    form.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    closeForm(form, how, "BSchliessen", child<QPlainTextEdit>(form, "Mliesmich")->viewport());
+    QTRY_COMPARE(finished.size(), 1);
+    QVERIFY(!form.isVisible());
+}
+
+void HelpTest::guideModalRunReturns() {
+    // The modal run as the main window starts it: exec() must return once the
+    // pop-up item is chosen. The watchdog ends the run with -1 should closing fail.
+    TLiesmichForm form(nullptr, missingGuide());
+    QTimer::singleShot(0, &form, [&form] {
+        closeByPopup(form, child<QPlainTextEdit>(form, "Mliesmich")->viewport());
+    });
+    QTimer::singleShot(10000, &form, [&form] { form.done(-1); });
+    QCOMPARE(form.exec(), int(QDialog::Rejected));
+}
+
+void HelpTest::shippedGuideReadsCleanly() {
+    const auto text = leseTextdatei(shippedGuide());
+    QVERIFY(text.has_value());
+    QVERIFY(text->contains(QStringLiteral("Boyer-Moore")));
+    QVERIFY(!text->contains(QChar::ReplacementCharacter));
+    const QStringList lines = text->split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QVERIFY2(lines[i].size() <= 76,
+                 qPrintable(QStringLiteral("line %1 is too long").arg(i + 1)));
+    }
+}
+
+void HelpTest::defaultGuidePathIsBesideTheProgram() {
+    QCOMPARE(standardLiesmichPfad(), QCoreApplication::applicationDirPath() + "/liesmich.txt");
+}
+
+void HelpTest::aboutShowsNameTextAndLink() {
+    TInfoForm form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Info"));
+    auto* about = child<QLabel>(form, "myLabel1");
+    QTextDocument shown;
+    shown.setHtml(about->text());
+    QStringList shownLines = shown.toPlainText().split(QLatin1Char('\n'));
+    for (QString& line : shownLines) {
+        line = line.trimmed(); // the empty lines hold a no-break space
+    }
+    QCOMPARE(shownLines.join(QLatin1Char('\n')), infoText());
+    // All nine lines fit; the last one, the maker's, is the first to be cut off.
+    QVERIFY2(about->heightForWidth(about->width()) <= about->height(),
+             qPrintable(QString::number(about->heightForWidth(about->width()))));
+
+    const QStringList lines = infoText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines[0], QStringLiteral("Trevalo Version 1.0"));
+    for (const int empty : {1, 4, 7}) {
+        QVERIFY2(lines[empty].isEmpty(), qPrintable(QString::number(empty)));
+    }
+    QVERIFY(lines[2].contains(QStringLiteral("Mathematikunterricht")));
+    QVERIFY(lines[5].contains(QStringLiteral("Informatikunterricht")));
+    QVERIFY(lines[8].contains(QStringLiteral("2026")));
+    QCOMPARE(child<QLabel>(form, "myLabel2")->text(), QStringLiteral("trevalo.example.org"));
+    QCOMPARE(child<QPushButton>(form, "BOk")->text(), QStringLiteral("&OK"));
+}
+
+void HelpTest::aboutLinkOpensTheFullAddress() {
+    TInfoForm form;
+    QList<QUrl> opened;
+    form.oeffneUrl = [&opened](const QUrl& url) { opened.append(url); };
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* link = child<QLabel>(form, "myLabel2");
+
+    QTest::mouseClick(link, Qt::RightButton);
+    QVERIFY(opened.isEmpty());
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://trevalo.example.org"))});
+    QVERIFY(form.isVisible());
+}
+
+void HelpTest::aboutCloses_data() {
+    addClosingRows();
+}
+
+void HelpTest::aboutCloses() {
+    QFETCH(Closing, how);
+    TInfoForm form;
+    form.oeffneUrl = [](const QUrl&) { QFAIL("the link was opened"); };
+    QSignalSpy finished(&form, &QDialog::finished);
+    form.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    closeForm(form, how, "BOk", child<QLabel>(form, "myLabel2"));
+    QTRY_COMPARE(finished.size(), 1);
+    QVERIFY(!form.isVisible());
+}
+
+void HelpTest::lookOfBothWindows() {
+    // Pictures for a human eye; set TREVALO_GRAB_DIR to keep them.
+    const QString target = qEnvironmentVariable("TREVALO_GRAB_DIR");
+    if (target.isEmpty()) {
+        QSKIP("TREVALO_GRAB_DIR not set");
+    }
+    TLiesmichForm guide(nullptr, shippedGuide());
+    guide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&guide));
+    QVERIFY(guide.grab().save(target + "/liesmich.png"));
+    TInfoForm about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(about.grab().save(target + "/info.png"));
+}
+
+QTEST_MAIN(HelpTest)
+#include "help_test.moc"
