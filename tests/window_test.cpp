@@ -1,0 +1,817 @@
+// The main window on the offscreen platform: layout, captions, text kind and
+// length display, loading, start-up, the search command and its key filter.
+// Message boxes and modal dialogs go through the window's seams, so no test
+// waits on one.
+
+#include "search/suche.h"
+#include "textview/TextView.h"
+#include "window/Main.h"
+#include "window/startdatei.h"
+#include "window/textart.h"
+#include "window/warten.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Meldung {
+    QMessageBox::Icon symbol;
+    QString titel;
+    QString text;
+    QString info;
+    bool wartenSichtbar; // a wait window was on the screen meanwhile
+    bool piHaken;        // SMPi was checked meanwhile
+};
+
+bool wartenfensterSichtbar() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TwartenForm*>(w) && w->isVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool wartenfensterDa() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TwartenForm*>(w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A main window whose message boxes are recorded and whose modal dialogs
+// return `dialogErgebnis` after `vorDialog` has run.
+struct Fenster {
+    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
+    std::vector<Meldung> meldungen;
+    std::function<void(QDialog&)> vorDialog = [](QDialog&) {};
+    int dialogErgebnis = QDialog::Rejected;
+    std::vector<QPointer<QDialog>> dialoge;
+    std::vector<QString> dialogKlassen;
+
+    Fenster() {
+        form->meldung = [this](QMessageBox::Icon s, const QString& t, const QString& x,
+                               const QString& i) {
+            meldungen.push_back({s, t, x, i, wartenfensterSichtbar(), form->SMPi->isChecked()});
+        };
+        form->zeigeModal = [this](QDialog& d) {
+            dialoge.emplace_back(&d);
+            dialogKlassen.emplace_back(QString::fromLatin1(d.metaObject()->className()));
+            vorDialog(d);
+            if (dialogErgebnis == QDialog::Accepted) {
+                d.done(QDialog::Accepted); // as the dialog's OK button does
+            }
+            return dialogErgebnis;
+        };
+    }
+    TMainForm* operator->() const { return form.get(); }
+
+    template <class T = QWidget> T* kind(const char* name) const {
+        T* w = form->findChild<T*>(QLatin1String(name));
+        if (!w) {
+            qFatal("no child %s", name);
+        }
+        return w;
+    }
+    QString feld(const char* name) const { return kind<QLineEdit>(name)->text(); }
+    QString label(const char* name) const { return kind<QLabel>(name)->text(); }
+    QString knopf() const { return kind<QPushButton>("BSuche")->text(); }
+    QRadioButton* radio(int i) const {
+        return qobject_cast<QRadioButton*>(form->RGSuchalgorithmusKnoepfe->button(i));
+    }
+    void zeigeAktiv() const {
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+};
+
+QString schreibeDatei(const QTemporaryDir& dir, const QString& name, const std::string& inhalt) {
+    const QString pfad = dir.filePath(name);
+    std::ofstream(QFile::encodeName(pfad).toStdString(), std::ios::binary) << inhalt;
+    return pfad;
+}
+
+std::string piText(std::size_t stellen) {
+    std::string s = "3.14159265358979";
+    for (std::size_t i = 14; i < stellen; ++i) {
+        s.push_back(static_cast<char>('0' + i % 10));
+    }
+    return s;
+}
+
+const QString kPiLabel = QStringLiteral("Pi mit \r\n");
+const QString kNormalLabel = QStringLiteral("Textlänge: \r\n");
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void layoutAtDesignedSizeAndAfterResize();
+    void minimumSize();
+    void initialState();
+    void menuAndDialogs();
+
+    void laengenText_data();
+    void laengenText();
+    void loadSetsKindLabelAndTitle_data();
+    void loadSetsKindLabelAndTitle();
+    void choosingPiForNonPiTextWarns();
+    void choosingTextKindKeepsSearchState();
+    void failedLoadKeepsTextAndReports();
+    void loadKeepsSearchState();
+    void openDialog();
+    void startDateiChoice();
+    void programLoadsItsStartFile();
+
+    void continueSequence_data();
+    void continueSequence();
+    void piModeShowsDecimalPlaces();
+    void emptyWordOrText();
+    void wordOrAlgorithmChangeRestarts();
+    void numbersAreGrouped();
+    void umlautWordIsSearchedAsCp1252();
+    void piModeKeyFilter();
+    void normalModeAcceptsEveryKey();
+    void enterSearchesAndFocusesButton();
+    void helpWindowsAreFreshEachTime();
+};
+
+// ---- Layout ----
+
+void WindowTest::layoutAtDesignedSizeAndAfterResize() {
+    Fenster f;
+    f.zeigeAktiv();
+    QWidget* klient = f->centralWidget();
+    QCOMPARE(klient->size(), QSize(539, 401));
+    QCOMPARE(f.kind<TextView>("textfeld")->geometry(), QRect(0, 96, 538, 288));
+    QCOMPARE(f.kind("RGSuchalgorithmus")->geometry(), QRect(417, 0, 121, 67));
+    QCOMPARE(f.kind("EdAnzahlVergleiche")->geometry(), QRect(448, 72, 90, 21));
+    auto* vergleiche = f.kind("LAnzVergleiche");
+    QCOMPARE(vergleiche->x() + vergleiche->width(), 448 - 2);
+    QCOMPARE(f.kind("EdSuchwort")->geometry(), QRect(135, 18, 280, 21));
+    QCOMPARE(f.kind("BSuche")->geometry(), QRect(135, 41, 280, 25));
+    QCOMPARE(f.kind("EdGefundenePos")->geometry(), QRect(135, 72, 90, 21));
+    QCOMPARE(f.kind("StatusBar1")->geometry(), QRect(0, 382, 539, 19));
+    QCOMPARE(f.kind("LSucheNach")->pos(), QPoint(135, 0));
+    QCOMPARE(f.kind("LTextlaenge")->pos(), QPoint(2, 18));
+    QCOMPARE(f.kind("LGefundenPos")->pos(), QPoint(2, 75));
+
+    f->resize(f->width() + 100, f->height() + 50);
+    QTRY_COMPARE(klient->size(), QSize(639, 451));
+    QCOMPARE(f.kind("textfeld")->geometry(), QRect(0, 96, 638, 338));
+    QCOMPARE(f.kind("RGSuchalgorithmus")->x(), 517);
+    QCOMPARE(f.kind("EdAnzahlVergleiche")->x(), 548);
+    QCOMPARE(vergleiche->x() + vergleiche->width(), 548 - 2);
+    QCOMPARE(f.kind("EdSuchwort")->geometry(), QRect(135, 18, 380, 21));
+    QCOMPARE(f.kind("BSuche")->geometry(), QRect(135, 41, 380, 25));
+    QCOMPARE(f.kind("EdGefundenePos")->geometry(), QRect(135, 72, 90, 21));
+    QCOMPARE(f.kind("StatusBar1")->geometry(), QRect(0, 432, 639, 19));
+}
+
+void WindowTest::minimumSize() {
+    // Outer 544 x 400 at the least; frame and menu bar took 8 x 46 of the
+    // designed 547 x 447, so the client area stops at 536 x 354.
+    Fenster f;
+    f.zeigeAktiv();
+    f->resize(100, 100);
+    QTRY_COMPARE(f->centralWidget()->size(), QSize(536, 354));
+    QCOMPARE(f.kind("textfeld")->height(), 354 - 113);
+    QCOMPARE(f.kind("EdSuchwort")->width(), 536 - 121 - 1 - 135 - 2);
+}
+
+void WindowTest::initialState() {
+    Fenster f;
+    f.zeigeAktiv();
+    QCOMPARE(f->windowTitle(), QStringLiteral("Trevalo"));
+    QCOMPARE(f.label("LSucheNach"), QStringLiteral("Suche &nach"));
+    QCOMPARE(f.kind<QLabel>("LSucheNach")->buddy(), f.kind("EdSuchwort"));
+    QCOMPARE(f.label("LTextlaenge"), QStringLiteral("Textlänge:"));
+    QCOMPARE(f.label("LGefundenPos"), QStringLiteral("Gefunden an Position"));
+    QCOMPARE(f.label("LAnzVergleiche"), QStringLiteral("Vergleiche:"));
+    QCOMPARE(f.knopf(), QStringLiteral("&Suchen"));
+    QCOMPARE(f.kind<QGroupBox>("RGSuchalgorithmus")->title(), QStringLiteral("S&uchalgorithmus"));
+    QCOMPARE(f.radio(0)->text(), QStringLiteral("lineare Suche"));
+    QCOMPARE(f.radio(1)->text(), QStringLiteral("Boyer-Moore"));
+    QVERIFY(f.radio(0)->isChecked());
+    QVERIFY(f->piModus);
+    QVERIFY(f->linearGewaehlt);
+    QCOMPARE(f->suchStart, 0);
+    QVERIFY(f.kind<TextView>("textfeld")->text().empty());
+
+    // Labels grow with their captions; the length label shows two lines.
+    auto* laenge = f.kind<QLabel>("LTextlaenge");
+    QCOMPARE(laenge->size(), laenge->sizeHint());
+    f->piModus = false;
+    f->aktualiesiereLaengenLabel();
+    QVERIFY(laenge->height() >= 2 * laenge->fontMetrics().height());
+
+    // Focus, tab order and the fields tab skips.
+    QTRY_COMPARE(QApplication::focusWidget(), f.kind("EdSuchwort"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), f.kind("BSuche"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.radio(0)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), f.kind("EdSuchwort"));
+    for (const char* name : {"EdGefundenePos", "EdAnzahlVergleiche"}) {
+        QVERIFY(f.kind<QLineEdit>(name)->isReadOnly());
+        QVERIFY(!(f.kind(name)->focusPolicy() & Qt::TabFocus));
+    }
+    QVERIFY(!(f.kind("textfeld")->focusPolicy() & Qt::TabFocus));
+
+    const QFont schrift = f.kind("EdSuchwort")->font();
+    QCOMPARE(schrift.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(schrift.pixelSize(), 11);
+    const QFont text = f.kind("textfeld")->font();
+    QCOMPARE(text.family(), QStringLiteral("Courier New"));
+    QCOMPARE(text.pixelSize(), 11);
+    QCOMPARE(text.styleHint(), QFont::TypeWriter);
+}
+
+void WindowTest::menuAndDialogs() {
+    Fenster f;
+    QCOMPARE(f.kind<QMenuBar>("MainMenu1"), f->menuBar());
+    const std::pair<const char*, const char*> menues[] = {{"MMDatei", "&Datei"},
+                                                          {"Ansicht1", "&Ansicht"},
+                                                          {"Textart1", "&Textart"},
+                                                          {"MMHilfe", "&Hilfe"}};
+    for (const auto& [name, titel] : menues) {
+        QCOMPARE(f.kind<QMenu>(name)->title(), QString::fromUtf8(titel));
+    }
+    const std::pair<const char*, const char*> punkte[] = {{"MMTextoeffnen", "&Text öffnen"},
+                                                          {"MMBeenden", "&Beenden"},
+                                                          {"SMPi", "Pi"},
+                                                          {"SMnormalerText", "normaler Text"},
+                                                          {"Schriftart1", "&Schriftart..."},
+                                                          {"MMKurzanleitung", "&Kurzanleitung..."},
+                                                          {"MMUeber", "Ü&ber..."}};
+    for (const auto& [name, text] : punkte) {
+        auto* punkt = f.kind<QAction>(name);
+        QCOMPARE(punkt->text(), QString::fromUtf8(text));
+        QVERIFY(punkt->shortcut().isEmpty());
+    }
+    QVERIFY(f.kind<QAction>("N1")->isSeparator());
+    QVERIFY(f.kind<QAction>("N2")->isSeparator());
+    QCOMPARE(f.kind<QMenu>("MMDatei")->actions(),
+             (QList<QAction*>{f->MMTextoeffnen, f->N1, f->MMBeenden}));
+    QCOMPARE(f.kind<QMenu>("Ansicht1")->actions(),
+             (QList<QAction*>{f->Textart1->menuAction(), f->N2, f->Schriftart1}));
+    QVERIFY(f->SMPi->isChecked());
+    QVERIFY(!f->SMnormalerText->isChecked());
+
+    // The font dialog starts with the view's font; confirming it sets the
+    // view's font, cancelling changes nothing.
+    // (The dialog lists only installed fonts, so the test presets one.)
+    f->textfeld->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 13));
+    const QFont gewaehlt(QStringLiteral("DejaVu Serif"), 17);
+    QFont vorher;
+    f.vorDialog = [&](QDialog& d) {
+        auto& dialog = dynamic_cast<QFontDialog&>(d);
+        vorher = dialog.currentFont();
+        dialog.setCurrentFont(gewaehlt);
+    };
+    const QFont alt = f->textfeld->font();
+    f->Schriftart1->trigger();
+    QCOMPARE(f.dialogKlassen.back(), QStringLiteral("QFontDialog"));
+    QCOMPARE(vorher.family(), alt.family());
+    QCOMPARE(vorher.pointSize(), 13);
+    QCOMPARE(f->textfeld->font(), alt);
+    f.dialogErgebnis = QDialog::Accepted;
+    f->Schriftart1->trigger();
+    QCOMPARE(f->textfeld->font().family(), gewaehlt.family());
+    QCOMPARE(f->textfeld->font().pointSize(), 17);
+
+    // Beenden closes the window.
+    f.zeigeAktiv();
+    f->MMBeenden->trigger();
+    QVERIFY(!f->isVisible());
+}
+
+// ---- Text kind and length display ----
+
+void WindowTest::laengenText_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("pi");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("pi with CR LF")
+        << QByteArray("3.14159265358979\r\n") << true << kPiLabel + "14 Stellen";
+    QTest::newRow("one million places")
+        << QByteArray::fromStdString(piText(1000000)) << true << kPiLabel + "1.000.000 Stellen";
+    QTest::newRow("only the last pair uncounted")
+        << QByteArray("abc\r\n\r\n") << false << kNormalLabel + "5 Zeichen";
+    QTest::newRow("two LF") << QByteArray("ab\n\n\n") << false << kNormalLabel + "3 Zeichen";
+    QTest::newRow("LF CR") << QByteArray("ab\n\r") << false << kNormalLabel + "2 Zeichen";
+    QTest::newRow("CR inside counts") << QByteArray("a\rb") << false << kNormalLabel + "3 Zeichen";
+    QTest::newRow("empty") << QByteArray() << false << kNormalLabel + "0 Zeichen";
+    QTest::newRow("only breaks") << QByteArray("\r\n") << false << kNormalLabel + "0 Zeichen";
+    QTest::newRow("grouped") << QByteArray(1234, 'x') << false << kNormalLabel + "1.234 Zeichen";
+}
+
+void WindowTest::laengenText() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, pi);
+    QFETCH(QString, erwartet);
+    QCOMPARE(QString::fromStdString(::laengenText(text.toStdString(), pi)), erwartet);
+}
+
+void WindowTest::loadSetsKindLabelAndTitle_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<bool>("pi");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("pi with CR LF")
+        << QByteArray("3.14159265358979\r\n") << true << kPiLabel + "14 Stellen";
+    QTest::newRow("one million places")
+        << QByteArray::fromStdString(piText(1000000)) << true << kPiLabel + "1.000.000 Stellen";
+    QTest::newRow("decimal comma") << QByteArray("3,1415926") << true << kPiLabel + "7 Stellen";
+    QTest::newRow("eight digits are no pi")
+        << QByteArray("3.141592") << false << kNormalLabel + "8 Zeichen";
+    QTest::newRow("wrong digit") << QByteArray("3.1415927") << false << kNormalLabel + "9 Zeichen";
+    QTest::newRow("normal text") << QByteArray("abc\r\n\r\n") << false
+                                 << kNormalLabel + "5 Zeichen";
+    QTest::newRow("empty file") << QByteArray() << false << kNormalLabel + "0 Zeichen";
+}
+
+void WindowTest::loadSetsKindLabelAndTitle() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(bool, pi);
+    QFETCH(QString, label);
+    QTemporaryDir dir;
+    // Start from the other kind, so that the load has to switch it.
+    Fenster f;
+    if (pi) {
+        f->SMnormalerTextClick();
+    }
+    f->LadeDatei(schreibeDatei(dir, QStringLiteral("text.txt"), inhalt.toStdString()));
+    QVERIFY(f.meldungen.empty());
+    QCOMPARE(f->piModus, pi);
+    QCOMPARE(f->SMPi->isChecked(), pi);
+    QCOMPARE(f->SMnormalerText->isChecked(), !pi);
+    QCOMPARE(f.label("LTextlaenge"), label);
+    const QString titel = pi ? QStringLiteral("Korvinth") : QStringLiteral("Lamendra");
+    QCOMPARE(f->windowTitle(), titel);
+    QCOMPARE(QApplication::applicationDisplayName(), titel);
+    QCOMPARE(f->textfeld->text(), inhalt.toStdString());
+    QTRY_VERIFY(!wartenfensterDa());
+}
+
+void WindowTest::choosingPiForNonPiTextWarns() {
+    QTemporaryDir dir;
+    const QString normal = schreibeDatei(dir, QStringLiteral("n.txt"), "abc");
+    for (bool geladen : {false, true}) {
+        Fenster f;
+        if (geladen) {
+            f->LadeDatei(normal);
+        }
+        f.zeigeAktiv();
+        f.kind("BSuche")->setFocus();
+        f->SMPi->trigger();
+        QCOMPARE(f.meldungen.size(), std::size_t(1));
+        const Meldung& m = f.meldungen[0];
+        QCOMPARE(m.symbol, QMessageBox::Warning);
+        QCOMPARE(m.titel, QStringLiteral("Warnung"));
+        QCOMPARE(m.text, QStringLiteral("Der geladene Text ist ungleich Pi!"));
+        // The click itself checks nothing: "Pi" is checked during the box only
+        // if it was checked before.
+        QCOMPARE(m.piHaken, !geladen);
+        QVERIFY(!f->piModus);
+        QVERIFY(f->SMnormalerText->isChecked());
+        QVERIFY(!f->SMPi->isChecked());
+        QCOMPARE(f.label("LTextlaenge"), kNormalLabel + (geladen ? "3 Zeichen" : "0 Zeichen"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Lamendra"));
+        QTRY_COMPARE(QApplication::focusWidget(), f.kind("EdSuchwort"));
+    }
+}
+
+void WindowTest::choosingTextKindKeepsSearchState() {
+    Fenster f;
+    f->textfeld->setText("3.14159265358979");
+    f->EdSuchwort->setText(QStringLiteral("5"));
+    f->BSucheClick();
+    QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("4"));
+
+    f->SMnormalerText->trigger();
+    QVERIFY(!f->piModus);
+    QVERIFY(!f->SMPi->isChecked());
+    QCOMPARE(f.label("LTextlaenge"), kNormalLabel + "16 Zeichen");
+    QCOMPARE(f->windowTitle(), QStringLiteral("Lamendra"));
+
+    f->SMPi->trigger();
+    f->SMPi->trigger(); // again: only refreshes
+    QVERIFY(f.meldungen.empty());
+    QVERIFY(f->piModus);
+    QVERIFY(f->SMPi->isChecked());
+    QVERIFY(!f->SMnormalerText->isChecked());
+    QCOMPARE(f.label("LTextlaenge"), kPiLabel + "14 Stellen");
+    QCOMPARE(f->windowTitle(), QStringLiteral("Korvinth"));
+
+    QCOMPARE(f->suchStart, 6);
+    QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
+    QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("4"));
+    QCOMPARE(f.feld("EdAnzahlVergleiche"), QStringLiteral("7"));
+    QCOMPARE(f->textfeld->selectionStart(), 5);
+    QCOMPARE(f->textfeld->selectionLength(), 1);
+}
+
+// ---- Loading ----
+
+void WindowTest::failedLoadKeepsTextAndReports() {
+    QTemporaryDir dir;
+    Fenster f;
+    f->LadeDatei(schreibeDatei(dir, QStringLiteral("pi.txt"), "3.14159265358979"));
+    const QString fehlend = dir.filePath(QStringLiteral("fehlt.txt"));
+    for (const QString& name : {fehlend, dir.path()}) {
+        f.meldungen.clear();
+        f->LadeDatei(name);
+        QCOMPARE(f.meldungen.size(), std::size_t(1));
+        const Meldung& m = f.meldungen[0];
+        QCOMPARE(m.symbol, QMessageBox::Critical);
+        QCOMPARE(m.titel, QStringLiteral("Fehler"));
+        QCOMPARE(m.text, QStringLiteral("Konnte die Datei ") + name + "\r\nnicht öffnen");
+        QVERIFY(!m.info.isEmpty()); // the reason
+        QVERIFY(m.wartenSichtbar);
+        QCOMPARE(f->textfeld->text(), std::string("3.14159265358979"));
+        QVERIFY(f->piModus);
+        QCOMPARE(f.label("LTextlaenge"), kPiLabel + "14 Stellen");
+        QCOMPARE(f->windowTitle(), QStringLiteral("Korvinth"));
+        QTRY_VERIFY(!wartenfensterDa());
+    }
+}
+
+void WindowTest::loadKeepsSearchState() {
+    QTemporaryDir dir;
+    Fenster f;
+    f->textfeld->setText("aaaa");
+    f->SMnormalerTextClick();
+    f->EdSuchwort->setText(QStringLiteral("aa"));
+    f->BSucheClick();
+    // A file with an umlaut in its name loads as well.
+    f->LadeDatei(schreibeDatei(dir, QStringLiteral("Größe.txt"), "xaax"));
+    QVERIFY(f.meldungen.empty());
+    QCOMPARE(f->textfeld->text(), std::string("xaax"));
+    QCOMPARE(f->suchStart, 1);
+    QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
+    QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("1"));
+    QCOMPARE(f.feld("EdAnzahlVergleiche"), QStringLiteral("3"));
+    QCOMPARE(f.feld("EdSuchwort"), QStringLiteral("aa"));
+    // The continued search starts at the offset the previous one left.
+    f->BSucheClick();
+    QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("2"));
+}
+
+void WindowTest::openDialog() {
+    Fenster f;
+    auto* dialog = f.kind<QFileDialog>("OpenDialog");
+    QCOMPARE(dialog->defaultSuffix(), QStringLiteral("txt"));
+    QCOMPARE(dialog->nameFilters(), (QStringList{QStringLiteral("Textdateien (*.txt)"),
+                                                 QStringLiteral("alle Dateien (*)")}));
+    QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Textdateien (*.txt)"));
+    QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+
+    QTemporaryDir dir;
+    const QString datei = schreibeDatei(dir, QStringLiteral("a.txt"), "abc");
+    f->LadeDatei(schreibeDatei(dir, QStringLiteral("pi.txt"), "3.14159265358979"));
+    f.vorDialog = [&](QDialog&) { dialog->selectFile(datei); };
+
+    f->MMTextoeffnen->trigger(); // cancelled
+    QCOMPARE(f.dialogKlassen.size(), std::size_t(1));
+    QCOMPARE(f->textfeld->text(), std::string("3.14159265358979"));
+    QCOMPARE(f->windowTitle(), QStringLiteral("Korvinth"));
+    QVERIFY(f->SMPi->isChecked());
+    QVERIFY(f.meldungen.empty());
+
+    f.dialogErgebnis = QDialog::Accepted;
+    f.vorDialog = [&](QDialog&) { dialog->selectFile(dir.filePath(QStringLiteral("nichts.txt"))); };
+    f->MMTextoeffnen->trigger(); // a file that does not exist: nothing happens
+    QCOMPARE(f->textfeld->text(), std::string("3.14159265358979"));
+    QVERIFY(f.meldungen.empty());
+
+    f.vorDialog = [&](QDialog&) { dialog->selectFile(datei); };
+    f->MMTextoeffnen->trigger();
+    QCOMPARE(f->textfeld->text(), std::string("abc"));
+    QCOMPARE(f->windowTitle(), QStringLiteral("Lamendra"));
+}
+
+void WindowTest::startDateiChoice() {
+    QTemporaryDir dir;
+    const std::filesystem::path programm = QFile::encodeName(dir.path()).toStdString();
+    const std::filesystem::path ohnePi = programm / "leer";
+    std::filesystem::create_directory(ohnePi);
+    const auto pi = programm / "pi.txt";
+    const auto text = programm / "text.txt";
+    std::ofstream(pi) << "3.1415926";
+    std::ofstream(text) << "abc";
+    using Wahl = std::optional<std::filesystem::path>;
+
+    QCOMPARE(startDatei(text, programm), Wahl(text)); // the argument wins over pi.txt
+    QCOMPARE(startDatei(programm / "fehlt.txt", programm), Wahl(pi));
+    QCOMPARE(startDatei(ohnePi, programm), Wahl(pi)); // a directory is no file
+    QCOMPARE(startDatei(std::filesystem::path(), programm), Wahl(pi));
+    QCOMPARE(startDatei(std::nullopt, programm), Wahl(pi));
+    QCOMPARE(startDatei(std::nullopt, ohnePi), Wahl());
+    QCOMPARE(startDatei(programm / "fehlt.txt", ohnePi), Wahl());
+    QCOMPARE(startDatei(text, ohnePi), Wahl(text));
+}
+
+// The real program, run from a directory of its own with a pi.txt beside it:
+// inotify tells which file it opened, without any hook in the program.
+void WindowTest::programLoadsItsStartFile() {
+    QTemporaryDir dir;
+    const QString programm = dir.filePath(QStringLiteral("trevalo"));
+    QVERIFY(QFile::copy(QStringLiteral(TREVALO_EXE), programm));
+    QVERIFY(QFile::setPermissions(programm, QFile::ReadOwner | QFile::ExeOwner));
+    const QString pi = schreibeDatei(dir, QStringLiteral("pi.txt"), "3.14159265358979");
+    const QString argument = schreibeDatei(dir, QStringLiteral("Text mit ä.txt"), "abc");
+
+    for (const bool mitArgument : {true, false}) {
+        const int beobachter = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(beobachter >= 0);
+        const int piUhr =
+            inotify_add_watch(beobachter, QFile::encodeName(pi).constData(), IN_CLOSE_NOWRITE);
+        const int argUhr = inotify_add_watch(beobachter, QFile::encodeName(argument).constData(),
+                                             IN_CLOSE_NOWRITE);
+        QVERIFY(piUhr >= 0 && argUhr >= 0);
+
+        QProcess prozess;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        prozess.setProcessEnvironment(umgebung);
+        prozess.start(programm, mitArgument ? QStringList{argument} : QStringList{});
+        QVERIFY(prozess.waitForStarted());
+
+        std::vector<int> gelesen;
+        auto lies = [&] {
+            alignas(inotify_event) char puffer[4096];
+            ssize_t n;
+            while ((n = read(beobachter, puffer, sizeof puffer)) > 0) {
+                for (char* p = puffer; p < puffer + n;) {
+                    const auto* e = reinterpret_cast<const inotify_event*>(p);
+                    gelesen.push_back(e->wd);
+                    p += sizeof(inotify_event) + e->len;
+                }
+            }
+            return !gelesen.empty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(lies(), 20000);
+        QCOMPARE(prozess.state(), QProcess::Running); // survived the load
+        prozess.terminate();
+        QVERIFY(prozess.waitForFinished());
+        lies();
+        close(beobachter);
+        QCOMPARE(gelesen.front(), mitArgument ? argUhr : piUhr);
+        QVERIFY(std::find(gelesen.begin(), gelesen.end(), mitArgument ? piUhr : argUhr) ==
+                gelesen.end());
+    }
+}
+
+// ---- Search ----
+
+void WindowTest::continueSequence_data() {
+    QTest::addColumn<bool>("linear");
+    QTest::addColumn<QStringList>("vergleiche");
+    // Offset p after a match at p: overlapping matches one after another,
+    // then nothing, then the first one again.
+    QTest::newRow("linear") << true << QStringList{"3", "3", "3", "0", "3"};
+    QTest::newRow("Boyer-Moore") << false << QStringList{"2", "2", "2", "0", "2"};
+}
+
+void WindowTest::continueSequence() {
+    QFETCH(bool, linear);
+    QFETCH(QStringList, vergleiche);
+    Fenster f;
+    f->textfeld->setText("aaaa");
+    f->SMnormalerTextClick();
+    f.radio(linear ? 0 : 1)->click();
+    QCOMPARE(f->linearGewaehlt, linear);
+    f->EdSuchwort->setText(QStringLiteral("aa"));
+
+    const int positionen[] = {1, 2, 3, -1, 1};
+    for (int i = 0; i < 5; ++i) {
+        f.meldungen.clear();
+        f.kind<QPushButton>("BSuche")->click();
+        QCOMPARE(f.feld("EdAnzahlVergleiche"), vergleiche[i]);
+        if (positionen[i] > 0) {
+            QVERIFY(f.meldungen.empty());
+            QCOMPARE(f.label("LGefundenPos"), QStringLiteral("gefunden an Position"));
+            QCOMPARE(f.feld("EdGefundenePos"), QString::number(positionen[i]));
+            QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
+            QCOMPARE(f->textfeld->selectionStart(), positionen[i] - 1);
+            QCOMPARE(f->textfeld->selectionLength(), 2);
+            QCOMPARE(f->suchStart, positionen[i]);
+        } else {
+            QCOMPARE(f.meldungen.size(), std::size_t(1));
+            QCOMPARE(f.meldungen[0].symbol, QMessageBox::Information);
+            QCOMPARE(f.meldungen[0].titel, QStringLiteral("Info"));
+            QCOMPARE(f.meldungen[0].text, QStringLiteral("Der Suchtext wurde nicht gefunden!"));
+            QCOMPARE(f.label("LGefundenPos"), QStringLiteral("nicht gefunden"));
+            QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("--"));
+            QCOMPARE(f.knopf(), QStringLiteral("&Suchen"));
+            QCOMPARE(f->textfeld->selectionStart(), 0);
+            QCOMPARE(f->textfeld->selectionLength(), 0);
+            QCOMPARE(f->suchStart, 0);
+        }
+    }
+}
+
+void WindowTest::piModeShowsDecimalPlaces() {
+    Fenster f;
+    f->textfeld->setText("3.14159265358979");
+    QVERIFY(f->piModus);
+    f->EdSuchwort->setText(QStringLiteral("5"));
+    f->BSucheClick();
+    QCOMPARE(f.label("LGefundenPos"), QStringLiteral("gefunden an Dezimalstelle"));
+    QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("4"));
+    QCOMPARE(f.feld("EdAnzahlVergleiche"), QStringLiteral("7"));
+    QCOMPARE(f->textfeld->selectionStart(), 5);
+    QCOMPARE(f->textfeld->selectionLength(), 1);
+    // The label grew with its longer caption.
+    auto* label = f.kind<QLabel>("LGefundenPos");
+    QCOMPARE(label->size(), label->sizeHint());
+
+    f->EdSuchwort->setText(QStringLiteral("3"));
+    f->BSucheClick();
+    QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("-1"));
+    QCOMPARE(f->textfeld->selectionStart(), 0);
+    QCOMPARE(f->textfeld->selectionLength(), 1);
+}
+
+void WindowTest::emptyWordOrText() {
+    for (const bool leeresWort : {true, false}) {
+        Fenster f;
+        f->textfeld->setText(leeresWort ? "aaaa" : "");
+        f->SMnormalerTextClick();
+        f->EdSuchwort->setText(QStringLiteral("a"));
+        f->BSucheClick(); // leaves a counter and suchStart behind
+        f->EdAnzahlVergleiche->setText(QStringLiteral("17"));
+        f->EdSuchwort->setText(leeresWort ? QString() : QStringLiteral("a"));
+        f->suchStart = 3;
+        f.meldungen.clear();
+        f->BSucheClick();
+        QCOMPARE(f.label("LGefundenPos"), QStringLiteral("nicht gefunden"));
+        QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("--"));
+        QCOMPARE(f.feld("EdAnzahlVergleiche"), QStringLiteral("17"));
+        QCOMPARE(f.meldungen.size(), std::size_t(1));
+        QCOMPARE(f.meldungen[0].text, QStringLiteral("Der Suchtext wurde nicht gefunden!"));
+        QCOMPARE(f.knopf(), QStringLiteral("&Suchen"));
+        QCOMPARE(f->suchStart, 0);
+    }
+}
+
+void WindowTest::wordOrAlgorithmChangeRestarts() {
+    Fenster f;
+    f->textfeld->setText("abab");
+    f->SMnormalerTextClick();
+    f->EdSuchwort->setText(QStringLiteral("ab"));
+    f->BSucheClick();
+    QCOMPARE(f->suchStart, 1);
+
+    f.radio(1)->click();
+    QVERIFY(!f->linearGewaehlt);
+    QCOMPARE(f->suchStart, 0);
+    QCOMPARE(f.knopf(), QStringLiteral("&Suchen"));
+    f->BSucheClick();
+    QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("1"));
+
+    QTest::keyClick(f.kind("EdSuchwort"), Qt::Key_B);
+    QCOMPARE(f->suchStart, 0);
+    QCOMPARE(f.knopf(), QStringLiteral("&Suchen"));
+    f->BSucheClick();
+    QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("--"));
+
+    f.radio(0)->click();
+    QVERIFY(f->linearGewaehlt);
+}
+
+void WindowTest::numbersAreGrouped() {
+    Fenster f;
+    f->SMnormalerTextClick();
+    f->textfeld->setText(std::string(1234565, 'a') + "x");
+    f->EdSuchwort->setText(QStringLiteral("x"));
+    f->BSucheClick();
+    // 1.234.565 failing alignments at one comparison each, the match counts 2.
+    QCOMPARE(f.feld("EdAnzahlVergleiche"), QStringLiteral("1.234.567"));
+    QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("1.234.566"));
+    QCOMPARE(f->textfeld->selectionStart(), 1234565);
+}
+
+void WindowTest::umlautWordIsSearchedAsCp1252() {
+    Fenster f;
+    f->SMnormalerTextClick();
+    f->textfeld->setText("Stra\xdf"
+                         "e \x80 und \xe4");
+    f->EdSuchwort->setText(QStringLiteral("€ und ä"));
+    f->BSucheClick();
+    QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("8"));
+    QCOMPARE(f->textfeld->selectionLength(), 7);
+}
+
+void WindowTest::piModeKeyFilter() {
+    Fenster f;
+    f.zeigeAktiv();
+    auto* wort = f.kind<QLineEdit>("EdSuchwort");
+    wort->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+
+    QTest::keyClicks(wort, QStringLiteral("1a.2"));
+    QCOMPARE(wort->text(), QStringLiteral("12"));
+    QTest::keyClick(wort, Qt::Key_V, Qt::ControlModifier);
+    // As the platform reports Ctrl+V: the control character SYN.
+    QKeyEvent syn(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(wort, &syn);
+    QCOMPARE(wort->text(), QStringLiteral("12"));
+
+    QTest::keyClick(wort, Qt::Key_Left);
+    QTest::keyClicks(wort, QStringLiteral("3"));
+    QCOMPARE(wort->text(), QStringLiteral("132"));
+    QTest::keyClick(wort, Qt::Key_Backspace);
+    QCOMPARE(wort->text(), QStringLiteral("12"));
+    QTest::keyClick(wort, Qt::Key_Home);
+    // Delete types no character, even where the platform reports DEL.
+    QKeyEvent entf(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QApplication::sendEvent(wort, &entf);
+    QCOMPARE(wort->text(), QStringLiteral("2"));
+    QTest::keyClick(wort, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), f.kind("BSuche"));
+}
+
+void WindowTest::normalModeAcceptsEveryKey() {
+    Fenster f;
+    f->SMnormalerTextClick();
+    f.zeigeAktiv();
+    auto* wort = f.kind<QLineEdit>("EdSuchwort");
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    QTest::keyClicks(wort, QStringLiteral("1a.2"));
+    QTest::keyClick(wort, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(wort->text(), QStringLiteral("1a.2x"));
+}
+
+void WindowTest::enterSearchesAndFocusesButton() {
+    Fenster f;
+    f->textfeld->setText("3.14159265358979");
+    f.zeigeAktiv();
+    auto* wort = f.kind<QLineEdit>("EdSuchwort");
+    QTest::keyClicks(wort, QStringLiteral("1415"));
+    QTest::keyClick(wort, Qt::Key_Return);
+    QCOMPARE(wort->text(), QStringLiteral("1415"));
+    QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("1"));
+    QCOMPARE(f.feld("EdAnzahlVergleiche"), QStringLiteral("7"));
+    QCOMPARE(f->textfeld->selectionStart(), 2);
+    QCOMPARE(f->textfeld->selectionLength(), 4);
+    QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
+    QTRY_COMPARE(QApplication::focusWidget(), f.kind("BSuche"));
+    // Enter on the button continues behind the match.
+    QTest::keyClick(f.kind("BSuche"), Qt::Key_Return);
+    QCOMPARE(f.meldungen.size(), std::size_t(1));
+    QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("--"));
+    QTest::keyClick(wort, Qt::Key_Enter);
+    QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("1"));
+}
+
+void WindowTest::helpWindowsAreFreshEachTime() {
+    Fenster f;
+    bool ohneEltern = true;
+    f.vorDialog = [&](QDialog& d) { ohneEltern = ohneEltern && d.parentWidget() == nullptr; };
+    f->MMKurzanleitung->trigger();
+    f->MMKurzanleitung->trigger();
+    f->MMUeber->trigger();
+    f->MMUeber->trigger();
+    QCOMPARE(f.dialogKlassen,
+             (std::vector<QString>{"TLiesmichForm", "TLiesmichForm", "TInfoForm", "TInfoForm"}));
+    QVERIFY(ohneEltern); // owned by the application
+    // Each one was released after its run, so each command built a new one.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const auto& dialog : f.dialoge) {
+        QVERIFY(dialog.isNull());
+    }
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
