@@ -1,0 +1,187 @@
+// Loading a one-line digit file through loadText against reading the same
+// file into a std::string, side by side in one run; the ratio of the two is
+// printed at the end (goal: loadText <= 1.3 x the plain read).
+//
+// Run:   build-dir/bench/bench_load
+// The input files /tmp/trevalo_bench_load_1e8.txt and _1e9.txt ("3." and
+// 10^8 or 10^9 random digits) are made on the first run and kept for the next;
+// remove them with  rm /tmp/trevalo_bench_load_1e*.txt
+//
+// Peak memory of loadText alone (goal: <= file size + 64 MiB):
+//   /usr/bin/time -v build-dir/bench/bench_load --peak /tmp/trevalo_bench_load_1e9.txt
+
+#include "text/load.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Input {
+    const char* label;
+    std::uint64_t digits;
+};
+constexpr Input kInputs[] = {{"1e8", 100'000'000}, {"1e9", 1'000'000'000}};
+
+fs::path inputPath(const Input& in) {
+    return fs::path("/tmp") / (std::string("trevalo_bench_load_") + in.label + ".txt");
+}
+
+// "3." followed by random digits, written once and reused.
+void makeInput(const fs::path& file, std::uint64_t digits) {
+    std::error_code ec;
+    if (fs::file_size(file, ec) == digits + 2) {
+        return;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << "3.";
+    std::vector<char> chunk(1 << 20);
+    std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+    for (std::uint64_t left = digits; left > 0;) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size()));
+        for (std::size_t i = 0; i < n; ++i) {
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+            chunk[i] = static_cast<char>('0' + (state >> 32) % 10);
+        }
+        out.write(chunk.data(), static_cast<std::streamsize>(n));
+        left -= n;
+    }
+    if (!out.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", file.c_str());
+        std::exit(1);
+    }
+}
+
+// The baseline: open, size, one std::string, read() until the end.
+std::string plainRead(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    ::fstat(fd, &info);
+    std::string data(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t got = 0;
+    while (got < data.size()) {
+        const ssize_t r = ::read(fd, data.data() + got, data.size() - got);
+        if (r <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(r);
+    }
+    ::close(fd);
+    data.resize(got);
+    return data;
+}
+
+void verify(benchmark::State& state, const std::string& text, std::uint64_t digits) {
+    if (text.size() != digits + 2 || text.compare(0, 2, "3.") != 0) {
+        state.SkipWithError("wrong content");
+    }
+}
+
+void BM_PlainRead(benchmark::State& state, Input in) {
+    const fs::path file = inputPath(in);
+    for (auto _ : state) {
+        std::string text = plainRead(file);
+        benchmark::DoNotOptimize(text.data());
+        verify(state, text, in.digits);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(in.digits + 2));
+}
+
+void BM_LoadText(benchmark::State& state, Input in) {
+    const fs::path file = inputPath(in);
+    for (auto _ : state) {
+        std::string text = loadText(file);
+        benchmark::DoNotOptimize(text.data());
+        verify(state, text, in.digits);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(in.digits + 2));
+}
+
+// Console output as usual, then loadText's time over the plain read's, each
+// the fastest of its repetitions (the least disturbed by other processes).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) {
+                continue;
+            }
+            const std::string& name = run.run_name.function_name;
+            const double t = run.GetAdjustedRealTime();
+            const auto [it, fresh] = best_.try_emplace(name, t);
+            if (!fresh && t < it->second) {
+                it->second = t;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const auto& in : kInputs) {
+            const auto plain = best_.find(std::string("BM_PlainRead/") + in.label);
+            const auto load = best_.find(std::string("BM_LoadText/") + in.label);
+            if (plain != best_.end() && load != best_.end()) {
+                std::printf("%s digits: fastest loadText %.0f ms / fastest plain read %.0f ms = "
+                            "%.3f (goal <= 1.3)\n",
+                            in.label, load->second, plain->second, load->second / plain->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> best_;
+};
+
+int peakOfLoadTextAlone(const char* file) {
+    const std::string text = loadText(file);
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::printf("loaded %zu characters; peak resident %.1f MiB; file + 64 MiB = %.1f MiB\n",
+                text.size(), static_cast<double>(usage.ru_maxrss) / 1024.0,
+                static_cast<double>(text.size()) / (1 << 20) + 64.0);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--peak") == 0) {
+        return peakOfLoadTextAlone(argv[2]);
+    }
+    for (const auto& in : kInputs) {
+        makeInput(inputPath(in), in.digits);
+        const std::string name = std::string("/") + in.label;
+        // One load per repetition; per size the plain read runs first.
+        const int repetitions = in.digits > 100'000'000 ? 3 : 7;
+        for (auto* b :
+             {benchmark::RegisterBenchmark(("BM_PlainRead" + name).c_str(), BM_PlainRead, in),
+              benchmark::RegisterBenchmark(("BM_LoadText" + name).c_str(), BM_LoadText, in)}) {
+            b->Iterations(1)
+                ->Repetitions(repetitions)
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
