@@ -11,7 +11,10 @@
 // identical results for every input.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace search {
 
@@ -24,7 +27,67 @@ struct Count {
 Count linearPlain(std::string_view word, std::string_view text, std::int64_t start);
 Count horspoolPlain(std::string_view word, std::string_view text, std::int64_t start);
 
+// The fast searches below also accept an empty word or text (result -1,
+// counter 0), and allocate nothing.
+//
+// linearFast: why its counter is the plain loop's. The plain loop charges
+// each alignment i it tries 1 + (number of leading characters that match),
+// and the leading characters that match are exactly the k (0 <= k < m) for
+// which text[i .. i + k] equals word[0 .. k]: call that M_k(i). So the
+// counter is (alignments tried) + sum over k of (alignments tried with
+// M_k). The vector kernels take 16, 32 or 64 consecutive alignments at once:
+// M_0 is one byte compare of the text against word[0] in every lane, M_k is
+// M_{k-1} AND the compare of the text shifted by k against word[k], and the
+// lanes set in each mask are added up. The plain loop stops at the first
+// match, so in the block that holds it only the lanes up to that match are
+// counted; the match itself costs 1 + m there as in the plain loop. Blocks
+// never reach past alignment n - m, so no byte after the text is read; the
+// last partial block is done by the literal loop (SSE2, AVX2) or by masked
+// loads (AVX-512).
 Count linearFast(std::string_view word, std::string_view text, std::int64_t start);
+
+// horspoolFast: why its counter is the plain loop's. Identify an alignment
+// by p, the position under the word's last character. Everything the plain
+// loop does at p is a function of p alone: its cost (1 + the number of
+// trailing characters that match, or m for a match), whether it matches,
+// and the next alignment p + shift[text[p]]. So the plain loop's path from
+// start + m, and the path of a walk started at any other position, coincide
+// from the first position they share, and the plain counter is the sum of
+// the costs along the path up to the first match. horspoolChains runs walks
+// from several later positions at once (independent, so their loads
+// overlap); the true walk, on reaching such a walk's region, steps on until
+// it stands where that walk stood, then adds that walk's remaining cost
+// instead of repeating it. Which positions are visited, what each costs and
+// where the first match lies are unchanged; only the order in which the
+// costs are added differs. The cost of one alignment is read from one 8-byte
+// load: the number of equal bytes at the top of (text bytes before p) XOR
+// (the word's last 8 characters) is its number of trailing matches; longer
+// matches and positions within 8 bytes of the text's start use the plain
+// loop.
 Count horspoolFast(std::string_view word, std::string_view text, std::int64_t start);
+
+// Instruction sets with a linear search kernel.
+enum class Isa { sse2, avx2, avx512 };
+bool isaSupported(Isa isa); // by this CPU and operating system
+const char* isaName(Isa isa);
+// The linear search on one instruction set, which must be supported;
+// linearFast uses the widest supported one.
+Count linearOn(Isa isa, std::string_view word, std::string_view text, std::int64_t start);
+
+// Horspool by walks over regions of regionBytes (>= 1) positions;
+// horspoolFast uses 16 KiB. Tests use tiny regions to reach every way the
+// walks can meet.
+Count horspoolChains(std::string_view word, std::string_view text, std::int64_t start,
+                     std::int64_t regionBytes);
+
+using SearchFunction = std::function<Count(std::string_view, std::string_view, std::int64_t)>;
+struct Implementation {
+    std::string name;
+    SearchFunction search;
+};
+// For tests and benchmarks: the plain loop first, then each fast variant this
+// machine can run, then the dispatched fast search.
+std::vector<Implementation> linearImplementations();
+std::vector<Implementation> horspoolImplementations();
 
 } // namespace search

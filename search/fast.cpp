@@ -1,14 +1,104 @@
+// Choosing the fast searches' implementations, and the tables of them.
 #include "search/count.h"
+#include "search/kernels.h"
+
+#include <algorithm>
 
 namespace search {
+namespace {
 
-// Placeholder until the vectorised versions exist: the reference loops.
-Count linearFast(std::string_view word, std::string_view text, std::int64_t start) {
-    return linearPlain(word, text, start);
+using Kernel = detail::Found (*)(const unsigned char*, std::int64_t, const unsigned char*,
+                                 std::int64_t, std::int64_t);
+
+Kernel kernel(Isa isa) {
+    switch (isa) {
+    case Isa::avx512:
+        return detail::scanAvx512;
+    case Isa::avx2:
+        return detail::scanAvx2;
+    case Isa::sse2:
+        break;
+    }
+    return detail::scanSse2;
 }
 
-Count horspoolFast(std::string_view word, std::string_view text, std::int64_t start) {
-    return horspoolPlain(word, text, start);
+Count runKernel(Kernel scan, std::string_view word, std::string_view text, std::int64_t start) {
+    const auto m = static_cast<std::int64_t>(word.size());
+    const auto n = static_cast<std::int64_t>(text.size());
+    start = std::max<std::int64_t>(start, 0);
+    if (m == 0 || start > n - m) {
+        return {};
+    }
+    const detail::Found f = scan(reinterpret_cast<const unsigned char*>(text.data()), n,
+                                 reinterpret_cast<const unsigned char*>(word.data()), m, start);
+    return {f.offset < 0 ? -1 : f.offset + 1, f.comparisons};
+}
+
+Isa widestIsa() {
+    for (Isa isa : {Isa::avx512, Isa::avx2}) {
+        if (isaSupported(isa)) {
+            return isa;
+        }
+    }
+    return Isa::sse2;
+}
+
+} // namespace
+
+bool isaSupported(Isa isa) {
+    __builtin_cpu_init();
+    switch (isa) {
+    case Isa::avx512:
+        // The kernel's flags: -mavx512f -mavx512bw -mpopcnt -mbmi.
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
+    case Isa::avx2:
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
+               __builtin_cpu_supports("bmi");
+    case Isa::sse2:
+        break;
+    }
+    return true; // part of x86-64
+}
+
+const char* isaName(Isa isa) {
+    switch (isa) {
+    case Isa::avx512:
+        return "AVX-512";
+    case Isa::avx2:
+        return "AVX2";
+    case Isa::sse2:
+        break;
+    }
+    return "SSE2";
+}
+
+Count linearOn(Isa isa, std::string_view word, std::string_view text, std::int64_t start) {
+    return runKernel(kernel(isa), word, text, start);
+}
+
+Count linearFast(std::string_view word, std::string_view text, std::int64_t start) {
+    static const Kernel best = kernel(widestIsa()); // chosen once, never changed
+    return runKernel(best, word, text, start);
+}
+
+std::vector<Implementation> linearImplementations() {
+    std::vector<Implementation> list = {{"plain", linearPlain}};
+    for (Isa isa : {Isa::sse2, Isa::avx2, Isa::avx512}) {
+        if (isaSupported(isa)) {
+            list.push_back({std::string("vector ") + isaName(isa),
+                            [isa](std::string_view w, std::string_view t, std::int64_t s) {
+                                return linearOn(isa, w, t, s);
+                            }});
+        }
+    }
+    list.push_back({std::string("dispatched (") + isaName(widestIsa()) + ")", linearFast});
+    return list;
+}
+
+std::vector<Implementation> horspoolImplementations() {
+    // The walks are plain scalar code: one variant runs on every x86-64.
+    return {{"plain", horspoolPlain}, {"dispatched (walks)", horspoolFast}};
 }
 
 } // namespace search

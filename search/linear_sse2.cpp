@@ -1,0 +1,47 @@
+// The linear search's blocks of 16 alignments with SSE2, which every x86-64
+// has. Compiled without extra -m flags (see search/kernels.h).
+#include "search/linear_kernel.h"
+
+#include <immintrin.h>
+
+namespace search::detail {
+namespace {
+
+struct Sse2 {
+    using Vec = __m128i;
+    using Mask = __m128i; // 0xff in the lanes that hold
+    using Acc = __m128i;  // one byte counter per lane
+    static constexpr std::int64_t lanes = 16;
+    static constexpr std::uint64_t allLanes = 0xffff;
+
+    static Vec broadcast(unsigned char c) { return _mm_set1_epi8(static_cast<char>(c)); }
+    static Mask eq(const unsigned char* p, Vec w) {
+        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), w);
+    }
+    static Mask andEq(Mask m, const unsigned char* p, Vec w) { return _mm_and_si128(m, eq(p, w)); }
+    static bool any(Mask m) { return _mm_movemask_epi8(m) != 0; }
+    static Acc zero() { return _mm_setzero_si128(); }
+    static Acc add(Acc a, Mask m) { return _mm_sub_epi8(a, m); } // a - (-1)
+    static std::int64_t sum(Acc a) {
+        const __m128i s = _mm_sad_epu8(a, _mm_setzero_si128());
+        return _mm_cvtsi128_si64(s) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(s, s));
+    }
+    // Loads all 16 lanes: only called with every lane in range.
+    static std::uint64_t bitsEq(const unsigned char* p, unsigned char c, std::uint64_t) {
+        return static_cast<unsigned>(_mm_movemask_epi8(eq(p, broadcast(c))));
+    }
+    // Fewer than 16 alignments left: the literal loop.
+    static Found tail(const unsigned char* text, const unsigned char* word, std::int64_t m,
+                      std::int64_t i, std::int64_t last, std::int64_t comparisons) {
+        return scanScalar(text, word, m, i, last, comparisons);
+    }
+};
+
+} // namespace
+
+Found scanSse2(const unsigned char* text, std::int64_t n, const unsigned char* word, std::int64_t m,
+               std::int64_t first) {
+    return scan<Sse2>(text, n, word, m, first);
+}
+
+} // namespace search::detail

@@ -1,0 +1,322 @@
+// Every fast search against the plain loop it stands in for: one table of
+// implementations (search::linearImplementations / horspoolImplementations,
+// plus the Horspool walks with tiny regions, which make the walks meet in
+// every possible way even in short texts) over one list of cases. Position
+// AND counter must be identical.
+#include "search/count.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <deque>
+#include <ostream>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using search::Count;
+
+struct Impl {
+    std::string name; // unique, usable as a test name
+    search::SearchFunction search;
+    search::SearchFunction plain;
+};
+
+// gtest prints a failing test's parameter: its name, not its bytes.
+void PrintTo(const Impl& impl, std::ostream* os) {
+    *os << impl.name;
+}
+
+std::string testName(std::string s) {
+    for (char& c : s) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return s;
+}
+
+std::vector<Impl> implementations() {
+    std::vector<Impl> list;
+    for (const auto& i : search::linearImplementations()) {
+        list.push_back({testName("linear " + i.name), i.search, search::linearPlain});
+    }
+    for (const auto& i : search::horspoolImplementations()) {
+        list.push_back({testName("horspool " + i.name), i.search, search::horspoolPlain});
+    }
+    for (std::int64_t region : {1, 2, 37, 1000}) {
+        list.push_back({"horspool_walks_" + std::to_string(region) + "_position_regions",
+                        [region](std::string_view w, std::string_view t, std::int64_t s) {
+                            return search::horspoolChains(w, t, s, region);
+                        },
+                        search::horspoolPlain});
+    }
+    return list;
+}
+
+std::string show(std::string_view s) {
+    std::string out;
+    for (unsigned char c : s.substr(0, 120)) {
+        if (std::isprint(c) != 0) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x" + std::string(1, "0123456789abcdef"[c >> 4]) + "0123456789abcdef"[c & 15];
+        }
+    }
+    return s.size() > 120 ? out + "..." : out;
+}
+
+// ------------------------------------------------------------ random cases
+
+struct Case {
+    const char* alphabet;
+    std::string_view text;
+    std::string word;
+    std::int64_t start;
+};
+
+struct CaseList {
+    std::deque<std::string> texts; // stable storage for the cases' views
+    std::vector<Case> cases;
+};
+
+std::string allBytes() {
+    std::string s(256, '\0');
+    for (int i = 0; i < 256; ++i) {
+        s[static_cast<std::size_t>(i)] = static_cast<char>(i);
+    }
+    return s;
+}
+
+class Generator {
+public:
+    explicit Generator(std::uint64_t seed)
+        : rng_(seed) {}
+
+    std::int64_t between(std::int64_t lo, std::int64_t hi) {
+        return std::uniform_int_distribution<std::int64_t>(lo, hi)(rng_);
+    }
+
+    std::string random(std::string_view alphabet, std::int64_t len) {
+        std::string s(static_cast<std::size_t>(len), '\0');
+        for (char& c : s) {
+            c = alphabet[static_cast<std::size_t>(between(0, std::ssize(alphabet) - 1))];
+        }
+        return s;
+    }
+
+    // A different byte than c: from the alphabet if it has one, else 'b'.
+    char other(std::string_view alphabet, char c) {
+        if (alphabet.size() == 1) {
+            return alphabet[0] == 'b' ? 'a' : 'b';
+        }
+        char d = c;
+        while (d == c) {
+            d = alphabet[static_cast<std::size_t>(between(0, std::ssize(alphabet) - 1))];
+        }
+        return d;
+    }
+
+    // Words of 1 to 80 characters: random, taken from the text, periodic, and
+    // the last two with their last character changed (near misses).
+    std::string word(std::string_view alphabet, std::string_view text) {
+        const int roll = static_cast<int>(between(0, 9));
+        const std::int64_t len = roll < 6   ? between(1, 8)
+                                 : roll < 9 ? between(9, 20)
+                                            : between(21, 80);
+        std::string w;
+        const std::int64_t n = std::ssize(text);
+        switch (between(0, 4)) {
+        case 0:
+            return random(alphabet, len);
+        case 1:
+        case 4:
+            if (n > 0) {
+                const std::int64_t at = between(0, n - 1);
+                w = std::string(
+                    text.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(len)));
+            } else {
+                w = random(alphabet, len);
+            }
+            break;
+        default: {
+            const std::string unit = random(alphabet, between(1, 4));
+            while (std::ssize(w) < len) {
+                w += unit;
+            }
+            w.resize(static_cast<std::size_t>(len));
+        }
+        }
+        if (between(0, 2) == 0) {
+            w.back() = other(alphabet, w.back());
+        }
+        return w;
+    }
+
+    std::int64_t start(std::int64_t n, std::int64_t m) {
+        if (between(0, 19) != 0) {
+            return between(0, n + 3);
+        }
+        const std::int64_t special[] = {-1,
+                                        -1000,
+                                        INT64_MIN,
+                                        INT64_MAX,
+                                        INT64_MAX - 1,
+                                        std::int64_t{1} << 31,
+                                        std::int64_t{1} << 32,
+                                        n - m,
+                                        n - m + 1,
+                                        n};
+        return special[between(0, std::ssize(special) - 1)];
+    }
+
+    std::int64_t textLength() {
+        const int roll = static_cast<int>(between(0, 9));
+        return roll < 4 ? between(0, 64) : roll < 8 ? between(65, 512) : between(513, 4096);
+    }
+
+private:
+    std::mt19937_64 rng_;
+};
+
+const CaseList& randomCases() {
+    static const CaseList list = [] {
+        CaseList l;
+        Generator g(7);
+        static const std::string bytes = allBytes();
+        const std::pair<const char*, std::string_view> alphabets[] = {{"{a}", "a"},
+                                                                      {"{a,b}", "ab"},
+                                                                      {"{a,b,c}", "abc"},
+                                                                      {"digits", "0123456789"},
+                                                                      {"all bytes", bytes}};
+        for (const auto& [name, alphabet] : alphabets) {
+            // Many short texts, one case each.
+            for (int i = 0; i < 20000; ++i) {
+                const std::string_view text =
+                    l.texts.emplace_back(g.random(alphabet, g.textLength()));
+                std::string word = g.word(alphabet, text);
+                const std::int64_t start = g.start(std::ssize(text), std::ssize(word));
+                l.cases.push_back({name, text, std::move(word), start});
+            }
+            // A few long texts, many cases each.
+            for (auto [length, count] : {std::pair{30000, 150}, std::pair{200000, 40}}) {
+                const std::string_view text = l.texts.emplace_back(g.random(alphabet, length));
+                for (int i = 0; i < count; ++i) {
+                    std::string word = g.word(alphabet, text);
+                    const std::int64_t start = g.start(std::ssize(text), std::ssize(word));
+                    l.cases.push_back({name, text, std::move(word), start});
+                }
+            }
+        }
+        return l;
+    }();
+    return list;
+}
+
+class FastSearch : public testing::TestWithParam<Impl> {};
+
+TEST_P(FastSearch, AgreesWithPlainOnRandomCases) {
+    const Impl& impl = GetParam();
+    if (impl.name.ends_with("plain")) {
+        GTEST_SKIP() << "the reference itself";
+    }
+    ASSERT_GE(randomCases().cases.size(), 100000u);
+    int failures = 0;
+    for (const Case& c : randomCases().cases) {
+        const Count want = impl.plain(c.word, c.text, c.start);
+        const Count got = impl.search(c.word, c.text, c.start);
+        if (got != want) {
+            ADD_FAILURE() << "alphabet " << c.alphabet << ", text of " << c.text.size()
+                          << " chars '" << show(c.text) << "', word '" << show(c.word)
+                          << "', start " << c.start << ": position " << got.position << " (plain "
+                          << want.position << "), counter " << got.comparisons << " (plain "
+                          << want.comparisons << ")";
+            ASSERT_LT(++failures, 10) << "stopping after 10 failures";
+        }
+    }
+}
+
+// ------------------------------------------------------------ guard pages
+
+// Readable pages between two inaccessible ones: a read before begin() or at
+// end() faults.
+class GuardedPages {
+public:
+    explicit GuardedPages(std::size_t pages)
+        : page_(static_cast<std::size_t>(sysconf(_SC_PAGESIZE)))
+        , size_((pages + 2) * page_) {
+        void* p = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) {
+            throw std::runtime_error("mmap failed");
+        }
+        base_ = static_cast<char*>(p);
+        if (mprotect(base_, page_, PROT_NONE) != 0 ||
+            mprotect(base_ + size_ - page_, page_, PROT_NONE) != 0) {
+            throw std::runtime_error("mprotect failed");
+        }
+    }
+    ~GuardedPages() { munmap(base_, size_); }
+    GuardedPages(const GuardedPages&) = delete;
+    GuardedPages& operator=(const GuardedPages&) = delete;
+
+    char* begin() const { return base_ + page_; }
+    char* end() const { return base_ + size_ - page_; }
+
+private:
+    std::size_t page_;
+    std::size_t size_;
+    char* base_;
+};
+
+TEST_P(FastSearch, ReadsNothingBeforeOrAfterTheText) {
+    const Impl& impl = GetParam();
+    const GuardedPages pages(2);
+    Generator g(11);
+    const std::int64_t room = pages.end() - pages.begin();
+    const std::string digits = g.random("0123456789", room);
+    std::copy(digits.begin(), digits.end(), pages.begin());
+    const std::int64_t wordLengths[] = {1,  2,  3,  4,  5,  7,  8,  9,  12, 15,
+                                        16, 17, 31, 32, 33, 63, 64, 65, 80};
+    const std::int64_t textLengths[] = {1,  2,  3,  7,  8,  9,   15,  16,   17,  31,
+                                        32, 33, 63, 64, 65, 100, 129, 1000, room};
+    for (std::int64_t n : textLengths) {
+        // The text ends where the guard page begins, then begins where the
+        // other guard page ends.
+        for (const char* at : {pages.end() - n, pages.begin()}) {
+            const std::string_view text(at, static_cast<std::size_t>(n));
+            for (std::int64_t m : wordLengths) {
+                if (m > n) {
+                    continue;
+                }
+                const std::string atEnd(text.substr(static_cast<std::size_t>(n - m)));
+                const std::string atStart(text.substr(0, static_cast<std::size_t>(m)));
+                const std::string absent = atEnd.substr(0, atEnd.size() - 1) + "x";
+                for (const std::string& word : {atEnd, atStart, absent}) {
+                    for (std::int64_t start : {std::int64_t{0}, n - m, n - m + 1}) {
+                        const Count want = impl.plain(word, text, start);
+                        const Count got = impl.search(word, text, start);
+                        ASSERT_EQ(got, want) << "text of " << n << " at the "
+                                             << (at == pages.begin() ? "start" : "end")
+                                             << ", word '" << word << "', start " << start;
+                        if (&word == &atEnd && start == n - m) {
+                            ASSERT_EQ(got.position, n - m + 1) << "the match on the last bytes";
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryImplementation, FastSearch, testing::ValuesIn(implementations()),
+                         [](const testing::TestParamInfo<Impl>& info) { return info.param.name; });
+
+} // namespace
