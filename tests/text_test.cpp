@@ -259,6 +259,9 @@ TEST(RtfToText, ConvertsControlWordsAndGroups) {
          "\x97\x96\x91\x92\x93\x94\x95"},
         {"trailing white space after the end", "{\\rtf1 a}\r\n \0", "a"},
         {"footer skipped", "{\\rtf1 a{\\footer b}c}", "ac"},
+        {"object shows its result", "{\\rtf1 a{\\object{\\*\\objdata 0102}{\\result b}}c}", "abc"},
+        {"field shows its result", "{\\rtf1{\\field{\\fldinst HYPERLINK x}{\\fldrslt Link}}}",
+         "Link"},
     };
     for (const auto& c : cases) {
         const auto text = rtfToText(c.rtf);

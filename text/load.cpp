@@ -157,7 +157,5 @@ std::string loadText(const std::filesystem::path& file) {
         return decodeText(readFile(file));
     } catch (const std::bad_alloc&) {
         fail(kNoMemory);
-    } catch (const std::length_error&) {
-        fail(kNoMemory);
     }
 }

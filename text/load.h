@@ -16,5 +16,14 @@ public:
 inline constexpr std::size_t kMaxTextLength = 2147483647;
 
 // Reads and decodes the whole file (Rich Text Format, UTF-8/UTF-16 with or
-// without byte order mark, else Windows-1252). Throws TextLoadError.
+// without byte order mark, else Windows-1252; see text/decode.h). Throws
+// TextLoadError for a missing file, anything but a regular file (refused
+// before it is opened, so a FIFO or a device cannot block), a file of more
+// than kMaxTextLength bytes (refused before reading), read errors, a text
+// that grows past kMaxTextLength with its line breaks, and lack of memory.
+// A file that shrinks while read gives what was read.
+//
+// Cost: one read of the file into one string; an ASCII file without line
+// breaks is returned as that string; other files need at most one more
+// string at a time.
 std::string loadText(const std::filesystem::path& file);

@@ -8,13 +8,13 @@
 
 namespace {
 
-// Groups whose whole content is no body text.
-constexpr std::array<std::string_view, 24> kDestinations = {
-    "fonttbl",   "colortbl",          "stylesheet", "info",     "pict",
-    "header",    "headerl",           "headerr",    "headerf",  "footer",
-    "footerl",   "footerr",           "footerf",    "object",   "objdata",
-    "listtable", "listoverridetable", "revtbl",     "rsidtbl",  "filetbl",
-    "fldinst",   "themedata",         "generator",  "xmlnstbl",
+// Groups whose whole content is no body text. (An embedded object's group is
+// read: its \result holds the text shown in its place.)
+constexpr std::array<std::string_view, 23> kDestinations = {
+    "fonttbl",   "colortbl",          "stylesheet", "info",    "pict",    "header",  "headerl",
+    "headerr",   "headerf",           "footer",     "footerl", "footerr", "footerf", "objdata",
+    "listtable", "listoverridetable", "revtbl",     "rsidtbl", "filetbl", "fldinst", "themedata",
+    "generator", "xmlnstbl",
 };
 
 // Control words that stand for one Windows-1252 character.
