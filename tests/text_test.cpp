@@ -38,13 +38,24 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     ~TempDir() {
+        unlock(path_);
         std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(path_, ec);
     }
     const fs::path& path() const { return path_; }
 
 private:
+    // Gives back the permissions tests took away, so everything can go.
+    static void unlock(const fs::path& p) {
+        std::error_code ec;
+        fs::permissions(p, fs::perms::owner_all, fs::perm_options::add, ec);
+        if (fs::is_directory(fs::symlink_status(p, ec))) {
+            for (const auto& entry : fs::directory_iterator(p, ec)) {
+                unlock(entry.path());
+            }
+        }
+    }
+
     fs::path path_;
 };
 
