@@ -33,9 +33,13 @@ std::string digitLine(std::int64_t n) {
     static const char pattern[] =
         "1415926535897932384626433832795028841971693993751058209749445923";
     std::string text(static_cast<std::size_t>(n), '0');
-    const std::size_t period = sizeof pattern - 1;
-    for (std::size_t i = 0; i < text.size(); i += period) {
-        std::memcpy(text.data() + i, pattern, std::min(period, text.size() - i));
+    // Copy the pattern, then double the filled prefix until the line is full.
+    std::size_t filled = std::min(sizeof pattern - 1, text.size());
+    std::memcpy(text.data(), pattern, filled);
+    while (filled < text.size()) {
+        const std::size_t chunk = std::min(filled, text.size() - filled);
+        std::memcpy(text.data() + filled, text.data(), chunk);
+        filled += chunk;
     }
     text[0] = '3';
     text[1] = '.';
@@ -113,9 +117,14 @@ void BM_ResizeAndPaint(benchmark::State& state) {
     view.setSelectionLength(8);
     int width = viewWidth;
     for (auto _ : state) {
+        const int columns = view.columns();
         width = width == viewWidth ? viewWidth - 137 : viewWidth;
         view.resize(width, viewHeight);
         view.viewport()->repaint();
+        if (view.columns() == columns) {
+            state.SkipWithError("resize did not re-wrap");
+            break;
+        }
     }
     if (view.firstVisibleOffset() > n / 2 || view.firstVisibleOffset() < n / 2 - 100'000) {
         state.SkipWithError("resize lost the position");
@@ -160,9 +169,26 @@ BENCHMARK(BM_SetTextAndPaint)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
-BENCHMARK(BM_SelectAtEndAndPaint)->Arg(e8)->Arg(e9)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ResizeAndPaint)->Arg(e8)->Arg(e9)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PageScrollAndPaint)->Arg(e8)->Arg(e9)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Fixed iteration counts: each run builds its text once, and a free choice
+// would run the function (and build 10^9 bytes) several times.
+BENCHMARK(BM_SelectAtEndAndPaint)
+    ->Arg(e8)
+    ->Arg(e9)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200);
+BENCHMARK(BM_ResizeAndPaint)
+    ->Arg(e8)
+    ->Arg(e9)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200);
+BENCHMARK(BM_PageScrollAndPaint)
+    ->Arg(e8)
+    ->Arg(e9)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -97,6 +97,11 @@ QRect TextView::cellRect(std::int64_t offset) const {
 }
 
 void TextView::setText(std::string text) {
+    // Move-assigning would hand the old buffer to `text` or, from a short
+    // string, keep it as capacity; either way a huge old text would outlive
+    // this call or stay resident. Take it out first so it is freed here.
+    std::string old;
+    old.swap(text_);
     text_ = std::move(text);
     selStart_ = 0;
     selLength_ = 0;
