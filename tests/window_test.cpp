@@ -148,6 +148,7 @@ private slots:
     void failedLoadKeepsTextAndReports();
     void loadKeepsSearchState();
     void openDialog();
+    void waitWindow();
     void startDateiChoice();
     void programLoadsItsStartFile();
 
@@ -518,6 +519,25 @@ void WindowTest::openDialog() {
     f->MMTextoeffnen->trigger();
     QCOMPARE(f->textfeld->text(), std::string("abc"));
     QCOMPARE(f->windowTitle(), QStringLiteral("Lamendra"));
+}
+
+void WindowTest::waitWindow() {
+    TwartenForm warten;
+    QCOMPARE(warten.windowTitle(), QStringLiteral("Bitte warten..."));
+    const Qt::WindowFlags flags = warten.windowFlags();
+    QVERIFY(flags.testFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint));
+    QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                       Qt::WindowMinMaxButtonsHint)));
+    QCOMPARE(warten.minimumSize(), QSize(131, 28));
+    QCOMPARE(warten.maximumSize(), QSize(131, 28));
+    auto* label = warten.findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("...die Datei wird geladen!"));
+    QCOMPARE(label->pos(), QPoint(6, 6));
+    QCOMPARE(label->height(), 13);
+    QVERIFY(label->alignment() & Qt::AlignVCenter);
+    QCOMPARE(warten.font().pixelSize(), 11);
 }
 
 void WindowTest::startDateiChoice() {

@@ -7,6 +7,7 @@
 #include "text/load.h"
 #include "textview/TextView.h"
 #include "window/pfad.h"
+#include "window/schrift.h"
 #include "window/startdatei.h"
 #include "window/textart.h"
 #include "window/warten.h"
@@ -42,13 +43,6 @@ constexpr int kKlientHoehe = 401;
 constexpr int kMinKlientBreite = 536;
 constexpr int kMinKlientHoehe = 354;
 constexpr int kStatusHoehe = 19;
-
-QFont schrift(const QString& familie, QFont::StyleHint hinweis) {
-    QFont f(familie);
-    f.setPixelSize(11);
-    f.setStyleHint(hinweis);
-    return f;
-}
 
 template <class W> W* benannt(W* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
@@ -90,7 +84,7 @@ TMainForm::TMainForm(QWidget* parent)
     zeigeModal = [](QDialog& dialog) { return dialog.exec(); };
 
     setObjectName(QStringLiteral("MainForm"));
-    setFont(schrift(QStringLiteral("MS Sans Serif"), QFont::SansSerif));
+    setFont(dialogSchrift());
     setWindowTitle(QStringLiteral("Trevalo"));
 
     baueSteuerelemente();
@@ -145,7 +139,7 @@ void TMainForm::baueSteuerelemente() {
 
     textfeld = benannt(new TextView(k), "textfeld");
     textfeld->setGeometry(0, 96, 538, 288);
-    textfeld->setFont(schrift(QStringLiteral("Courier New"), QFont::TypeWriter));
+    textfeld->setFont(textSchrift());
     textfeld->setFocusPolicy(Qt::ClickFocus);
     textfeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
