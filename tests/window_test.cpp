@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -562,7 +563,9 @@ void WindowTest::startDateiChoice() {
 }
 
 // The real program, run from a directory of its own with a pi.txt beside it:
-// inotify tells which file it opened, without any hook in the program.
+// inotify tells which file it opened, without any hook in the program. Without
+// an argument it is started through a link in another directory, as an
+// installed program is, and still finds the pi.txt beside the real file.
 void WindowTest::programLoadsItsStartFile() {
     QTemporaryDir dir;
     const QString programm = dir.filePath(QStringLiteral("trevalo"));
@@ -570,6 +573,9 @@ void WindowTest::programLoadsItsStartFile() {
     QVERIFY(QFile::setPermissions(programm, QFile::ReadOwner | QFile::ExeOwner));
     const QString pi = schreibeDatei(dir, QStringLiteral("pi.txt"), "3.14159265358979");
     const QString argument = schreibeDatei(dir, QStringLiteral("Text mit ä.txt"), "abc");
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bin")));
+    const QString link = dir.filePath(QStringLiteral("bin/trevalo"));
+    QVERIFY(QFile::link(QStringLiteral("../trevalo"), link));
 
     for (const bool mitArgument : {true, false}) {
         const int beobachter = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -584,7 +590,11 @@ void WindowTest::programLoadsItsStartFile() {
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         prozess.setProcessEnvironment(umgebung);
-        prozess.start(programm, mitArgument ? QStringList{argument} : QStringList{});
+        if (mitArgument) {
+            prozess.start(programm, {argument});
+        } else {
+            prozess.start(link, {});
+        }
         QVERIFY(prozess.waitForStarted());
 
         std::vector<int> gelesen;
