@@ -80,6 +80,18 @@ void Routine(benchmark::State& state) {
     }
 }
 
+// The command on a 16-character text: what it costs besides the search,
+// the part that must not grow with the text.
+void CommandOverhead(benchmark::State& state) {
+    TMainForm form;
+    form.meldung = [](QMessageBox::Icon, const QString&, const QString&, const QString&) {};
+    form.textfeld->setText("3.14159265358979");
+    form.EdSuchwort->setText(QString::fromLatin1(kWort));
+    for (auto _ : state) {
+        form.BSucheClick();
+    }
+}
+
 // Both in turn, so that a busy machine slows them alike; the counter
 // "ratio" is the command's total time over the routine's.
 void Ratio(benchmark::State& state) {
@@ -111,6 +123,7 @@ void Ratio(benchmark::State& state) {
 // Routine first: the baseline.
 BENCHMARK(Routine)->ArgName("boyerMoore")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Command)->ArgName("boyerMoore")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CommandOverhead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Ratio)->ArgName("boyerMoore")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
