@@ -1,8 +1,7 @@
 // The linear search's blocks of 64 alignments with AVX-512 BW. Compiled with
 // -mavx512f -mavx512bw -mpopcnt -mbmi (see search/kernels.h and
-// search/CMakeLists.txt). The lane masks live in mask registers, so AND-ing
-// the next character's comparison is free (a masked compare), and the last
-// block uses masked loads, which do not touch bytes outside the mask.
+// search/CMakeLists.txt). The first and last alignments go through exactBlock
+// with masked loads, which do not touch bytes outside the mask.
 #include "search/linear_kernel.h"
 
 #include <immintrin.h>
@@ -10,24 +9,9 @@
 namespace search::detail {
 namespace {
 
+// What exactBlock needs.
 struct Avx512 {
-    using Vec = __m512i;
-    using Mask = __mmask64;
-    using Acc = __m512i; // one byte counter per lane
-    static constexpr std::int64_t lanes = 64;
-    static constexpr std::uint64_t allLanes = ~std::uint64_t{0};
-
-    static Vec broadcast(unsigned char c) { return _mm512_set1_epi8(static_cast<char>(c)); }
-    static Mask eq(const unsigned char* p, Vec w) {
-        return _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p), w);
-    }
-    static Mask andEq(Mask m, const unsigned char* p, Vec w) {
-        return _mm512_mask_cmpeq_epi8_mask(m, _mm512_loadu_si512(p), w);
-    }
-    static bool any(Mask m) { return m != 0; }
-    static Acc zero() { return _mm512_setzero_si512(); }
-    static Acc add(Acc a, Mask m) { return _mm512_mask_sub_epi8(a, m, a, _mm512_set1_epi8(-1)); }
-    static std::int64_t sum(Acc a) {
+    static std::int64_t sum(__m512i a) {
         // Through memory: GCC 12 warns about _mm512_reduce_add_epi64's
         // undefined upper half. Once per 63 blocks, so the cost is nil.
         alignas(64) std::int64_t part[8];
@@ -36,25 +20,122 @@ struct Avx512 {
     }
     // Reads only the bytes of the lanes in `lanes`.
     static std::uint64_t bitsEq(const unsigned char* p, unsigned char c, std::uint64_t lanes) {
-        return _mm512_mask_cmpeq_epi8_mask(lanes, _mm512_maskz_loadu_epi8(lanes, p), broadcast(c));
-    }
-    // Fewer than 64 alignments left: one masked block.
-    static Found tail(const unsigned char* text, const unsigned char* word, std::int64_t m,
-                      std::int64_t i, std::int64_t last, std::int64_t comparisons) {
-        if (i > last) {
-            return {-1, comparisons};
-        }
-        const std::uint64_t lanes = (std::uint64_t{1} << (last - i + 1)) - 1;
-        const BlockCount b = exactBlock<Avx512>(text, word, m, i, lanes);
-        return {b.match >= 0 ? i + b.match : -1, comparisons + b.comparisons};
+        return _mm512_mask_cmpeq_epi8_mask(lanes, _mm512_maskz_loadu_epi8(lanes, p),
+                                           _mm512_set1_epi8(static_cast<char>(c)));
     }
 };
+
+// Not std::min: no standard template gets compiled for AVX-512 here.
+std::int64_t smaller(std::int64_t a, std::int64_t b) {
+    return a < b ? a : b;
+}
+
+// The main loop differs from the other instruction sets' in two ways that
+// measured faster here: it loads only aligned 64-byte blocks (a stream of
+// loads that straddle cache lines halves the speed from main memory) and
+// makes the text shifted by k from two neighbouring blocks; and it counts in
+// vector lanes instead of compares into mask registers, of which a core
+// retires few per cycle. Lane l of x_k is nonzero where text[i + l + k] !=
+// word[k]; o_k = x_0 | ... | x_k is zero exactly where M_k holds, so
+// min(o_k, 1) is 1 where M_k fails, and a block without M_{D-1} costs
+// 64 * D minus those ones for k < D - 1.
+template <int D>
+Found scanAligned(const unsigned char* text, std::int64_t n, const unsigned char* word,
+                  std::int64_t m, std::int64_t i) {
+    const std::int64_t last = n - m;
+    std::int64_t comparisons = 0;
+    // Alignments i .. i + count - 1 (count <= 64) exactly, with masked loads.
+    auto exact = [&](std::int64_t count) {
+        const std::uint64_t lanes =
+            count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+        const BlockCount b = exactBlock<Avx512>(text, word, m, i, lanes);
+        comparisons += b.comparisons;
+        return b.match;
+    };
+    // Up to the first 64-byte boundary.
+    const auto misalign =
+        static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(text + i) % 64);
+    if (misalign != 0) {
+        const std::int64_t count = smaller(64 - misalign, last - i + 1);
+        if (const int match = exact(count); match >= 0) {
+            return {i + match, comparisons};
+        }
+        i += count;
+    }
+    // Full blocks: alignments i .. i + 63 <= last, bytes read up to i + 127 <= n - 1.
+    const std::int64_t mainEnd = smaller(last - 63, n - 128);
+    if (i <= mainEnd) {
+        __m512i w[D];
+        for (int d = 0; d < D; ++d) {
+            w[d] = _mm512_set1_epi8(static_cast<char>(word[d]));
+        }
+        const __m512i one = _mm512_set1_epi8(1);
+        __m512i cur = _mm512_load_si512(text + i);
+        while (i <= mainEnd) {
+            std::int64_t blocks = smaller((mainEnd - i) / 64 + 1, 63);
+            __m512i acc = _mm512_setzero_si512(); // lanes where an M_k failed, k < D - 1
+            for (; blocks > 0; --blocks, i += 64) {
+                const __m512i next = _mm512_load_si512(text + i + 64);
+                const __m512i mid =
+                    _mm512_maskz_alignr_epi32(0xffff, next, cur, 4); // text + 16 ...
+                __m512i o[D];
+                o[0] = _mm512_xor_si512(cur, w[0]);
+                if constexpr (D > 1) {
+                    o[1] = _mm512_ternarylogic_epi32(o[0], _mm512_alignr_epi8(mid, cur, 1), w[1],
+                                                     0xf6);
+                }
+                if constexpr (D > 2) {
+                    o[2] = _mm512_ternarylogic_epi32(o[1], _mm512_alignr_epi8(mid, cur, 2), w[2],
+                                                     0xf6);
+                }
+                if constexpr (D > 3) {
+                    o[3] = _mm512_ternarylogic_epi32(o[2], _mm512_alignr_epi8(mid, cur, 3), w[3],
+                                                     0xf6);
+                }
+                cur = next;
+                if (_mm512_testn_epi8_mask(o[D - 1], o[D - 1]) != 0) [[unlikely]] {
+                    if (const int match = exact(64); match >= 0) {
+                        return {i + match, comparisons - Avx512::sum(acc)};
+                    }
+                    continue;
+                }
+                comparisons += 64 * D;
+                if constexpr (D > 1) {
+                    __m512i fails = _mm512_min_epu8(o[0], one);
+                    for (int d = 1; d < D - 1; ++d) {
+                        fails = _mm512_add_epi8(fails, _mm512_min_epu8(o[d], one));
+                    }
+                    acc = _mm512_add_epi8(acc, fails);
+                }
+            }
+            comparisons -= Avx512::sum(acc);
+        }
+    }
+    // The last alignments, 64 at a time with masked loads.
+    while (i <= last) {
+        const std::int64_t count = smaller(64, last - i + 1);
+        if (const int match = exact(count); match >= 0) {
+            return {i + match, comparisons};
+        }
+        i += count;
+    }
+    return {-1, comparisons};
+}
 
 } // namespace
 
 Found scanAvx512(const unsigned char* text, std::int64_t n, const unsigned char* word,
                  std::int64_t m, std::int64_t first) {
-    return scan<Avx512>(text, n, word, m, first);
+    switch (m) {
+    case 1:
+        return scanAligned<1>(text, n, word, m, first);
+    case 2:
+        return scanAligned<2>(text, n, word, m, first);
+    case 3:
+        return scanAligned<3>(text, n, word, m, first);
+    default:
+        return scanAligned<4>(text, n, word, m, first);
+    }
 }
 
 } // namespace search::detail
