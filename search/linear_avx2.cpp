@@ -15,12 +15,15 @@ struct Avx2 {
     static constexpr std::uint64_t allLanes = 0xffffffff;
 
     static Vec broadcast(unsigned char c) { return _mm256_set1_epi8(static_cast<char>(c)); }
-    static Mask eq(const unsigned char* p, Vec w) {
-        return _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), w);
+    static Vec load(const unsigned char* p) { // p aligned to 32
+        return _mm256_load_si256(reinterpret_cast<const __m256i*>(p));
     }
-    static Mask andEq(Mask m, const unsigned char* p, Vec w) {
-        return _mm256_and_si256(m, eq(p, w));
+    // The 32 bytes from cur + k on, next following cur.
+    template <int k> static Vec shifted(Vec cur, Vec next) {
+        return _mm256_alignr_epi8(_mm256_permute2x128_si256(cur, next, 0x21), cur, k);
     }
+    static Mask eq(Vec v, Vec w) { return _mm256_cmpeq_epi8(v, w); }
+    static Mask andEq(Mask m, Vec v, Vec w) { return _mm256_and_si256(m, eq(v, w)); }
     static bool any(Mask m) { return !_mm256_testz_si256(m, m); }
     static Acc zero() { return _mm256_setzero_si256(); }
     static Acc add(Acc a, Mask m) { return _mm256_sub_epi8(a, m); } // a - (-1)
@@ -31,12 +34,8 @@ struct Avx2 {
     }
     // Loads all 32 lanes: only called with every lane in range.
     static std::uint64_t bitsEq(const unsigned char* p, unsigned char c, std::uint64_t) {
-        return static_cast<unsigned>(_mm256_movemask_epi8(eq(p, broadcast(c))));
-    }
-    // Fewer than 32 alignments left: the literal loop.
-    static Found tail(const unsigned char* text, const unsigned char* word, std::int64_t m,
-                      std::int64_t i, std::int64_t last, std::int64_t comparisons) {
-        return scanScalar(text, word, m, i, last, comparisons);
+        return static_cast<unsigned>(_mm256_movemask_epi8(
+            eq(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), broadcast(c))));
     }
 };
 

@@ -27,9 +27,8 @@ namespace search::detail {
 namespace {
 
 // The literal loop over alignments first .. last, continuing `comparisons`.
-[[maybe_unused]] Found scanScalar(const unsigned char* text, const unsigned char* word,
-                                  std::int64_t m, std::int64_t first, std::int64_t last,
-                                  std::int64_t comparisons) {
+Found scanScalar(const unsigned char* text, const unsigned char* word, std::int64_t m,
+                 std::int64_t first, std::int64_t last, std::int64_t comparisons) {
     for (std::int64_t i = first; i <= last; ++i) {
         ++comparisons;
         std::int64_t j = 0;
@@ -75,45 +74,71 @@ BlockCount exactBlock(const unsigned char* text, const unsigned char* word, std:
     return {comparisons, __builtin_ctzll(alive)};
 }
 
+// Loads only aligned blocks (a stream of loads that straddle cache lines is
+// much slower from main memory) and makes the text shifted by d from two
+// neighbouring blocks. The alignments before the first aligned block and
+// after the last full one go through the literal loop.
 template <class V, int D>
 Found scanBlocks(const unsigned char* text, std::int64_t n, const unsigned char* word,
                  std::int64_t m, std::int64_t i) {
+    constexpr std::int64_t L = V::lanes;
     const std::int64_t last = n - m;
     std::int64_t comparisons = 0;
-    typename V::Vec w[D];
-    for (int d = 0; d < D; ++d) {
-        w[d] = V::broadcast(word[d]);
-    }
-    while (last - i + 1 >= V::lanes) {
-        // Byte counters take at most D <= 4 per block: 63 blocks fit.
-        std::int64_t blocks = (last - i + 1) / V::lanes;
-        blocks = blocks < 63 ? blocks : 63;
-        typename V::Acc acc = V::zero();
-        for (; blocks > 0; --blocks, i += V::lanes) {
-            const unsigned char* p = text + i;
-            typename V::Mask mk[D];
-            mk[0] = V::eq(p, w[0]);
-#pragma GCC unroll 4
-            for (int d = 1; d < D; ++d) {
-                mk[d] = V::andEq(mk[d - 1], p + d, w[d]);
-            }
-            if (V::any(mk[D - 1])) [[unlikely]] {
-                const BlockCount b = exactBlock<V>(text, word, m, i, V::allLanes);
-                comparisons += b.comparisons;
-                if (b.match >= 0) {
-                    return {i + b.match, comparisons + V::sum(acc)};
-                }
-                continue;
-            }
-            comparisons += V::lanes;
-#pragma GCC unroll 4
-            for (int d = 0; d < D; ++d) {
-                acc = V::add(acc, mk[d]);
-            }
+    const auto misalign = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(text + i) % L);
+    if (misalign != 0) {
+        const std::int64_t headLast = i + (L - misalign) - 1;
+        const Found f = scanScalar(text, word, m, i, headLast < last ? headLast : last, 0);
+        if (f.offset >= 0 || headLast >= last) {
+            return f;
         }
-        comparisons += V::sum(acc);
+        comparisons = f.comparisons;
+        i = headLast + 1;
     }
-    return V::tail(text, word, m, i, last, comparisons);
+    // Full blocks: alignments i .. i + L - 1 <= last, bytes read up to i + 2L - 1 <= n - 1.
+    const std::int64_t mainEnd = last - (L - 1) < n - 2 * L ? last - (L - 1) : n - 2 * L;
+    if (i <= mainEnd) {
+        typename V::Vec w[D];
+        for (int d = 0; d < D; ++d) {
+            w[d] = V::broadcast(word[d]);
+        }
+        typename V::Vec cur = V::load(text + i);
+        while (i <= mainEnd) {
+            // Byte counters take at most D <= 4 per block: 63 blocks fit.
+            std::int64_t blocks = (mainEnd - i) / L + 1;
+            blocks = blocks < 63 ? blocks : 63;
+            typename V::Acc acc = V::zero();
+            for (; blocks > 0; --blocks, i += L) {
+                const typename V::Vec next = V::load(text + i + L);
+                typename V::Mask mk[D];
+                mk[0] = V::eq(cur, w[0]);
+                if constexpr (D > 1) {
+                    mk[1] = V::andEq(mk[0], V::template shifted<1>(cur, next), w[1]);
+                }
+                if constexpr (D > 2) {
+                    mk[2] = V::andEq(mk[1], V::template shifted<2>(cur, next), w[2]);
+                }
+                if constexpr (D > 3) {
+                    mk[3] = V::andEq(mk[2], V::template shifted<3>(cur, next), w[3]);
+                }
+                cur = next;
+                if (V::any(mk[D - 1])) [[unlikely]] {
+                    const BlockCount b = exactBlock<V>(text, word, m, i, V::allLanes);
+                    comparisons += b.comparisons;
+                    if (b.match >= 0) {
+                        return {i + b.match, comparisons + V::sum(acc)};
+                    }
+                    continue;
+                }
+                comparisons += L;
+#pragma GCC unroll 4
+                for (int d = 0; d < D - 1; ++d) { // M_{D-1} is empty here
+                    acc = V::add(acc, mk[d]);
+                }
+            }
+            comparisons += V::sum(acc);
+        }
+    }
+    return scanScalar(text, word, m, i, last, comparisons);
 }
 
 template <class V>

@@ -15,10 +15,15 @@ struct Sse2 {
     static constexpr std::uint64_t allLanes = 0xffff;
 
     static Vec broadcast(unsigned char c) { return _mm_set1_epi8(static_cast<char>(c)); }
-    static Mask eq(const unsigned char* p, Vec w) {
-        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), w);
+    static Vec load(const unsigned char* p) { // p aligned to 16
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(p));
     }
-    static Mask andEq(Mask m, const unsigned char* p, Vec w) { return _mm_and_si128(m, eq(p, w)); }
+    // The 16 bytes from cur + k on, next following cur.
+    template <int k> static Vec shifted(Vec cur, Vec next) {
+        return _mm_or_si128(_mm_srli_si128(cur, k), _mm_slli_si128(next, 16 - k));
+    }
+    static Mask eq(Vec v, Vec w) { return _mm_cmpeq_epi8(v, w); }
+    static Mask andEq(Mask m, Vec v, Vec w) { return _mm_and_si128(m, eq(v, w)); }
     static bool any(Mask m) { return _mm_movemask_epi8(m) != 0; }
     static Acc zero() { return _mm_setzero_si128(); }
     static Acc add(Acc a, Mask m) { return _mm_sub_epi8(a, m); } // a - (-1)
@@ -28,12 +33,8 @@ struct Sse2 {
     }
     // Loads all 16 lanes: only called with every lane in range.
     static std::uint64_t bitsEq(const unsigned char* p, unsigned char c, std::uint64_t) {
-        return static_cast<unsigned>(_mm_movemask_epi8(eq(p, broadcast(c))));
-    }
-    // Fewer than 16 alignments left: the literal loop.
-    static Found tail(const unsigned char* text, const unsigned char* word, std::int64_t m,
-                      std::int64_t i, std::int64_t last, std::int64_t comparisons) {
-        return scanScalar(text, word, m, i, last, comparisons);
+        return static_cast<unsigned>(_mm_movemask_epi8(
+            eq(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), broadcast(c))));
     }
 };
 
