@@ -66,8 +66,12 @@ public:
             std::memcpy(&v, t_ + p - 8, 8);
             const std::uint64_t x = (v ^ tail_) | pad_;
             if (x != 0) [[likely]] {
-                const std::int64_t k = __builtin_clzll(x) >> 3; // trailing matches, <= m
-                match = k == m_;                                // only possible for m < 8
+                // Trailing matches (<= m): the zero bytes at the top of x.
+                // Counted as trailing zeros of the byte-swapped x, which
+                // every x86-64 does in one cheap instruction (tzcnt runs as
+                // bsf where it is missing; x is not 0).
+                const std::int64_t k = __builtin_ctzll(__builtin_bswap64(x)) >> 3;
+                match = k == m_; // only possible for m < 8
                 count += k + 1 - static_cast<std::int64_t>(match);
                 return p + shift_[v >> 56];
             }
