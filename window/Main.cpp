@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -115,6 +116,10 @@ void TMainForm::baueSteuerelemente() {
 
     EdSuchwort = benannt(new QLineEdit(k), "EdSuchwort");
     EdSuchwort->setGeometry(135, 18, 279, 21);
+    // The search word has no length limit. QLineEdit's default would cut a
+    // longer word at 32,767 characters and the search would then report a
+    // match of that prefix.
+    EdSuchwort->setMaxLength(std::numeric_limits<int>::max());
     LSucheNach->setBuddy(EdSuchwort);
 
     BSuche = benannt(new QPushButton(QStringLiteral("&Suchen"), k), "BSuche");
