@@ -18,6 +18,10 @@ trevalo_install_packages() {
 trevalo_build() {
     local dir=$1
     shift
-    cmake -S "$TREVALO_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DTREVALO_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
+    # Every option is given explicitly, so a build directory configured
+    # differently before is brought back to what this command promises.
+    cmake -S "$TREVALO_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DTREVALO_WARNINGS_AS_ERRORS=ON \
+        -DTREVALO_BUILD_GUI=ON -DTREVALO_BUILD_BENCH=ON -DTREVALO_SANITIZE=OFF -DTREVALO_FUZZ=OFF \
+        "$@" >/dev/null
     cmake --build "$dir" -j "$(nproc)"
 }
