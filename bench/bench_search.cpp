@@ -15,6 +15,9 @@
 // bytes. Every benchmark checks its result (and counter) against the plain
 // loop's and fails if it differs. A Markdown table of GB/s and ratios ends
 // the output; ratios measured in one run are what matters on a busy machine.
+// For steadier ratios there:
+//   --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
+// (the table then takes each contender's median).
 // Rates are per second of the process's CPU time, so that time the scheduler
 // gives to other programs does not count against whichever contender was
 // running then.
@@ -140,6 +143,12 @@ struct Entry {
 };
 
 // Results by benchmark name, filled by the reporter.
+// Benchmark names in the order registered, for the table.
+std::vector<std::string>& order() {
+    static std::vector<std::string> o;
+    return o;
+}
+
 std::map<std::string, Entry>& entries() {
     static std::map<std::string, Entry> e;
     return e;
@@ -175,7 +184,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             auto it = entries().find(r.run_name.function_name);
-            if (it != entries().end() && !r.error_occurred &&
+            // With --benchmark_repetitions the median counts, else the run.
+            const bool wanted =
+                r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median" : r.repetitions <= 1;
+            if (it != entries().end() && wanted && !r.error_occurred &&
                 r.counters.count("bytes_per_second") != 0) {
                 it->second.gbPerSecond = r.counters.at("bytes_per_second") / 1e9;
             }
@@ -230,6 +242,7 @@ void registerAll() {
         for (const Named& n : contenders) {
             const std::string name = caseNames[k] + "/" + n.name;
             entries()[name] = Entry{caseNames[k], n.name, n.family};
+            order().push_back(name);
             benchmark::RegisterBenchmark(name.c_str(),
                                          [k, family = n.family, f = n.f](benchmark::State& state) {
                                              run(state, k, family, f);
@@ -262,7 +275,8 @@ void printTable() {
         const double memchrGb = gb("memchr (no hit, same bytes)");
         const double memmemGb = gb("glibc memmem");
         const double bmhGb = gb("std::boyer_moore_horspool_searcher");
-        for (const auto& [name, e] : entries()) {
+        for (const std::string& name : order()) {
+            const Entry& e = entries().at(name);
             if (e.caseName != caseName || e.gbPerSecond <= 0) {
                 continue;
             }

@@ -33,8 +33,9 @@ constexpr int kShadowSteps = 256;
 
 // One alignment, identified by p, the 1-based text position under the word's
 // last character (m <= p <= n). Its cost, its match and its successor are
-// functions of p alone.
-class Walk {
+// functions of p alone. Long: m >= 8, so p >= 8 and an 8-byte load never
+// holds a whole match (the two checks the common step can then skip).
+template <bool Long> class Walk {
 public:
     Walk(std::string_view word, std::string_view text)
         : t_(reinterpret_cast<const unsigned char*>(text.data()))
@@ -61,17 +62,17 @@ public:
     // Adds alignment p's comparisons (1 + trailing matches, m for a match) to
     // `count`, sets `match`, and returns the next alignment.
     std::int64_t step(std::int64_t p, std::int64_t& count, bool& match) const {
-        if (p >= 8) [[likely]] {
+        if (Long || p >= 8) [[likely]] {
             std::uint64_t v;
             std::memcpy(&v, t_ + p - 8, 8);
-            const std::uint64_t x = (v ^ tail_) | pad_;
+            const std::uint64_t x = Long ? v ^ tail_ : (v ^ tail_) | pad_;
             if (x != 0) [[likely]] {
                 // Trailing matches (<= m): the zero bytes at the top of x.
                 // Counted as trailing zeros of the byte-swapped x, which
                 // every x86-64 does in one cheap instruction (tzcnt runs as
                 // bsf where it is missing; x is not 0).
                 const std::int64_t k = __builtin_ctzll(__builtin_bswap64(x)) >> 3;
-                match = k == m_; // only possible for m < 8
+                match = !Long && k == m_; // only possible for m < 8
                 count += k + 1 - static_cast<std::int64_t>(match);
                 return p + shift_[v >> 56];
             }
@@ -110,10 +111,10 @@ struct Chain {
     bool matched;
 };
 
-template <int K> void runSome(const Walk& w, Chain* const* chains, int k);
+template <bool Long, int K> void runSome(const Walk<Long>& w, Chain* const* chains, int k);
 
 // Runs K unfinished chains interleaved until one finishes, then the rest.
-template <int K> void runChains(const Walk& w, Chain* const* chains) {
+template <bool Long, int K> void runChains(const Walk<Long>& w, Chain* const* chains) {
     std::int64_t p[K], last[K], count[K];
     for (int c = 0; c < K; ++c) {
         p[c] = chains[c]->p;
@@ -148,22 +149,23 @@ template <int K> void runChains(const Walk& w, Chain* const* chains) {
             rest[r++] = chains[c];
         }
     }
-    runSome<K - 1>(w, rest, r);
+    runSome<Long, K - 1>(w, rest, r);
 }
 
-template <int K> void runSome(const Walk& w, Chain* const* chains, int k) {
+template <bool Long, int K> void runSome(const Walk<Long>& w, Chain* const* chains, int k) {
     if constexpr (K > 0) {
         if (k == K) {
-            runChains<K>(w, chains);
+            runChains<Long, K>(w, chains);
         } else {
-            runSome<K - 1>(w, chains, k);
+            runSome<Long, K - 1>(w, chains, k);
         }
     }
 }
 
 // Moves the true walk (at a, everything before it counted) through chain s's
 // region. Returns true when the true walk matched; a is then the match.
-bool join(const Walk& w, const Chain& s, std::int64_t& a, std::int64_t& count) {
+template <bool Long>
+bool join(const Walk<Long>& w, const Chain& s, std::int64_t& a, std::int64_t& count) {
     constexpr std::int64_t kNone = INT64_MAX;
     const std::int64_t shadowEnd = s.matched ? s.p : s.last; // last position s processed
     std::int64_t b = s.first;                                // the shadow: s's walk again
@@ -192,19 +194,14 @@ bool join(const Walk& w, const Chain& s, std::int64_t& a, std::int64_t& count) {
     return false;
 }
 
-} // namespace
-
-Count horspoolChains(std::string_view word, std::string_view text, std::int64_t start,
-                     std::int64_t regionBytes) {
+template <bool Long>
+Count walkAll(std::string_view word, std::string_view text, std::int64_t start,
+              std::int64_t regionBytes) {
     const auto m = static_cast<std::int64_t>(word.size());
     const auto n = static_cast<std::int64_t>(text.size());
-    start = std::max<std::int64_t>(start, 0);
     Count result;
-    if (m == 0 || start > n - m) {
-        return result; // no alignment to try; also keeps start + m from overflowing
-    }
     const std::int64_t region = std::max<std::int64_t>(regionBytes, 1);
-    const Walk w(word, text);
+    const Walk<Long> w(word, text);
     std::int64_t a = start + m; // the true walk's next alignment
     std::int64_t& count = result.comparisons;
     while (a <= n) {
@@ -232,7 +229,7 @@ Count horspoolChains(std::string_view word, std::string_view text, std::int64_t 
             chains[c] = Chain{first, last, first, 0, false};
             order[c] = &chains[c];
         }
-        runSome<kChains>(w, order.data(), k);
+        runSome<Long, kChains>(w, order.data(), k);
         // Chain 0 started on the true walk.
         count += chains[0].count;
         a = chains[0].p;
@@ -248,6 +245,20 @@ Count horspoolChains(std::string_view word, std::string_view text, std::int64_t 
         }
     }
     return result;
+}
+
+} // namespace
+
+Count horspoolChains(std::string_view word, std::string_view text, std::int64_t start,
+                     std::int64_t regionBytes) {
+    const auto m = static_cast<std::int64_t>(word.size());
+    const auto n = static_cast<std::int64_t>(text.size());
+    start = std::max<std::int64_t>(start, 0);
+    if (m == 0 || start > n - m) {
+        return {}; // no alignment to try; also keeps start + m from overflowing
+    }
+    return m >= 8 ? walkAll<true>(word, text, start, regionBytes)
+                  : walkAll<false>(word, text, start, regionBytes);
 }
 
 Count horspoolFast(std::string_view word, std::string_view text, std::int64_t start) {
