@@ -40,10 +40,12 @@ Count horspoolPlain(std::string_view word, std::string_view text, std::int64_t s
 // M_{k-1} AND the compare of the text shifted by k against word[k], and the
 // lanes set in each mask are added up. The plain loop stops at the first
 // match, so in the block that holds it only the lanes up to that match are
-// counted; the match itself costs 1 + m there as in the plain loop. Blocks
-// never reach past alignment n - m, so no byte after the text is read; the
-// last partial block is done by the literal loop (SSE2, AVX2) or by masked
-// loads (AVX-512).
+// counted; the match itself costs 1 + m there as in the plain loop. The
+// kernels load aligned blocks only while the whole block lies in the text;
+// the alignments before the first aligned block and after the last full one
+// are done by the literal loop (SSE2, AVX2) or with masked loads (AVX-512),
+// so no byte before or after the text is read. AVX-512 counts the failed
+// lanes instead (64 * D minus them), which is the same number.
 Count linearFast(std::string_view word, std::string_view text, std::int64_t start);
 
 // horspoolFast: why its counter is the plain loop's. Identify an alignment

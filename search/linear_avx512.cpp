@@ -70,42 +70,68 @@ Found scanAligned(const unsigned char* text, std::int64_t n, const unsigned char
             w[d] = _mm512_set1_epi8(static_cast<char>(word[d]));
         }
         const __m512i one = _mm512_set1_epi8(1);
+        // The block at text + i from it and the next block: returns its lanes'
+        // failed M_k (k < D - 1) and sets zero to o_{D-1} (zero lanes: M_{D-1}).
+        auto block = [&](__m512i cur, __m512i next, __m512i& zero) {
+            const __m512i mid = _mm512_maskz_alignr_epi32(0xffff, next, cur, 4); // text + 16 ...
+            __m512i o[D];
+            o[0] = _mm512_xor_si512(cur, w[0]);
+            if constexpr (D > 1) {
+                o[1] = _mm512_ternarylogic_epi32(o[0], _mm512_alignr_epi8(mid, cur, 1), w[1], 0xf6);
+            }
+            if constexpr (D > 2) {
+                o[2] = _mm512_ternarylogic_epi32(o[1], _mm512_alignr_epi8(mid, cur, 2), w[2], 0xf6);
+            }
+            if constexpr (D > 3) {
+                o[3] = _mm512_ternarylogic_epi32(o[2], _mm512_alignr_epi8(mid, cur, 3), w[3], 0xf6);
+            }
+            zero = o[D - 1];
+            __m512i fails = _mm512_setzero_si512();
+            for (int d = 0; d < D - 1; ++d) {
+                fails = _mm512_add_epi8(fails, _mm512_min_epu8(o[d], one));
+            }
+            return fails;
+        };
         __m512i cur = _mm512_load_si512(text + i);
         while (i <= mainEnd) {
-            std::int64_t blocks = smaller((mainEnd - i) / 64 + 1, 63);
+            // Two blocks at a time, one test for both; at most 62 blocks per
+            // round, so the byte counters (<= 3 per block) do not overflow.
+            std::int64_t pairs = smaller((mainEnd - i) / 128 + 1, 31);
             __m512i acc = _mm512_setzero_si512(); // lanes where an M_k failed, k < D - 1
-            for (; blocks > 0; --blocks, i += 64) {
+            for (; pairs > 0; --pairs) {
+                const bool two = i + 64 <= mainEnd;
                 const __m512i next = _mm512_load_si512(text + i + 64);
-                const __m512i mid =
-                    _mm512_maskz_alignr_epi32(0xffff, next, cur, 4); // text + 16 ...
-                __m512i o[D];
-                o[0] = _mm512_xor_si512(cur, w[0]);
-                if constexpr (D > 1) {
-                    o[1] = _mm512_ternarylogic_epi32(o[0], _mm512_alignr_epi8(mid, cur, 1), w[1],
-                                                     0xf6);
+                __m512i zero1, zero2 = _mm512_set1_epi8(-1);
+                const __m512i fails1 = block(cur, next, zero1);
+                __m512i fails2 = _mm512_setzero_si512();
+                __m512i after = next;
+                if (two) {
+                    after = _mm512_load_si512(text + i + 128);
+                    fails2 = block(next, after, zero2);
                 }
-                if constexpr (D > 2) {
-                    o[2] = _mm512_ternarylogic_epi32(o[1], _mm512_alignr_epi8(mid, cur, 2), w[2],
-                                                     0xf6);
-                }
-                if constexpr (D > 3) {
-                    o[3] = _mm512_ternarylogic_epi32(o[2], _mm512_alignr_epi8(mid, cur, 3), w[3],
-                                                     0xf6);
-                }
-                cur = next;
-                if (_mm512_testn_epi8_mask(o[D - 1], o[D - 1]) != 0) [[unlikely]] {
-                    if (const int match = exact(64); match >= 0) {
-                        return {i + match, comparisons - Avx512::sum(acc)};
+                const __m512i both = _mm512_min_epu8(zero1, zero2);
+                if (_mm512_testn_epi8_mask(both, both) != 0) [[unlikely]] {
+                    // One of the blocks holds M_{D-1}: take them one by one.
+                    for (int k = 0; k < (two ? 2 : 1); ++k) {
+                        const __m512i z = k == 0 ? zero1 : zero2;
+                        if (_mm512_testn_epi8_mask(z, z) != 0) {
+                            if (const int match = exact(64); match >= 0) {
+                                return {i + match, comparisons - Avx512::sum(acc)};
+                            }
+                        } else {
+                            comparisons += 64 * D;
+                            acc = _mm512_add_epi8(acc, k == 0 ? fails1 : fails2);
+                        }
+                        i += 64;
                     }
-                    continue;
+                } else {
+                    comparisons += (two ? 128 : 64) * D;
+                    acc = _mm512_add_epi8(acc, _mm512_add_epi8(fails1, fails2));
+                    i += two ? 128 : 64;
                 }
-                comparisons += 64 * D;
-                if constexpr (D > 1) {
-                    __m512i fails = _mm512_min_epu8(o[0], one);
-                    for (int d = 1; d < D - 1; ++d) {
-                        fails = _mm512_add_epi8(fails, _mm512_min_epu8(o[d], one));
-                    }
-                    acc = _mm512_add_epi8(acc, fails);
+                cur = after;
+                if (!two) {
+                    break;
                 }
             }
             comparisons -= Avx512::sum(acc);
