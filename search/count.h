@@ -44,15 +44,16 @@ Count horspoolPlain(std::string_view word, std::string_view text, std::int64_t s
 // kernels load aligned blocks only while the whole block lies in the text;
 // the alignments before the first aligned block and after the last full one
 // are done by the literal loop (SSE2, AVX2) or with masked loads (AVX-512),
-// so no byte before or after the text is read. AVX-512 counts the failed
-// lanes instead (64 * D minus them), which is the same number.
+// so no byte before or after the text is read. (AVX-512 adds up the lanes
+// where M_k fails and subtracts them from the block's most, 64 per M_k:
+// the same number.)
 Count linearFast(std::string_view word, std::string_view text, std::int64_t start);
 
 // horspoolFast: why its counter is the plain loop's. Identify an alignment
 // by p, the position under the word's last character. Everything the plain
 // loop does at p is a function of p alone: its cost (1 + the number of
 // trailing characters that match, or m for a match), whether it matches,
-// and the next alignment p + shift[text[p]]. So the plain loop's path from
+// and the next alignment p + shift[text[p]] (1-based). So the plain loop's path from
 // start + m, and the path of a walk started at any other position, coincide
 // from the first position they share, and the plain counter is the sum of
 // the costs along the path up to the first match. horspoolChains runs walks
@@ -63,9 +64,10 @@ Count linearFast(std::string_view word, std::string_view text, std::int64_t star
 // where the first match lies are unchanged; only the order in which the
 // costs are added differs. The cost of one alignment is read from one 8-byte
 // load: the number of equal bytes at the top of (text bytes before p) XOR
-// (the word's last 8 characters) is its number of trailing matches; longer
-// matches and positions within 8 bytes of the text's start use the plain
-// loop.
+// (the word's last 8 characters) is its number of trailing matches; 8 and
+// more matches, and positions within 8 bytes of the text's start, use the
+// plain loop's inner loop. Where walks never meet, the true walk simply
+// walks every region itself: slower, never different.
 Count horspoolFast(std::string_view word, std::string_view text, std::int64_t start);
 
 // Instruction sets with a linear search kernel.
