@@ -10,7 +10,7 @@
 namespace {
 
 using Search = std::optional<std::string> (*)(std::string_view, std::string_view, std::int64_t,
-                                               std::int64_t&);
+                                              std::int64_t&);
 
 // ---------------------------------------------------------------- grouping
 
@@ -96,7 +96,8 @@ TEST(Searches, EmptyWordOrTextWritesNothing) {
     for (Search s : {Search{lineareSuche}, Search{boyerMooreSuche}}) {
         for (auto [word, text] : {std::pair{"", "abc"}, std::pair{"a", ""}, std::pair{"", ""}}) {
             std::int64_t result = 42;
-            EXPECT_EQ(s(word, text, 0, result), std::nullopt) << "'" << word << "' in '" << text << "'";
+            EXPECT_EQ(s(word, text, 0, result), std::nullopt)
+                << "'" << word << "' in '" << text << "'";
             EXPECT_EQ(result, 42);
         }
     }
@@ -140,7 +141,8 @@ TEST(Searches, FindTheSameMatchAsStdFind) {
             std::string word;
             switch (round % 3) {
             case 0: // random, often absent
-                word = randomString(rng, alphabet, std::uniform_int_distribution<std::size_t>(1, 8)(rng));
+                word = randomString(rng, alphabet,
+                                    std::uniform_int_distribution<std::size_t>(1, 8)(rng));
                 break;
             case 1: { // taken from the text, so it occurs
                 const std::size_t at = std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
@@ -148,19 +150,21 @@ TEST(Searches, FindTheSameMatchAsStdFind) {
                 break;
             }
             default: { // periodic
-                const std::string unit =
-                    randomString(rng, alphabet, std::uniform_int_distribution<std::size_t>(1, 3)(rng));
+                const std::string unit = randomString(
+                    rng, alphabet, std::uniform_int_distribution<std::size_t>(1, 3)(rng));
                 while (word.size() < 6) {
                     word += unit;
                 }
             }
             }
-            const auto start =
-                std::uniform_int_distribution<std::int64_t>(0, static_cast<std::int64_t>(n) + 2)(rng);
-            const std::size_t found = start > static_cast<std::int64_t>(n)
-                                          ? std::string::npos
-                                          : std::string_view(text).find(word, static_cast<std::size_t>(start));
-            const std::int64_t want = found == std::string::npos ? -1 : static_cast<std::int64_t>(found) + 1;
+            const auto start = std::uniform_int_distribution<std::int64_t>(
+                0, static_cast<std::int64_t>(n) + 2)(rng);
+            const std::size_t found =
+                start > static_cast<std::int64_t>(n)
+                    ? std::string::npos
+                    : std::string_view(text).find(word, static_cast<std::size_t>(start));
+            const std::int64_t want =
+                found == std::string::npos ? -1 : static_cast<std::int64_t>(found) + 1;
             for (Search s : {Search{lineareSuche}, Search{boyerMooreSuche}}) {
                 std::int64_t result = 0;
                 ASSERT_TRUE(s(word, text, start, result).has_value());

@@ -14,12 +14,18 @@ namespace {
 
 std::int64_t startFrom(std::uint8_t selector, std::int64_t n) {
     switch (selector >> 5) {
-    case 0: return -static_cast<std::int64_t>(selector & 31) - 1; // negative
-    case 1: return n + (selector & 31) - 16;                      // around the end
-    case 2: return (std::int64_t{1} << 31) + (selector & 31) - 16; // around 2^31
-    case 3: return (std::int64_t{1} << 32) + (selector & 31) - 16; // around 2^32
-    case 4: return INT64_MAX - (selector & 31);
-    default: return selector & 63; // small offsets, the common case
+    case 0:
+        return -static_cast<std::int64_t>(selector & 31) - 1; // negative
+    case 1:
+        return n + (selector & 31) - 16; // around the end
+    case 2:
+        return (std::int64_t{1} << 31) + (selector & 31) - 16; // around 2^31
+    case 3:
+        return (std::int64_t{1} << 32) + (selector & 31) - 16; // around 2^32
+    case 4:
+        return INT64_MAX - (selector & 31);
+    default:
+        return selector & 63; // small offsets, the common case
     }
 }
 
