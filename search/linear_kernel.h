@@ -27,8 +27,10 @@ namespace search::detail {
 namespace {
 
 // The literal loop over alignments first .. last, continuing `comparisons`.
-Found scanScalar(const unsigned char* text, const unsigned char* word, std::int64_t m,
-                 std::int64_t first, std::int64_t last, std::int64_t comparisons) {
+// Unused by kernels whose masked loads cover the head and tail themselves.
+[[maybe_unused]] Found scanScalar(const unsigned char* text, const unsigned char* word,
+                                  std::int64_t m, std::int64_t first, std::int64_t last,
+                                  std::int64_t comparisons) {
     for (std::int64_t i = first; i <= last; ++i) {
         ++comparisons;
         std::int64_t j = 0;

@@ -66,8 +66,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check(linear == want && bm == want);
 
-    // The fast versions count exactly like the literal loops.
-    check(search::linearFast(word, text, start) == search::linearPlain(word, text, start));
-    check(search::horspoolFast(word, text, start) == search::horspoolPlain(word, text, start));
+    // Every fast version (each instruction set this machine has, the
+    // Horspool walks with small regions so they meet in short texts) counts
+    // exactly like the literal loops.
+    static const auto linearImpls = search::linearImplementations();
+    static const auto horspoolImpls = search::horspoolImplementations();
+    const search::Count linearWant = search::linearPlain(word, text, start);
+    const search::Count horspoolWant = search::horspoolPlain(word, text, start);
+    for (const auto& impl : linearImpls) {
+        check(impl.search(word, text, start) == linearWant);
+    }
+    for (const auto& impl : horspoolImpls) {
+        check(impl.search(word, text, start) == horspoolWant);
+    }
+    for (const std::int64_t region : {1, 2, 37, 1000}) {
+        check(search::horspoolChains(word, text, start, region) == horspoolWant);
+    }
     return 0;
 }
