@@ -238,6 +238,11 @@ void TextViewTest::copiesAsUnicode() {
     QApplication::clipboard()->clear();
     QTest::keyClick(view_.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("xä€y"));
+
+    // Without a selection Ctrl+C keeps what the clipboard holds.
+    view_->setSelectionStart(2);
+    QTest::keyClick(view_.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("xä€y"));
 }
 
 void TextViewTest::fontChangeRewraps() {

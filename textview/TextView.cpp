@@ -136,6 +136,11 @@ QString TextView::selectedText() const {
 }
 
 void TextView::copy() const {
+    // Nothing selected: leave the clipboard's content to the user, as Qt's
+    // own text widgets do, rather than replace it by the empty string.
+    if (selLength_ == 0) {
+        return;
+    }
     QApplication::clipboard()->setText(selectedText());
 }
 

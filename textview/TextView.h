@@ -38,7 +38,8 @@ public:
     // scrolls the selection into sight.
     void setSelectionLength(std::int64_t length);
 
-    // The selected characters as Unicode; copy() puts them on the clipboard.
+    // The selected characters as Unicode; copy() puts them on the clipboard
+    // (and leaves the clipboard alone when nothing is selected).
     QString selectedText() const;
     void copy() const;
 
