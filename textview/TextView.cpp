@@ -16,6 +16,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -131,8 +132,21 @@ void TextView::setSelectionLength(std::int64_t length) {
 }
 
 QString TextView::selectedText() const {
-    const std::u16string s = cp1252ToUtf16(std::string_view(text_).substr(selStart_, selLength_));
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+    // Written straight into the result by a table look-up per byte: copying
+    // a whole text of 10^9 characters costs its 2 GB of UTF-16 and no
+    // intermediate string (which, decoded once more, tripled memory and time).
+    std::array<QChar, 256> unicode;
+    for (int byte = 0; byte < 256; ++byte) {
+        unicode[static_cast<std::size_t>(byte)] =
+            QChar(cp1252ToUnicode(static_cast<unsigned char>(byte)));
+    }
+    QString out(static_cast<qsizetype>(selLength_), Qt::Uninitialized);
+    QChar* to = out.data();
+    const auto* from = reinterpret_cast<const unsigned char*>(text_.data() + selStart_);
+    for (std::int64_t i = 0; i < selLength_; ++i) {
+        to[i] = unicode[from[i]];
+    }
+    return out;
 }
 
 void TextView::copy() const {
