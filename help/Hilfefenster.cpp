@@ -1,17 +1,12 @@
 #include "help/Hilfefenster.h"
 
+#include "window/schrift.h"
+
 #include <QDialog>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QRect>
 #include <QScreen>
-
-QFont dialogSchrift() {
-    QFont schrift(QStringLiteral("MS Sans Serif"));
-    schrift.setPixelSize(11);
-    schrift.setStyleHint(QFont::SansSerif);
-    return schrift;
-}
 
 void richteHilfefensterEin(QDialog& fenster, const QSize& client) {
     fenster.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -3,6 +3,7 @@
 #include "help/Info.h"
 #include "help/liesmich.h"
 #include "help/textdatei.h"
+#include "window/schrift.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -138,6 +139,9 @@ void HelpTest::guideShowsTheFile() {
     writeFile(path, "Zeile eins\r\nZweite Zeile mit Umlauten: äöü ß → Ende\r\n\r\nletzte\r\n");
     TLiesmichForm form(nullptr, path);
     QCOMPARE(form.windowTitle(), QStringLiteral("Lies mich!"));
+    // The main window's font with its fallbacks of the designed width.
+    QCOMPARE(form.font().families(), dialogSchrift().families());
+    QCOMPARE(form.font().pixelSize(), 11);
     QCOMPARE(memoText(form),
              QStringLiteral("Zeile eins\nZweite Zeile mit Umlauten: äöü ß → Ende\n\nletzte"));
     QCOMPARE(child<QPushButton>(form, "BSchliessen")->text(), QStringLiteral("&Schließen"));
@@ -308,6 +312,7 @@ void HelpTest::defaultGuidePathIsBesideTheProgram() {
 void HelpTest::aboutShowsNameTextAndLink() {
     TInfoForm form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Info"));
+    QCOMPARE(form.font().families(), dialogSchrift().families());
     auto* about = child<QLabel>(form, "myLabel1");
     QTextDocument shown;
     shown.setHtml(about->text());
