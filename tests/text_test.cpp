@@ -175,6 +175,17 @@ TEST(LoadText, DeepRtfNestingUsesNoCallStack) {
     EXPECT_EQ(loadText(dir.path() / "offen.rtf"), shallow);
 }
 
+TEST(RtfToText, NestingBeyondTheLimitIsMalformed) {
+    // The outer group and kMaxRtfDepth - 1 more are the deepest allowed.
+    const std::string atLimit =
+        "{\\rtf1 " + std::string(kMaxRtfDepth - 1, '{') + "x" + std::string(kMaxRtfDepth, '}');
+    EXPECT_EQ(rtfToText(atLimit), "x");
+    // One more: the reader stops at once instead of growing its stack.
+    const std::string beyond =
+        "{\\rtf1 " + std::string(kMaxRtfDepth, '{') + "x" + std::string(kMaxRtfDepth + 1, '}');
+    EXPECT_FALSE(rtfToText(beyond).has_value());
+}
+
 // ---------------------------------------------------------------- decoding
 
 TEST(DecodeText, AsciiWithoutBreaksIsTakenWithoutCopy) {

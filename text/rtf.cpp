@@ -199,6 +199,9 @@ std::optional<std::string> Parser::run() {
     while (pos_ < n && !closed) {
         const char c = in_[pos_++];
         if (c == '{') {
+            if (stack_.size() == kMaxRtfDepth) {
+                return std::nullopt;
+            }
             stack_.push_back(group_);
             pendingFallback_ = 0;
         } else if (c == '}') {

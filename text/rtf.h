@@ -15,7 +15,13 @@
 //
 // Returns nothing when the document is malformed: unbalanced braces, the end
 // of the data inside a group, a backslash at the end, `\'` without two hex
-// digits, a `\binN` past the end, or anything but white space after the
-// closing brace. Works with an explicit stack, so nesting depth costs heap,
-// not call stack. Output size <= input size.
+// digits, a `\binN` past the end, anything but white space after the
+// closing brace, or groups nested deeper than kMaxRtfDepth. Works with an
+// explicit stack, so nesting depth costs heap, not call stack: at most
+// kMaxRtfDepth entries of 16 bytes, however many braces a file opens.
+// Output size <= input size.
 std::optional<std::string> rtfToText(std::string_view rtf);
+
+// Deeper nesting than any real document has; a file of nothing but opening
+// braces would otherwise make the stack 16 times the file's size.
+inline constexpr std::size_t kMaxRtfDepth = 1'000'000;
