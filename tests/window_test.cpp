@@ -6,6 +6,7 @@
 #include "search/suche.h"
 #include "textview/TextView.h"
 #include "window/Main.h"
+#include "window/qtdeutsch.h"
 #include "window/startdatei.h"
 #include "window/textart.h"
 #include "window/warten.h"
@@ -29,6 +30,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -149,6 +151,7 @@ private slots:
     void failedLoadKeepsTextAndReports();
     void loadKeepsSearchState();
     void openDialog();
+    void qtDialogsSpeakGerman();
     void waitWindow();
     void startDateiChoice();
     void programLoadsItsStartFile();
@@ -520,6 +523,25 @@ void WindowTest::openDialog() {
     f->MMTextoeffnen->trigger();
     QCOMPARE(f->textfeld->text(), std::string("abc"));
     QCOMPARE(f->windowTitle(), QStringLiteral("Lamendra"));
+}
+
+void WindowTest::qtDialogsSpeakGerman() {
+    QTranslator* deutsch = ladeQtDeutsch(*QCoreApplication::instance());
+    if (deutsch == nullptr) {
+        QSKIP("Qt's translations are not installed");
+    }
+    {
+        Fenster f;
+        auto* dialog = f.kind<QFileDialog>("OpenDialog");
+        // The platform's dialogs as a German user expects them.
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Öffnen"));
+        QCOMPARE(dialog->labelText(QFileDialog::LookIn), QStringLiteral("Suchen in:"));
+        QCOMPARE(dialog->labelText(QFileDialog::Reject), QStringLiteral("Abbrechen"));
+        QCOMPARE(f.kind<QFontDialog>("FontDialog")->windowTitle(),
+                 QStringLiteral("Schriftart auswählen"));
+    }
+    QCoreApplication::removeTranslator(deutsch);
+    delete deutsch;
 }
 
 void WindowTest::waitWindow() {
