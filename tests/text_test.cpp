@@ -275,6 +275,7 @@ TEST(RtfToText, ConvertsControlWordsAndGroups) {
         {"\\* destination skipped", "{\\rtf1 a{\\*\\unknown b{c}}d}", "ad"},
         {"destination later in group", "{\\rtf1 a{\\f1\\fonttbl b}c}", "ac"},
         {"\\bin data may hold braces", "{\\rtf1{\\pict\\bin3 {}\\}x}", "x"},
+        {"\\bin is one fallback character", "{\\rtf1\\u228\\bin1 ?x}", "\xE4x"},
         {"backslash newline is a break", "{\\rtf1 a\\\nb}", "a\r\nb"},
         {"raw breaks are no text", "{\\rtf1 a\r\nb\rc\nd}", "abcd"},
         {"symbols", "{\\rtf1\\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote\\bullet}",

@@ -123,6 +123,9 @@ bool Parser::controlWord(std::string_view word, bool hasParam, long long param) 
             return false;
         }
         pos_ += n;
+        // Word and data together are one fallback character of a \uN, as
+        // any other control word is.
+        consumedAsFallback();
         return true;
     }
     if (consumedAsFallback()) {
