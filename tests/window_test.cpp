@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -291,6 +292,14 @@ void WindowTest::menuAndDialogs() {
              (QList<QAction*>{f->Textart1->menuAction(), f->N2, f->Schriftart1}));
     QVERIFY(f->SMPi->isChecked());
     QVERIFY(!f->SMnormalerText->isChecked());
+
+    // Confirmed unchanged, the dialog keeps the family the view shows, also
+    // where the designed "Courier New" is missing and a fallback stands in.
+    const QString gezeigt = QFontInfo(f->textfeld->font()).family();
+    f.dialogErgebnis = QDialog::Accepted;
+    f->Schriftart1->trigger();
+    QCOMPARE(QFontInfo(f->textfeld->font()).family(), gezeigt);
+    f.dialogErgebnis = QDialog::Rejected;
 
     // The font dialog starts with the view's font; confirming it sets the
     // view's font, cancelling changes nothing.

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -291,7 +292,11 @@ void TMainForm::MMBeendenClick() {
 }
 
 void TMainForm::Schriftart1Click() {
-    FontDialog->setCurrentFont(textfeld->font());
+    // The dialog lists only installed families: preset it with the one the
+    // view actually shows, not with the designed "Courier New" it may lack.
+    QFont schrift = textfeld->font();
+    schrift.setFamilies({QFontInfo(schrift).family()});
+    FontDialog->setCurrentFont(schrift);
     if (zeigeModal(*FontDialog) == QDialog::Accepted) {
         textfeld->setFont(FontDialog->selectedFont());
     }
