@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -53,6 +54,7 @@ private slots:
     void resizeRewrapsAndKeepsPosition();
     void mouseDragAndShiftClickSelect();
     void highlightUsesActiveColoursWithoutFocus();
+    void softHyphenKeepsItsCell();
 
 private:
     // Narrows the shown view to exactly `cols` characters per row.
@@ -308,6 +310,25 @@ void TextViewTest::highlightUsesActiveColoursWithoutFocus() {
     QCOMPARE(image.pixelColor(inside), QColor(200, 0, 0));
     const QPoint outside = (QPointF(view_->cellRect(5).center()) * ratio).toPoint();
     QVERIFY(image.pixelColor(outside) != QColor(200, 0, 0));
+}
+
+void TextViewTest::softHyphenKeepsItsCell() {
+    // With a fixed-pitch font a row is drawn in one call, where the font
+    // gives a soft hyphen no width: the characters after it slid one cell
+    // left of where selection and mouse place them.
+    QFont mono("DejaVu Sans Mono");
+    mono.setPixelSize(11);
+    view_->setFont(mono);
+    if (!QFontInfo(view_->font()).fixedPitch()) {
+        QSKIP("no fixed-pitch font installed");
+    }
+    auto cellsThreeAndFour = [&](const std::string& text) {
+        view_->setText(text);
+        return view_->viewport()->grab(view_->cellRect(3).united(view_->cellRect(4))).toImage();
+    };
+    QCOMPARE(cellsThreeAndFour("ab\xAD"
+                               "cd"),
+             cellsThreeAndFour("abxcd"));
 }
 
 QTEST_MAIN(TextViewTest)

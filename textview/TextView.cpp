@@ -25,9 +25,14 @@ namespace {
 // Space between the viewport's left edge and the first cell.
 constexpr int leftMargin = 2;
 
-// The character a byte is drawn as; control characters show as blanks.
+// The character a byte is drawn as; control characters show as blanks, and
+// the soft hyphen as a hyphen, because fonts give it no width, which in a
+// row drawn at once would move every later character off its cell.
 QChar displayChar(unsigned char byte) {
     const char16_t c = cp1252ToUnicode(byte);
+    if (c == 0xAD) {
+        return QChar(u'-');
+    }
     return (c < 0x20 || (c >= 0x7F && c < 0xA0)) ? QChar(u' ') : QChar(c);
 }
 
