@@ -1,5 +1,7 @@
 #include "text/cp1252.h"
 
+#include "text/unicode.h"
+
 #include <array>
 
 namespace {
@@ -36,59 +38,27 @@ char unicodeToCp1252(char32_t c) {
 std::string utf16ToCp1252(std::u16string_view s) {
     std::string out;
     out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char16_t c = s[i];
-        if (c >= 0xD800 && c <= 0xDFFF) {
-            // A character beyond the BMP is never in the code page; a valid
-            // pair is one character, so it gives one '?'.
-            if (c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-                ++i;
-            }
-            out.push_back('?');
-        } else {
-            out.push_back(unicodeToCp1252(c));
-        }
-    }
+    appendUtf16AsCp1252(out, s.size(), [s](std::size_t k) { return s[k]; });
     return out;
 }
 
 std::string utf8ToCp1252(std::string_view s) {
     std::string out;
     out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int len = 0;
-        char32_t c = 0;
-        if (b < 0x80) {
-            len = 1;
-            c = b;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            len = 2;
-            c = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            len = 3;
-            c = b & 0x0F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            len = 4;
-            c = b & 0x07;
-        }
-        bool ok = len > 0 && i + len <= s.size();
-        for (int k = 1; ok && k < len; ++k) {
-            const auto cb = static_cast<unsigned char>(s[i + k]);
-            ok = (cb & 0xC0) == 0x80;
-            c = (c << 6) | (cb & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are malformed.
-        ok = ok && !(len == 3 && c < 0x800) && !(len == 4 && (c < 0x10000 || c > 0x10FFFF)) &&
-             !(c >= 0xD800 && c <= 0xDFFF);
-        if (!ok) {
-            out.push_back('?');
-            ++i;
+    while (!s.empty()) {
+        const std::size_t len = utf8SequenceLength(s);
+        if (len == 0) {
+            out.push_back('?'); // one per malformed byte, then resynchronise
+            s.remove_prefix(1);
             continue;
         }
+        const auto lead = static_cast<unsigned char>(s[0]);
+        char32_t c = len == 1 ? lead : lead & (0x7F >> len);
+        for (std::size_t k = 1; k < len; ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(s[k]) & 0x3F);
+        }
         out.push_back(unicodeToCp1252(c));
-        i += len;
+        s.remove_prefix(len);
     }
     return out;
 }

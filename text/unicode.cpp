@@ -2,51 +2,60 @@
 
 #include "text/cp1252.h"
 
-bool isValidUtf8(std::string_view bytes) {
+std::size_t utf8SequenceLength(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char b = p[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
+    if (n == 0) {
+        return 0;
+    }
+    const unsigned char b = p[0];
+    if (b < 0x80) {
+        return 1;
+    }
+    // Lead byte: number of continuation bytes and the allowed range of the
+    // first one, which rules out overlong forms, surrogates and > U+10FFFF.
+    std::size_t more = 0;
+    unsigned char lo = 0x80;
+    unsigned char hi = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        more = 1;
+    } else if (b == 0xE0) {
+        more = 2;
+        lo = 0xA0;
+    } else if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) {
+        more = 2;
+    } else if (b == 0xED) {
+        more = 2;
+        hi = 0x9F;
+    } else if (b == 0xF0) {
+        more = 3;
+        lo = 0x90;
+    } else if (b >= 0xF1 && b <= 0xF3) {
+        more = 3;
+    } else if (b == 0xF4) {
+        more = 3;
+        hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (n - 1 < more || p[1] < lo || p[1] > hi) {
+        return 0;
+    }
+    for (std::size_t k = 2; k <= more; ++k) {
+        if ((p[k] & 0xC0) != 0x80) {
+            return 0;
         }
-        // Lead byte: number of continuation bytes and the allowed range of the
-        // first one, which rules out overlong forms, surrogates and > U+10FFFF.
-        std::size_t more = 0;
-        unsigned char lo = 0x80;
-        unsigned char hi = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            more = 1;
-        } else if (b == 0xE0) {
-            more = 2;
-            lo = 0xA0;
-        } else if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) {
-            more = 2;
-        } else if (b == 0xED) {
-            more = 2;
-            hi = 0x9F;
-        } else if (b == 0xF0) {
-            more = 3;
-            lo = 0x90;
-        } else if (b >= 0xF1 && b <= 0xF3) {
-            more = 3;
-        } else if (b == 0xF4) {
-            more = 3;
-            hi = 0x8F;
-        } else {
+    }
+    return more + 1;
+}
+
+bool isValidUtf8(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t len = utf8SequenceLength(bytes);
+        if (len == 0) {
             return false;
         }
-        if (n - i - 1 < more || p[i + 1] < lo || p[i + 1] > hi) {
-            return false;
-        }
-        for (std::size_t k = 2; k <= more; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        i += more + 1;
+        bytes.remove_prefix(len);
     }
     return true;
 }
@@ -61,18 +70,7 @@ std::string utf16BytesToCp1252(std::string_view bytes, bool bigEndian) {
     };
     std::string out;
     out.reserve(units + bytes.size() % 2);
-    for (std::size_t k = 0; k < units; ++k) {
-        const char16_t c = unit(k);
-        if (c >= 0xD800 && c <= 0xDFFF) {
-            // Nothing beyond the BMP is in the code page: a pair is one '?'.
-            if (c <= 0xDBFF && k + 1 < units && unit(k + 1) >= 0xDC00 && unit(k + 1) <= 0xDFFF) {
-                ++k;
-            }
-            out.push_back('?');
-        } else {
-            out.push_back(unicodeToCp1252(c));
-        }
-    }
+    appendUtf16AsCp1252(out, units, unit);
     if (bytes.size() % 2 != 0) {
         out.push_back('?');
     }
