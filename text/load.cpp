@@ -152,9 +152,21 @@ std::string readFile(const std::filesystem::path& file) {
 
 } // namespace
 
-std::string loadText(const std::filesystem::path& file) {
+std::string loadText(const std::filesystem::path& file, LoadProgress* progress) {
     try {
-        return decodeText(readFile(file));
+        std::string bytes = readFile(file);
+        if (progress) {
+            progress->total = 2 * bytes.size();
+            progress->done = bytes.size();
+            if (progress->cancel) {
+                throw TextLoadCancelled();
+            }
+        }
+        std::string text = decodeText(std::move(bytes));
+        if (progress) {
+            progress->done = progress->total.load();
+        }
+        return text;
     } catch (const std::bad_alloc&) {
         fail(kNoMemory);
     }

@@ -2,6 +2,8 @@
 // A file turned into the program's text: Windows-1252, one byte per
 // character, every line break CR LF, at most 2^31 - 1 characters.
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -10,6 +12,21 @@
 class TextLoadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A load stopped through LoadProgress::cancel; the caller keeps its old text.
+class TextLoadCancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "Laden abgebrochen."; }
+};
+
+// Shared between a load running in a worker thread and the thread that shows
+// its progress. loadText only writes `done` and `total` and only reads
+// `cancel`; the percentage shown is done * 100 / total (0 while total is 0).
+struct LoadProgress {
+    std::atomic<std::uint64_t> done{0};  // work finished, in bytes read and decoded
+    std::atomic<std::uint64_t> total{0}; // all the work, in the same unit
+    std::atomic<bool> cancel{false};     // set to stop the load: TextLoadCancelled
 };
 
 // The longest text the program holds.
@@ -27,4 +44,7 @@ inline constexpr std::size_t kMaxTextLength = 2147483647;
 // Cost: one read of the file into one string; an ASCII file without line
 // breaks is returned as that string; other files need at most one more
 // string at a time.
-std::string loadText(const std::filesystem::path& file);
+//
+// With `progress`, the load reports how far it is and throws
+// TextLoadCancelled soon after `cancel` is set.
+std::string loadText(const std::filesystem::path& file, LoadProgress* progress = nullptr);

@@ -2,10 +2,17 @@
 
 #include "help/Info.h"
 #include "help/liesmich.h"
+#include "lessons/Beide.h"
+#include "lessons/Datum.h"
+#include "lessons/Fundstellen.h"
+#include "lessons/MehrStellen.h"
+#include "lessons/Messreihe.h"
+#include "lessons/Schritte.h"
 #include "search/suche.h"
 #include "text/cp1252.h"
 #include "text/load.h"
 #include "textview/TextView.h"
+#include "window/Zugang.h"
 #include "window/pfad.h"
 #include "window/schrift.h"
 #include "window/startdatei.h"
@@ -84,6 +91,19 @@ TMainForm::TMainForm(QWidget* parent)
     meldung = [this](QMessageBox::Icon symbol, const QString& titel, const QString& text,
                      const QString& info) { zeigeMeldung(this, symbol, titel, text, info); };
     zeigeModal = [](QDialog& dialog) { return dialog.exec(); };
+    speicherOrt = [](QWidget* eltern, const QString& titel, const QString& vorschlag,
+                     const QString& filter) {
+        return QFileDialog::getSaveFileName(eltern, titel, vorschlag, filter, nullptr,
+                                            QFileDialog::DontUseNativeDialog);
+    };
+    frage = [](QWidget* eltern, const QString& titel, const QString& text) {
+        QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::Yes | QMessageBox::No,
+                        eltern);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    };
+    zugang = new THauptfensterZugang(*this);
 
     setObjectName(QStringLiteral("MainForm"));
     setFont(dialogSchrift());
@@ -192,6 +212,18 @@ void TMainForm::baueMenue() {
     N2 = benannt(Ansicht1->addSeparator(), "N2");
     Schriftart1 = benannt(Ansicht1->addAction(QStringLiteral("&Schriftart...")), "Schriftart1");
 
+    MMVergleich = benannt(MainMenu1->addMenu(QStringLiteral("&Vergleich")), "MMVergleich");
+    MMBeide = benannt(MMVergleich->addAction(QStringLiteral("&Beide Algorithmen…")), "MMBeide");
+    MMMessreihe = benannt(MMVergleich->addAction(QStringLiteral("&Messreihe…")), "MMMessreihe");
+    MMSchritte =
+        benannt(MMVergleich->addAction(QStringLiteral("&Schritt für Schritt…")), "MMSchritte");
+    MMExtras = benannt(MainMenu1->addMenu(QStringLiteral("E&xtras")), "MMExtras");
+    MMAlleFundstellen =
+        benannt(MMExtras->addAction(QStringLiteral("&Alle Fundstellen…")), "MMAlleFundstellen");
+    MMDatum = benannt(MMExtras->addAction(QStringLiteral("&Datum in Pi suchen…")), "MMDatum");
+    MMMehrStellen =
+        benannt(MMExtras->addAction(QStringLiteral("&Mehr Stellen von Pi…")), "MMMehrStellen");
+
     MMHilfe = benannt(MainMenu1->addMenu(QStringLiteral("&Hilfe")), "MMHilfe");
     MMKurzanleitung =
         benannt(MMHilfe->addAction(QStringLiteral("&Kurzanleitung...")), "MMKurzanleitung");
@@ -207,6 +239,16 @@ void TMainForm::verbindeEreignisse() {
     connect(Schriftart1, &QAction::triggered, this, &TMainForm::Schriftart1Click);
     connect(MMKurzanleitung, &QAction::triggered, this, &TMainForm::MMKurzanleitungClick);
     connect(MMUeber, &QAction::triggered, this, &TMainForm::MMUeberClick);
+    connect(MMBeide, &QAction::triggered, this, [this] { zeigeFenster<TBeideForm>(BeideForm); });
+    connect(MMMessreihe, &QAction::triggered, this,
+            [this] { zeigeFenster<TMessreiheForm>(MessreiheForm); });
+    connect(MMSchritte, &QAction::triggered, this,
+            [this] { zeigeFenster<TSchritteForm>(SchritteForm); });
+    connect(MMAlleFundstellen, &QAction::triggered, this,
+            [this] { zeigeFenster<TFundstellenForm>(FundstellenForm); });
+    connect(MMDatum, &QAction::triggered, this, [this] { zeigeFenster<TDatumForm>(DatumForm); });
+    connect(MMMehrStellen, &QAction::triggered, this,
+            [this] { zeigeFenster<TMehrStellenForm>(MehrStellenForm); });
     // A checkable action toggles itself before it reports the click; the text
     // kind is checked only by its handlers, so the click's own check is undone
     // first (the check always mirrors piModus).
@@ -246,6 +288,18 @@ void TMainForm::setzeTitel(const QString& titel) {
 
 void TMainForm::hakeTextart(bool pi) {
     (pi ? SMPi : SMnormalerText)->setChecked(true);
+}
+
+template <class Form> void TMainForm::zeigeFenster(QPointer<QWidget>& fenster) {
+    if (!fenster) {
+        // A child window of the main window: above it, closed with it, and
+        // deleted when the user closes it, so the next command starts afresh.
+        fenster = new Form(*zugang, this);
+        fenster->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
 }
 
 std::string TMainForm::suchwort() const {
@@ -325,6 +379,7 @@ void TMainForm::SMPiClick() {
     }
     piModus = SMPi->isChecked();
     aktualiesiereLaengenLabel();
+    emit zugang->textGeaendert();
 }
 
 void TMainForm::SMnormalerTextClick() {
@@ -332,6 +387,7 @@ void TMainForm::SMnormalerTextClick() {
     EdSuchwort->setFocus();
     piModus = SMPi->isChecked();
     aktualiesiereLaengenLabel();
+    emit zugang->textGeaendert();
 }
 
 // ---- Loading ----
@@ -349,10 +405,13 @@ void TMainForm::LadeDatei(const QString& dateiname) {
 
     QString grund;
     try {
-        textfeld->setText(loadText(zuPfad(dateiname)));
+        std::string text = loadText(zuPfad(dateiname));
+        emit zugang->textWirdErsetzt();
+        textfeld->setText(std::move(text));
         piModus = istPi(textfeld->text());
         hakeTextart(piModus);
         aktualiesiereLaengenLabel();
+        emit zugang->textGeaendert();
         return;
     } catch (const TextLoadError& fehler) {
         grund = QString::fromUtf8(fehler.what());
@@ -390,8 +449,12 @@ void TMainForm::BSucheClick() {
     const std::optional<std::string> vergleiche =
         linearGewaehlt ? lineareSuche(wort, text, suchStart, ergebnis)
                        : boyerMooreSuche(wort, text, suchStart, ergebnis);
+    Suchlauf lauf{wort, suchStart, linearGewaehlt, ergebnis, std::nullopt};
     if (vergleiche) {
         EdAnzahlVergleiche->setText(QString::fromStdString(*vergleiche));
+        std::string ziffern = *vergleiche;
+        std::erase(ziffern, '.');
+        lauf.vergleiche = std::stoll(ziffern);
     }
     markiere(ergebnis);
     // After a match at position p the next search starts at offset p: one
@@ -399,6 +462,7 @@ void TMainForm::BSucheClick() {
     // another and none twice. After no match, or no search, from the start.
     suchStart = ergebnis > 0 ? ergebnis : 0;
     BSuche->setText(ergebnis > 0 ? QStringLiteral("Weiter&suchen") : QStringLiteral("&Suchen"));
+    emit zugang->sucheGelaufen(lauf);
 }
 
 void TMainForm::markiere(std::int64_t position) {

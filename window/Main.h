@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,7 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class TextView;
+class THauptfensterZugang;
 
 // The program's main window: the text view, the search line, the algorithm
 // choice, the two result fields and the menu. The controls sit at fixed
@@ -42,6 +44,12 @@ public:
     // Runs a dialog modally and returns its result (QDialog::DialogCode);
     // used for OpenDialog, FontDialog and the help windows. Replaceable.
     std::function<int(QDialog&)> zeigeModal;
+    // Asks for a file name to save to (empty: cancelled). Replaceable.
+    std::function<QString(QWidget* eltern, const QString& titel, const QString& vorschlag,
+                          const QString& filter)>
+        speicherOrt;
+    // Asks a yes/no question (true: yes). Replaceable.
+    std::function<bool(QWidget* eltern, const QString& titel, const QString& text)> frage;
 
     // Window state.
     bool piModus = true;        // the text is treated as the digits of pi
@@ -77,6 +85,14 @@ public:
     QAction* SMnormalerText;
     QAction* N2;
     QAction* Schriftart1;
+    QMenu* MMVergleich;
+    QAction* MMBeide;
+    QAction* MMMessreihe;
+    QAction* MMSchritte;
+    QMenu* MMExtras;
+    QAction* MMAlleFundstellen;
+    QAction* MMDatum;
+    QAction* MMMehrStellen;
     QMenu* MMHilfe;
     QAction* MMKurzanleitung;
     QAction* MMUeber;
@@ -103,6 +119,13 @@ public:
     // Sees every key press of EdSuchwort before the edit does; returns true
     // when the typed character is dropped (Enter runs the search instead).
     bool EdSuchwortKeyPress(QKeyEvent* taste);
+    // The search word in the text's code page.
+    std::string suchwort() const;
+    // The main window as the lesson windows see it.
+    THauptfensterZugang* zugang;
+    // The lesson windows, each created on first use and kept while open.
+    QPointer<QWidget> BeideForm, MessreiheForm, SchritteForm, FundstellenForm, DatumForm,
+        MehrStellenForm;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -114,6 +137,6 @@ private:
     void setzeTitel(const QString& titel);
     // Checks SMPi or SMnormalerText; the other one loses its check.
     void hakeTextart(bool pi);
-    // The search word in the text's code page.
-    std::string suchwort() const;
+    // Shows the lesson window in `fenster`, creating it first when needed.
+    template <class Form> void zeigeFenster(QPointer<QWidget>& fenster);
 };

@@ -1,0 +1,70 @@
+#pragma once
+// What the lesson windows may know of the main window and ask of it. The main
+// window implements this; the lesson windows never reach into its controls,
+// and their tests drive them through a fake.
+
+#include <QFont>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+// One run of the main window's search command.
+struct Suchlauf {
+    std::string wort;                       // the search word as searched (the text's code page)
+    std::int64_t start = 0;                 // the start offset handed to the routine
+    bool linear = true;                     // which routine ran
+    std::int64_t ergebnis = 0;              // 1-based position, -1 not found, 0 no search ran
+    std::optional<std::int64_t> vergleiche; // the routine's counter, when it ran
+};
+
+class Hauptfenster : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // The loaded text: Windows-1252, one byte per character, CR LF. Valid and
+    // unchanged until textWirdErsetzt is emitted.
+    virtual std::string_view text() const = 0;
+    virtual bool piModus() const = 0;
+    // The current search word, converted exactly as the search converts it.
+    virtual std::string suchwort() const = 0;
+    virtual bool linearGewaehlt() const = 0;
+    virtual std::int64_t suchStart() const = 0;
+
+    // Selects the characters [start, start + laenge) (0-based) in the main
+    // window's view, scrolls them into sight and raises the main window.
+    virtual void zeigeBereich(std::int64_t start, std::int64_t laenge) = 0;
+    // Puts `wort` into the search line and runs the search command from the
+    // beginning of the text.
+    virtual void sucheNach(const QString& wort) = 0;
+    // Loads a file as "Text öffnen" does (wait window, errors, text kind).
+    virtual void ladeDatei(const QString& datei) = 0;
+
+    // The main window's fonts: for controls, and for strips of text.
+    virtual QFont dialogSchrift() const = 0;
+    virtual QFont textSchrift() const = 0;
+
+    // Seams for everything modal, so that tests never wait on a dialog.
+    virtual void meldung(QMessageBox::Icon symbol, const QString& titel, const QString& text) = 0;
+    // Asks where to save; an empty result means the user cancelled.
+    virtual QString speicherOrt(QWidget* eltern, const QString& titel, const QString& vorschlag,
+                                const QString& filter) = 0;
+    // Asks a yes/no question; true for yes.
+    virtual bool frage(QWidget* eltern, const QString& titel, const QString& text) = 0;
+
+signals:
+    // After every run of the main window's search command.
+    void sucheGelaufen(const Suchlauf& lauf);
+    // Right before the text is replaced: every worker that reads text() must
+    // stop (or finish) before the slot returns.
+    void textWirdErsetzt();
+    // After a new text is in place or the text kind changed.
+    void textGeaendert();
+};

@@ -1,0 +1,74 @@
+#include "window/Zugang.h"
+
+#include "textview/TextView.h"
+#include "window/Main.h"
+#include "window/schrift.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+
+THauptfensterZugang::THauptfensterZugang(TMainForm& form)
+    : Hauptfenster(&form)
+    , form_(form) {
+}
+
+std::string_view THauptfensterZugang::text() const {
+    return form_.textfeld->text();
+}
+
+bool THauptfensterZugang::piModus() const {
+    return form_.piModus;
+}
+
+std::string THauptfensterZugang::suchwort() const {
+    return form_.suchwort();
+}
+
+bool THauptfensterZugang::linearGewaehlt() const {
+    return form_.linearGewaehlt;
+}
+
+std::int64_t THauptfensterZugang::suchStart() const {
+    return form_.suchStart;
+}
+
+void THauptfensterZugang::zeigeBereich(std::int64_t start, std::int64_t laenge) {
+    form_.textfeld->setSelectionStart(start);
+    form_.textfeld->setSelectionLength(laenge);
+    form_.raise();
+    form_.activateWindow();
+}
+
+void THauptfensterZugang::sucheNach(const QString& wort) {
+    form_.EdSuchwort->setText(wort); // resets suchStart through its change event
+    form_.EdSuchwortChange();
+    form_.BSucheClick();
+    form_.raise();
+    form_.activateWindow();
+}
+
+void THauptfensterZugang::ladeDatei(const QString& datei) {
+    form_.LadeDatei(datei);
+}
+
+QFont THauptfensterZugang::dialogSchrift() const {
+    return form_.font();
+}
+
+QFont THauptfensterZugang::textSchrift() const {
+    return form_.textfeld->font();
+}
+
+void THauptfensterZugang::meldung(QMessageBox::Icon symbol, const QString& titel,
+                                  const QString& text) {
+    form_.meldung(symbol, titel, text, QString());
+}
+
+QString THauptfensterZugang::speicherOrt(QWidget* eltern, const QString& titel,
+                                         const QString& vorschlag, const QString& filter) {
+    return form_.speicherOrt(eltern, titel, vorschlag, filter);
+}
+
+bool THauptfensterZugang::frage(QWidget* eltern, const QString& titel, const QString& text) {
+    return form_.frage(eltern, titel, text);
+}
