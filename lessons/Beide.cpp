@@ -10,6 +10,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +111,9 @@ TBeideForm::TBeideForm(Hauptfenster& haupt, QWidget* parent)
     chart_->setLocale(QLocale(QLocale::German, QLocale::Germany));
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->legend()->setFont(font());
+    chart_->setMargins(QMargins(4, 4, 4, 4));
+    chart_->setBackgroundRoundness(0);
+    chart_->layout()->setContentsMargins(0, 0, 0, 0);
     auto* achseX = new QBarCategoryAxis;
     achseX->append(QStringLiteral("Vergleiche"));
     achseX->setLabelsFont(font());
@@ -123,7 +127,7 @@ TBeideForm::TBeideForm(Hauptfenster& haupt, QWidget* parent)
     Diagramm = new QChartView(chart_, this); // takes the chart
     Diagramm->setObjectName(QStringLiteral("Diagramm"));
     Diagramm->setRenderHint(QPainter::Antialiasing);
-    Diagramm->setMinimumHeight(120);
+    Diagramm->setMinimumHeight(150);
 
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(LWort);

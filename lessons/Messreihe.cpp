@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGraphicsLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
@@ -25,6 +27,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -121,6 +124,10 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     chart_->setLocale(QLocale(QLocale::German, QLocale::Germany));
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->legend()->setFont(font());
+    // Little frame around the plot, so that a small window keeps its labels.
+    chart_->setMargins(QMargins(4, 4, 4, 4));
+    chart_->setBackgroundRoundness(0);
+    chart_->layout()->setContentsMargins(0, 0, 0, 0);
     achseX_ = new QValueAxis;
     achseX_->setTitleText(QStringLiteral("Wortl\u00e4nge"));
     achseX_->setLabelFormat(QStringLiteral("%.0f"));
@@ -140,7 +147,7 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     Diagramm = new QChartView(chart_, this); // takes the chart
     Diagramm->setObjectName(QStringLiteral("Diagramm"));
     Diagramm->setRenderHint(QPainter::Antialiasing);
-    Diagramm->setMinimumHeight(100);
+    Diagramm->setMinimumHeight(190);
 
     // The table beneath.
     Tabelle = new QTableWidget(0, 0, this);
@@ -154,6 +161,7 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabelle->verticalHeader()->setVisible(false);
     Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Tabelle->verticalHeader()->setDefaultSectionSize(Tabelle->fontMetrics().height() + 6);
     Tabelle->setMinimumHeight(60);
 
     auto* teiler = new QSplitter(Qt::Vertical, this);
@@ -162,6 +170,7 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     teiler->setStretchFactor(0, 3);
     teiler->setStretchFactor(1, 2);
     teiler->setChildrenCollapsible(false);
+    teiler->setSizes({360, 200});
 
     LStatus = new QLabel(this);
     LStatus->setObjectName(QStringLiteral("LStatus"));
@@ -181,7 +190,7 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     spalte->addLayout(knoepfe);
     spalte->addWidget(teiler, 1);
     spalte->addLayout(unten);
-    resize(720, 600);
+    resize(QSize(760, 680).boundedTo(screen()->availableSize()));
 
     uhr_ = new QTimer(this);
     uhr_->setInterval(100);
@@ -339,7 +348,11 @@ void TMessreiheForm::zeigeZeilen() {
         const auto von = static_cast<double>(zeilen_.front().laenge);
         const auto bis = static_cast<double>(zeilen_.back().laenge);
         achseX_->setRange(von, std::max(bis, von + 1));
-        achseX_->setTickCount(static_cast<int>(std::min<double>(bis - von, 10)) + 1);
+        // Ticks on whole lengths from the first: every length, or every
+        // k-th so that at most about ten are labelled.
+        achseX_->setTickType(QValueAxis::TicksDynamic);
+        achseX_->setTickAnchor(von);
+        achseX_->setTickInterval(std::max(1.0, std::ceil((bis - von) / 10.0)));
         achseY_->setRange(0, hoechster > 0 ? hoechster * 1.1 : 1);
         achseY_->applyNiceNumbers();
     }
