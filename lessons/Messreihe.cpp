@@ -207,6 +207,7 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
         }
     });
     setzeLaeuft(false);
+    zeigeZeilen();
     LStatus->setText(QStringLiteral("Stellen Sie die Messreihe ein und klicken Sie "
                                     "\u201EStarten\u201C."));
 }
@@ -242,11 +243,25 @@ void TMessreiheForm::BStartClick() {
     // The text stays valid and unchanged until textWirdErsetzt, which stops
     // this worker before it returns.
     const std::string_view text = haupt_.text();
-    arbeiter_ = QThread::create([lauf, text] {
-        lauf->ergebnis = search::runSeries(text, lauf->optionen, &lauf->fortschritt);
+    const std::uint64_t nummer = ++laufNummer_;
+    // Each finished length is posted to this window's thread, where it is
+    // shown unless this run was stopped meanwhile. The window outlives the
+    // worker (stoppe() in the destructor), and posted calls die with it.
+    arbeiter_ = QThread::create([this, lauf, text, nummer] {
+        lauf->ergebnis = search::runSeries(text, lauf->optionen, &lauf->fortschritt,
+                                           [this, nummer](const search::SeriesRow& z) {
+                                               QMetaObject::invokeMethod(
+                                                   this,
+                                                   [this, nummer, z] {
+                                                       if (nummer == laufNummer_ && laeuft()) {
+                                                           zeilen_.push_back(z);
+                                                           zeigeZeilen();
+                                                       }
+                                                   },
+                                                   Qt::QueuedConnection);
+                                           });
     });
     arbeiter_->setParent(this);
-    const std::uint64_t nummer = ++laufNummer_;
     // Queued: finished comes from the worker thread. A run stopped by stoppe()
     // may still deliver it later; the number tells it from the current run.
     connect(arbeiter_, &QThread::finished, this, [this, nummer] {
@@ -255,6 +270,8 @@ void TMessreiheForm::BStartClick() {
         }
     });
     Fortschritt->setValue(0);
+    zeilen_.clear();
+    zeigeZeilen();
     LStatus->setText(QStringLiteral("Die Messreihe l\u00e4uft\u2026"));
     setzeLaeuft(true);
     arbeiter_->start();
@@ -344,18 +361,18 @@ void TMessreiheForm::zeigeZeilen() {
     }
     LinieLinear->replace(linear);
     LinieBoyerMoore->replace(bm);
-    if (!zeilen_.empty()) {
-        const auto von = static_cast<double>(zeilen_.front().laenge);
-        const auto bis = static_cast<double>(zeilen_.back().laenge);
-        achseX_->setRange(von, std::max(bis, von + 1));
-        // Ticks on whole lengths from the first: every length, or every
-        // k-th so that at most about ten are labelled.
-        achseX_->setTickType(QValueAxis::TicksDynamic);
-        achseX_->setTickAnchor(von);
-        achseX_->setTickInterval(std::max(1.0, std::ceil((bis - von) / 10.0)));
-        achseY_->setRange(0, hoechster > 0 ? hoechster * 1.1 : 1);
-        achseY_->applyNiceNumbers();
-    }
+    // The x axis spans the lengths asked for, so that a running series grows
+    // to the right.
+    const auto von = static_cast<double>(lauf_ ? lauf_->optionen.von : EdVon->value());
+    const auto bis = static_cast<double>(lauf_ ? lauf_->optionen.bis : EdBis->value());
+    achseX_->setRange(von, std::max(bis, von + 1));
+    // Ticks on whole lengths from the first: every length, or every k-th so
+    // that at most about ten are labelled.
+    achseX_->setTickType(QValueAxis::TicksDynamic);
+    achseX_->setTickAnchor(von);
+    achseX_->setTickInterval(std::max(1.0, std::ceil((bis - von) / 10.0)));
+    achseY_->setRange(0, hoechster > 0 ? hoechster * 1.1 : 1);
+    achseY_->applyNiceNumbers();
 }
 
 void TMessreiheForm::BCsvClick() {

@@ -114,7 +114,8 @@ std::optional<double> SeriesRow::boyerMooreJeZeichen() const {
 }
 
 SeriesResult runSeries(std::string_view text, const SeriesOptions& optionen,
-                       SeriesProgress* fortschritt) {
+                       SeriesProgress* fortschritt,
+                       const std::function<void(const SeriesRow&)>& jeZeile) {
     SeriesResult ergebnis;
     const auto n = static_cast<std::int64_t>(text.size());
     if (fortschritt != nullptr) {
@@ -145,6 +146,9 @@ SeriesResult runSeries(std::string_view text, const SeriesOptions& optionen,
             }
         }
         ergebnis.rows.push_back(zeile);
+        if (jeZeile) {
+            jeZeile(zeile);
+        }
         if (fortschritt != nullptr) {
             // Also counts the words a length could not draw from a short text.
             fortschritt->done = (m - optionen.von + 1) * optionen.woerter;

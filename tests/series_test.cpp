@@ -153,9 +153,13 @@ TEST(RunSeries, ProgressAndCancel) {
     o.bis = 6;
     o.woerter = 10;
     SeriesProgress p;
-    runSeries("ab", o, &p); // lengths 3..6 draw no words, yet count as done
+    std::vector<SeriesRow> gemeldet;
+    // Lengths 3..6 draw no words, yet count as done.
+    const SeriesResult ganz =
+        runSeries("ab", o, &p, [&](const SeriesRow& z) { gemeldet.push_back(z); });
     EXPECT_EQ(p.total.load(), 60);
     EXPECT_EQ(p.done.load(), 60);
+    EXPECT_EQ(gemeldet, ganz.rows); // each row as soon as it is done
 
     SeriesProgress abbruch;
     abbruch.cancel = true;

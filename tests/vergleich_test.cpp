@@ -319,10 +319,15 @@ void VergleichTest::messreiheAbbrechen() {
         f.BStart->click();
         QVERIFY(f.laeuft());
         QVERIFY(f.BAbbrechen->isEnabled());
+        // Each length is shown as soon as it is done.
+        QTRY_VERIFY_WITH_TIMEOUT(!f.zeilen().empty(), 60000);
+        QVERIFY(f.laeuft());
+        QCOMPARE(f.LinieLinear->count(), static_cast<int>(f.zeilen().size()));
+        QCOMPARE(f.zeilen().front().laenge, 12);
         f.BAbbrechen->click();
         QTRY_VERIFY(!f.laeuft());
         QVERIFY(f.LStatus->text().startsWith(QStringLiteral("Abgebrochen nach ")));
-        QVERIFY(f.zeilen().size() < 9);
+        QVERIFY(!f.zeilen().empty() && f.zeilen().size() < 9);
 
         // A new text: the worker is stopped before the signal returns.
         f.BStart->click();
