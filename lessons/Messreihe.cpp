@@ -36,6 +36,7 @@ QSpinBox* zahlFeld(const char* name, int min, int max, int wert, QWidget* eltern
     feld->setObjectName(QString::fromLatin1(name));
     feld->setRange(min, max);
     feld->setValue(wert);
+    feld->setLocale(QLocale(QLocale::German, QLocale::Germany)); // "100.000"
     feld->setGroupSeparatorShown(true);
     return feld;
 }
