@@ -1,7 +1,9 @@
 #include "textview/TextView.h"
 
 #include "text/cp1252.h"
+#include "textview/TextViewAccessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -46,6 +48,8 @@ TextView::TextView(QWidget* parent)
     viewport()->setCursor(Qt::IBeamCursor);
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
             &TextView::onScrollAction);
+    installTextViewAccessibility();
+    connect(this, &TextView::selectionChanged, this, &TextView::announceSelection);
     updateFontMetrics();
     updateScrollBar();
 }
@@ -134,6 +138,34 @@ void TextView::setSelectionLength(std::int64_t length) {
     ensureSelectionVisible();
     viewport()->update();
     emit selectionChanged();
+}
+
+std::int64_t TextView::caretPosition() const {
+    return anchor_ == selStart_ ? selStart_ + selLength_ : selStart_;
+}
+
+void TextView::announceSelection() {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // Offsets fit int: texts are shorter than 2^31 bytes.
+    const auto caret = static_cast<int>(caretPosition());
+    QAccessibleTextSelectionEvent selection(this, static_cast<int>(selStart_),
+                                            static_cast<int>(selStart_ + selLength_));
+    selection.setCursorPosition(caret);
+    QAccessible::updateAccessibility(&selection);
+    QAccessibleTextCursorEvent cursor(this, caret);
+    QAccessible::updateAccessibility(&cursor);
+}
+
+void TextView::zoomIn(int steps) {
+    QFont f = font();
+    if (f.pixelSize() > 0) {
+        f.setPixelSize(std::max(4, f.pixelSize() + steps));
+    } else {
+        f.setPointSizeF(std::max(4.0, f.pointSizeF() + steps));
+    }
+    setFont(f);
 }
 
 QString TextView::selectedText() const {
@@ -391,6 +423,12 @@ void TextView::paintRow(QPainter& painter, const RowLayout::Row& row, int y) con
         painter.fillRect(QRect(leftMargin + static_cast<int>(from) * cellWidth_, y,
                                static_cast<int>(highlightEnd - from) * cellWidth_, lineHeight_),
                          pal.color(QPalette::Active, QPalette::Highlight));
+        // A line along the bottom of the selected cells marks the match for
+        // those who cannot tell the highlight's colour from the text's.
+        painter.fillRect(QRect(leftMargin + static_cast<int>(from) * cellWidth_,
+                               y + lineHeight_ - 1,
+                               static_cast<int>(highlightEnd - from) * cellWidth_, 1),
+                         pal.color(QPalette::Active, QPalette::HighlightedText));
     }
     const int baseline = y + ascent_;
     auto drawRun = [&](std::int64_t a, std::int64_t b, QPalette::ColorRole role) {

@@ -37,6 +37,14 @@ public:
     // Selects `length` bytes from the selection start (clamped to the text) and
     // scrolls the selection into sight.
     void setSelectionLength(std::int64_t length);
+    // The end of the selection that moves when it is extended: where a
+    // screen reader reads on from.
+    std::int64_t caretPosition() const;
+
+    // Enlarge or shrink the font by `steps` units of its size (pixels or
+    // points, as the font is given), for reading from afar; at least 4.
+    void zoomIn(int steps = 1);
+    void zoomOut(int steps = 1) { zoomIn(-steps); }
 
     // The selected characters as Unicode; copy() puts them on the clipboard
     // (and leaves the clipboard alone when nothing is selected).
@@ -73,6 +81,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    friend class TextViewAccessible;
+
     RowLayout layout() const;
     void updateFontMetrics();
     // Recomputes the scroll bar's range and steps for text, width and height.
@@ -87,6 +97,8 @@ private:
     // Sets the selection between the anchor and `caret`.
     void selectTo(std::int64_t caret);
     void paintRow(QPainter& painter, const RowLayout::Row& row, int y) const;
+    // Tells assistive technology where the selection and the caret are.
+    void announceSelection();
 
     std::string text_;
     std::int64_t selStart_ = 0;
