@@ -98,6 +98,7 @@ private slots:
     void longLineIsReadInBoundedPieces();
     void characterRectAndOffsetAtPointAgree();
     void selectionChangesAreAnnounced();
+    void caretKeysMoveTheCaret();
 
     void everyControlHasAGermanName();
     void searchResultIsAnnounced();
@@ -277,6 +278,53 @@ void AccessibilityTest::selectionChangesAreAnnounced() {
     QCOMPARE(auswahl.typ, QAccessible::TextSelectionChanged);
     QCOMPARE(auswahl.start, 3);
     QCOMPARE(auswahl.ende, 7);
+}
+
+void AccessibilityTest::caretKeysMoveTheCaret() {
+    // The keyboard moves the caret the reader reads from; Shift selects.
+    view_->resize(1200, 200);
+    view_->setText("abc def\r\nghi");
+    struct Schritt {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+        int caret;
+        int auswahlStart;
+        int auswahlEnde;
+    };
+    const Schritt schritte[] = {
+        {Qt::Key_Right, Qt::NoModifier, 1, 1, 1},
+        {Qt::Key_End, Qt::NoModifier, 7, 7, 7},
+        {Qt::Key_Right, Qt::NoModifier, 9, 9, 9}, // over CR LF in one step
+        {Qt::Key_Left, Qt::NoModifier, 7, 7, 7},
+        {Qt::Key_Down, Qt::NoModifier, 12, 12, 12}, // column 7 is past "ghi"
+        {Qt::Key_Home, Qt::NoModifier, 9, 9, 9},
+        {Qt::Key_Up, Qt::NoModifier, 0, 0, 0},
+        {Qt::Key_Up, Qt::NoModifier, 0, 0, 0},
+        {Qt::Key_End, Qt::ControlModifier, 12, 12, 12},
+        {Qt::Key_Home, Qt::ShiftModifier, 9, 9, 12},
+        {Qt::Key_Left, Qt::ShiftModifier, 7, 7, 12},
+        {Qt::Key_Left, Qt::NoModifier, 6, 6, 6},
+        {Qt::Key_Down, Qt::ShiftModifier, 12, 6, 12},
+    };
+    for (const Schritt& s : schritte) {
+        ereignisse().clear();
+        QTest::keyClick(view_.get(), s.taste, s.mit);
+        QCOMPARE(text()->cursorPosition(), s.caret);
+        QCOMPARE(view_->selectionStart(), std::int64_t{s.auswahlStart});
+        QCOMPARE(view_->selectionLength(), std::int64_t{s.auswahlEnde - s.auswahlStart});
+        QVERIFY(gab(QAccessible::TextCaretMoved, view_.get()));
+    }
+
+    // Ctrl+End in a long text brings its end into sight.
+    std::string lang(100'000, 'x');
+    view_->setText(lang);
+    QTest::keyClick(view_.get(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(text()->cursorPosition(), 100'000);
+    QVERIFY(view_->firstVisibleOffset() > 0);
+    QVERIFY(!view_->cellRect(100'000).isEmpty());
+    QTest::keyClick(view_.get(), Qt::Key_PageUp);
+    QVERIFY(text()->cursorPosition() < 100'000);
+    QVERIFY(!view_->cellRect(text()->cursorPosition()).isEmpty());
 }
 
 void AccessibilityTest::everyControlHasAGermanName() {

@@ -298,7 +298,99 @@ void TextView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (moveCaret(event)) {
+        event->accept();
+        return;
+    }
     QAbstractScrollArea::keyPressEvent(event);
+}
+
+void TextView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update(); // the caret and the focus frame appear
+}
+
+void TextView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+bool TextView::moveCaret(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods & ~(Qt::ShiftModifier | Qt::ControlModifier)) {
+        return false;
+    }
+    const bool ctrl = mods & Qt::ControlModifier;
+    const auto n = static_cast<std::int64_t>(text_.size());
+    const RowLayout rows = layout();
+    const std::int64_t caret = caretPosition();
+    const RowLayout::Row row = rows.rowAt(rows.rowStartOf(caret));
+    // The offset in the row starting at `start` under the caret's column.
+    auto sameColumn = [&](std::int64_t start) {
+        const RowLayout::Row r = rows.rowAt(start);
+        return r.start + std::min(caret - row.start, r.contentEnd - r.start);
+    };
+    auto isBreak = [&](std::int64_t i) { // CR of a CR LF pair at i
+        return i >= 0 && i + 1 < n && text_[static_cast<std::size_t>(i)] == '\r' &&
+               text_[static_cast<std::size_t>(i + 1)] == '\n';
+    };
+    std::int64_t target = caret;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        // A line break is one step, as it is one gap between two rows.
+        target = isBreak(caret - 2) ? caret - 2 : std::max<std::int64_t>(0, caret - 1);
+        break;
+    case Qt::Key_Right:
+        target = isBreak(caret) ? caret + 2 : std::min(n, caret + 1);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_PageUp: {
+        if (ctrl) {
+            return false;
+        }
+        const int count = event->key() == Qt::Key_Up ? 1 : rowsInView();
+        const std::vector<std::int64_t> above = rows.rowsBefore(row.start, count);
+        target = above.empty() ? 0 : sameColumn(above.front());
+        break;
+    }
+    case Qt::Key_Down:
+    case Qt::Key_PageDown: {
+        if (ctrl) {
+            return false;
+        }
+        const int count = event->key() == Qt::Key_Down ? 1 : rowsInView();
+        target = rows.isLast(row) ? n : sameColumn(rows.rowsAfter(row.start, count));
+        break;
+    }
+    case Qt::Key_Home:
+        target = ctrl ? 0 : row.start;
+        break;
+    case Qt::Key_End:
+        target = ctrl ? n : row.contentEnd;
+        break;
+    default:
+        return false;
+    }
+    if (!(mods & Qt::ShiftModifier)) {
+        anchor_ = target;
+    }
+    selectTo(target);
+    ensureVisible(target);
+    return true;
+}
+
+void TextView::ensureVisible(std::int64_t offset) {
+    const RowLayout rows = layout();
+    const std::int64_t top = firstVisibleOffset();
+    const std::int64_t row = rows.rowStartOf(offset);
+    if (row < top) {
+        scrollToOffset(row);
+        return;
+    }
+    if (row > rows.rowsAfter(top, rowsInView() - 1)) {
+        const std::vector<std::int64_t> above = rows.rowsBefore(row, rowsInView() - 1);
+        scrollToOffset(above.empty() ? row : above.front());
+    }
 }
 
 std::int64_t TextView::offsetAt(QPointF pos) const {
@@ -398,6 +490,19 @@ void TextView::paintEvent(QPaintEvent* event) {
             break;
         }
         start = row.end;
+    }
+    if (hasFocus()) {
+        // Where keyboard and screen reader stand: a caret line before the
+        // caret's cell and a frame round the view.
+        const QPalette& pal = palette();
+        const QRect caret = cellRect(caretPosition());
+        if (!caret.isEmpty()) {
+            painter.fillRect(QRect(caret.left() - 1, caret.top(), 2, caret.height()),
+                             pal.color(QPalette::Active, QPalette::Text));
+        }
+        painter.setPen(QPen(pal.color(QPalette::Active, QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
     }
 }
 

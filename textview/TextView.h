@@ -74,6 +74,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -92,6 +94,11 @@ private:
     // Turns a scroll bar action into whole rows (a step) or pages of rows.
     void onScrollAction(int action);
     void ensureSelectionVisible();
+    // Scrolls the least so that the row holding `offset` is in sight.
+    void ensureVisible(std::int64_t offset);
+    // Moves the caret for a navigation key (arrows, Home, End, pages; Shift
+    // extends the selection). Returns false for any other key.
+    bool moveCaret(const QKeyEvent* event);
     // The text offset nearest to a point of the viewport.
     std::int64_t offsetAt(QPointF pos) const;
     // Sets the selection between the anchor and `caret`.
