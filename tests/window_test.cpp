@@ -239,19 +239,18 @@ void WindowTest::initialState() {
     f->aktualiesiereLaengenLabel();
     QVERIFY(laenge->height() >= 2 * laenge->fontMetrics().height());
 
-    // Focus, tab order and the fields tab skips.
+    // Focus and tab order: Tab also reaches the read-only results and the
+    // text, so they can be read from the keyboard.
     QTRY_COMPARE(QApplication::focusWidget(), f.kind("EdSuchwort"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), f.kind("BSuche"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.radio(0)));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), f.kind("EdSuchwort"));
+    for (QWidget* naechstes :
+         {f.kind("BSuche"), static_cast<QWidget*>(f.radio(0)), f.kind("EdGefundenePos"),
+          f.kind("EdAnzahlVergleiche"), f.kind("textfeld"), f.kind("EdSuchwort")}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), naechstes);
+    }
     for (const char* name : {"EdGefundenePos", "EdAnzahlVergleiche"}) {
         QVERIFY(f.kind<QLineEdit>(name)->isReadOnly());
-        QVERIFY(!(f.kind(name)->focusPolicy() & Qt::TabFocus));
     }
-    QVERIFY(!(f.kind("textfeld")->focusPolicy() & Qt::TabFocus));
 
     const QFont schrift = f.kind("EdSuchwort")->font();
     QCOMPARE(schrift.family(), QStringLiteral("MS Sans Serif"));
@@ -280,9 +279,12 @@ void WindowTest::menuAndDialogs() {
                                                           {"MMKurzanleitung", "&Kurzanleitung..."},
                                                           {"MMUeber", "Ü&ber..."}};
     for (const auto& [name, text] : punkte) {
-        auto* punkt = f.kind<QAction>(name);
-        QCOMPARE(punkt->text(), QString::fromUtf8(text));
-        QVERIFY(punkt->shortcut().isEmpty());
+        QCOMPARE(f.kind<QAction>(name)->text(), QString::fromUtf8(text));
+    }
+    const std::pair<const char*, const char*> tasten[] = {
+        {"MMTextoeffnen", "Ctrl+O"}, {"MMBeenden", "Ctrl+Q"}, {"MMKurzanleitung", "F1"}};
+    for (const auto& [name, taste] : tasten) {
+        QCOMPARE(f.kind<QAction>(name)->shortcut(), QKeySequence(QString::fromLatin1(taste)));
     }
     QVERIFY(f.kind<QAction>("N1")->isSeparator());
     QVERIFY(f.kind<QAction>("N2")->isSeparator());

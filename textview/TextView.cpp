@@ -1,7 +1,9 @@
 #include "textview/TextView.h"
 
 #include "text/cp1252.h"
+#include "textview/TextViewAccessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -46,6 +48,8 @@ TextView::TextView(QWidget* parent)
     viewport()->setCursor(Qt::IBeamCursor);
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
             &TextView::onScrollAction);
+    installTextViewAccessibility();
+    connect(this, &TextView::selectionChanged, this, &TextView::announceSelection);
     updateFontMetrics();
     updateScrollBar();
 }
@@ -134,6 +138,34 @@ void TextView::setSelectionLength(std::int64_t length) {
     ensureSelectionVisible();
     viewport()->update();
     emit selectionChanged();
+}
+
+std::int64_t TextView::caretPosition() const {
+    return anchor_ == selStart_ ? selStart_ + selLength_ : selStart_;
+}
+
+void TextView::announceSelection() {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // Offsets fit int: texts are shorter than 2^31 bytes.
+    const auto caret = static_cast<int>(caretPosition());
+    QAccessibleTextSelectionEvent selection(this, static_cast<int>(selStart_),
+                                            static_cast<int>(selStart_ + selLength_));
+    selection.setCursorPosition(caret);
+    QAccessible::updateAccessibility(&selection);
+    QAccessibleTextCursorEvent cursor(this, caret);
+    QAccessible::updateAccessibility(&cursor);
+}
+
+void TextView::zoomIn(int steps) {
+    QFont f = font();
+    if (f.pixelSize() > 0) {
+        f.setPixelSize(std::max(4, f.pixelSize() + steps));
+    } else {
+        f.setPointSizeF(std::max(4.0, f.pointSizeF() + steps));
+    }
+    setFont(f);
 }
 
 QString TextView::selectedText() const {
@@ -266,7 +298,99 @@ void TextView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (moveCaret(event)) {
+        event->accept();
+        return;
+    }
     QAbstractScrollArea::keyPressEvent(event);
+}
+
+void TextView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update(); // the caret and the focus frame appear
+}
+
+void TextView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+bool TextView::moveCaret(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods & ~(Qt::ShiftModifier | Qt::ControlModifier)) {
+        return false;
+    }
+    const bool ctrl = mods & Qt::ControlModifier;
+    const auto n = static_cast<std::int64_t>(text_.size());
+    const RowLayout rows = layout();
+    const std::int64_t caret = caretPosition();
+    const RowLayout::Row row = rows.rowAt(rows.rowStartOf(caret));
+    // The offset in the row starting at `start` under the caret's column.
+    auto sameColumn = [&](std::int64_t start) {
+        const RowLayout::Row r = rows.rowAt(start);
+        return r.start + std::min(caret - row.start, r.contentEnd - r.start);
+    };
+    auto isBreak = [&](std::int64_t i) { // CR of a CR LF pair at i
+        return i >= 0 && i + 1 < n && text_[static_cast<std::size_t>(i)] == '\r' &&
+               text_[static_cast<std::size_t>(i + 1)] == '\n';
+    };
+    std::int64_t target = caret;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        // A line break is one step, as it is one gap between two rows.
+        target = isBreak(caret - 2) ? caret - 2 : std::max<std::int64_t>(0, caret - 1);
+        break;
+    case Qt::Key_Right:
+        target = isBreak(caret) ? caret + 2 : std::min(n, caret + 1);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_PageUp: {
+        if (ctrl) {
+            return false;
+        }
+        const int count = event->key() == Qt::Key_Up ? 1 : rowsInView();
+        const std::vector<std::int64_t> above = rows.rowsBefore(row.start, count);
+        target = above.empty() ? 0 : sameColumn(above.front());
+        break;
+    }
+    case Qt::Key_Down:
+    case Qt::Key_PageDown: {
+        if (ctrl) {
+            return false;
+        }
+        const int count = event->key() == Qt::Key_Down ? 1 : rowsInView();
+        target = rows.isLast(row) ? n : sameColumn(rows.rowsAfter(row.start, count));
+        break;
+    }
+    case Qt::Key_Home:
+        target = ctrl ? 0 : row.start;
+        break;
+    case Qt::Key_End:
+        target = ctrl ? n : row.contentEnd;
+        break;
+    default:
+        return false;
+    }
+    if (!(mods & Qt::ShiftModifier)) {
+        anchor_ = target;
+    }
+    selectTo(target);
+    ensureVisible(target);
+    return true;
+}
+
+void TextView::ensureVisible(std::int64_t offset) {
+    const RowLayout rows = layout();
+    const std::int64_t top = firstVisibleOffset();
+    const std::int64_t row = rows.rowStartOf(offset);
+    if (row < top) {
+        scrollToOffset(row);
+        return;
+    }
+    if (row > rows.rowsAfter(top, rowsInView() - 1)) {
+        const std::vector<std::int64_t> above = rows.rowsBefore(row, rowsInView() - 1);
+        scrollToOffset(above.empty() ? row : above.front());
+    }
 }
 
 std::int64_t TextView::offsetAt(QPointF pos) const {
@@ -367,6 +491,19 @@ void TextView::paintEvent(QPaintEvent* event) {
         }
         start = row.end;
     }
+    if (hasFocus()) {
+        // Where keyboard and screen reader stand: a caret line before the
+        // caret's cell and a frame round the view.
+        const QPalette& pal = palette();
+        const QRect caret = cellRect(caretPosition());
+        if (!caret.isEmpty()) {
+            painter.fillRect(QRect(caret.left() - 1, caret.top(), 2, caret.height()),
+                             pal.color(QPalette::Active, QPalette::Text));
+        }
+        painter.setPen(QPen(pal.color(QPalette::Active, QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+    }
 }
 
 void TextView::paintRow(QPainter& painter, const RowLayout::Row& row, int y) const {
@@ -391,6 +528,12 @@ void TextView::paintRow(QPainter& painter, const RowLayout::Row& row, int y) con
         painter.fillRect(QRect(leftMargin + static_cast<int>(from) * cellWidth_, y,
                                static_cast<int>(highlightEnd - from) * cellWidth_, lineHeight_),
                          pal.color(QPalette::Active, QPalette::Highlight));
+        // A line along the bottom of the selected cells marks the match for
+        // those who cannot tell the highlight's colour from the text's.
+        painter.fillRect(QRect(leftMargin + static_cast<int>(from) * cellWidth_,
+                               y + lineHeight_ - 1,
+                               static_cast<int>(highlightEnd - from) * cellWidth_, 1),
+                         pal.color(QPalette::Active, QPalette::HighlightedText));
     }
     const int baseline = y + ascent_;
     auto drawRun = [&](std::int64_t a, std::int64_t b, QPalette::ColorRole role) {

@@ -37,6 +37,14 @@ public:
     // Selects `length` bytes from the selection start (clamped to the text) and
     // scrolls the selection into sight.
     void setSelectionLength(std::int64_t length);
+    // The end of the selection that moves when it is extended: where a
+    // screen reader reads on from.
+    std::int64_t caretPosition() const;
+
+    // Enlarge or shrink the font by `steps` units of its size (pixels or
+    // points, as the font is given), for reading from afar; at least 4.
+    void zoomIn(int steps = 1);
+    void zoomOut(int steps = 1) { zoomIn(-steps); }
 
     // The selected characters as Unicode; copy() puts them on the clipboard
     // (and leaves the clipboard alone when nothing is selected).
@@ -66,6 +74,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -73,6 +83,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    friend class TextViewAccessible;
+
     RowLayout layout() const;
     void updateFontMetrics();
     // Recomputes the scroll bar's range and steps for text, width and height.
@@ -82,11 +94,18 @@ private:
     // Turns a scroll bar action into whole rows (a step) or pages of rows.
     void onScrollAction(int action);
     void ensureSelectionVisible();
+    // Scrolls the least so that the row holding `offset` is in sight.
+    void ensureVisible(std::int64_t offset);
+    // Moves the caret for a navigation key (arrows, Home, End, pages; Shift
+    // extends the selection). Returns false for any other key.
+    bool moveCaret(const QKeyEvent* event);
     // The text offset nearest to a point of the viewport.
     std::int64_t offsetAt(QPointF pos) const;
     // Sets the selection between the anchor and `caret`.
     void selectTo(std::int64_t caret);
     void paintRow(QPainter& painter, const RowLayout::Row& row, int y) const;
+    // Tells assistive technology where the selection and the caret are.
+    void announceSelection();
 
     std::string text_;
     std::int64_t selStart_ = 0;

@@ -19,9 +19,13 @@
 #include "window/textart.h"
 #include "window/warten.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,6 +37,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -65,7 +70,7 @@ QLabel* neuesLabel(QWidget* eltern, const char* name, const QString& text, int x
     return label;
 }
 
-// A read-only result field in the colour of button faces that tab skips.
+// A read-only result field in the colour of button faces.
 QLineEdit* neuesErgebnisfeld(QWidget* eltern, const char* name, int x, int y) {
     auto* feld = benannt(new QLineEdit(eltern), name);
     feld->setGeometry(x, y, 90, 21);
@@ -82,6 +87,19 @@ void zeigeMeldung(QWidget* eltern, QMessageBox::Icon symbol, const QString& tite
     QMessageBox box(symbol, titel, text, QMessageBox::Ok, eltern);
     box.setInformativeText(info);
     box.exec();
+}
+
+// The file a drop carries, when it is one existing local file (not a folder).
+QString abgelegteDatei(const QMimeData* daten) {
+    if (!daten || !daten->hasUrls() || daten->urls().size() != 1) {
+        return {};
+    }
+    const QUrl adresse = daten->urls().first();
+    if (!adresse.isLocalFile()) {
+        return {};
+    }
+    const QFileInfo datei(adresse.toLocalFile());
+    return datei.exists() && !datei.isDir() ? datei.filePath() : QString();
 }
 
 } // namespace
@@ -112,6 +130,7 @@ TMainForm::TMainForm(QWidget* parent)
     baueSteuerelemente();
     baueMenue();
     verbindeEreignisse();
+    richteBedienungEin();
 
     resize(kKlientBreite, kKlientHoehe + MainMenu1->sizeHint().height());
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
@@ -228,6 +247,21 @@ void TMainForm::baueMenue() {
     MMKurzanleitung =
         benannt(MMHilfe->addAction(QStringLiteral("&Kurzanleitung...")), "MMKurzanleitung");
     MMUeber = benannt(MMHilfe->addAction(QStringLiteral("Ü&ber...")), "MMUeber");
+
+    MMTextoeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    MMBeenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    MMKurzanleitung->setShortcut(QKeySequence(Qt::Key_F1));
+    AWeitersuchen = benannt(new QAction(QStringLiteral("Weitersuchen"), this), "AWeitersuchen");
+    AWeitersuchen->setShortcut(QKeySequence(Qt::Key_F3));
+    ASchriftGroesser =
+        benannt(new QAction(QStringLiteral("Schrift größer"), this), "ASchriftGroesser");
+    // Ctrl+= too: where "+" needs Shift, Ctrl and the key under it.
+    ASchriftGroesser->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ASchriftKleiner =
+        benannt(new QAction(QStringLiteral("Schrift kleiner"), this), "ASchriftKleiner");
+    ASchriftKleiner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    addActions({AWeitersuchen, ASchriftGroesser, ASchriftKleiner});
 }
 
 void TMainForm::verbindeEreignisse() {
@@ -239,6 +273,9 @@ void TMainForm::verbindeEreignisse() {
     connect(Schriftart1, &QAction::triggered, this, &TMainForm::Schriftart1Click);
     connect(MMKurzanleitung, &QAction::triggered, this, &TMainForm::MMKurzanleitungClick);
     connect(MMUeber, &QAction::triggered, this, &TMainForm::MMUeberClick);
+    connect(AWeitersuchen, &QAction::triggered, this, &TMainForm::BSucheClick);
+    connect(ASchriftGroesser, &QAction::triggered, this, [this] { textfeld->zoomIn(2); });
+    connect(ASchriftKleiner, &QAction::triggered, this, [this] { textfeld->zoomOut(2); });
     connect(MMBeide, &QAction::triggered, this, [this] { zeigeFenster<TBeideForm>(BeideForm); });
     connect(MMMessreihe, &QAction::triggered, this,
             [this] { zeigeFenster<TMessreiheForm>(MessreiheForm); });
@@ -278,6 +315,69 @@ bool TMainForm::eventFilter(QObject* objekt, QEvent* ereignis) {
         return EdSuchwortKeyPress(static_cast<QKeyEvent*>(ereignis));
     }
     return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void TMainForm::richteBedienungEin() {
+    // Screen readers name an edit by the label whose buddy it is; the result
+    // labels change with each search, and so do the fields' names.
+    LGefundenPos->setBuddy(EdGefundenePos);
+    LAnzVergleiche->setBuddy(EdAnzahlVergleiche);
+    EdGefundenePos->setAccessibleDescription(QStringLiteral("Fundstelle der letzten Suche"));
+    EdAnzahlVergleiche->setAccessibleDescription(
+        QStringLiteral("Zeichenvergleiche der letzten Suche"));
+    textfeld->setAccessibleName(QStringLiteral("Text"));
+    textfeld->setAccessibleDescription(
+        QStringLiteral("Der geladene Text; die Fundstelle ist markiert"));
+
+    // Tab reaches the results and the text, so keyboard and screen reader
+    // users can read them: search line, button, algorithm, results, text.
+    for (QWidget* feld :
+         {static_cast<QWidget*>(EdGefundenePos), static_cast<QWidget*>(EdAnzahlVergleiche),
+          static_cast<QWidget*>(textfeld)}) {
+        feld->setFocusPolicy(Qt::StrongFocus);
+    }
+    setTabOrder(RGSuchalgorithmusKnoepfe->button(1), EdGefundenePos);
+    setTabOrder(EdGefundenePos, EdAnzahlVergleiche);
+    setTabOrder(EdAnzahlVergleiche, textfeld);
+
+    LDateiname = benannt(new QLabel(StatusBar1), "LDateiname");
+    StatusBar1->addWidget(LDateiname, 1);
+    connect(textfeld, &TextView::textChanged, this, [this] {
+        LDateiname->setText(QFileInfo(ladendeDatei).fileName());
+        LDateiname->setToolTip(QDir::toNativeSeparators(ladendeDatei));
+    });
+
+    setAcceptDrops(true);
+    connect(zugang, &Hauptfenster::sucheGelaufen, this, &TMainForm::meldeSuchergebnis);
+}
+
+void TMainForm::meldeSuchergebnis() {
+    // A value event even when the text stayed the same (the same count after
+    // another search), and a name event for the position's rewritten label.
+    for (QLineEdit* feld : {EdGefundenePos, EdAnzahlVergleiche}) {
+        QAccessibleEvent name(feld, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+        QAccessibleValueChangeEvent wert(feld, feld->text());
+        QAccessible::updateAccessibility(&wert);
+    }
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* ereignis) {
+    if (!abgelegteDatei(ereignis->mimeData()).isEmpty()) {
+        ereignis->acceptProposedAction();
+    }
+}
+
+void TMainForm::dropEvent(QDropEvent* ereignis) {
+    const QString datei = abgelegteDatei(ereignis->mimeData());
+    if (datei.isEmpty()) {
+        return;
+    }
+    ereignis->acceptProposedAction();
+    // Loaded after the drop has returned, so the program the file came from
+    // is not kept waiting on the load.
+    QMetaObject::invokeMethod(
+        this, [this, datei] { LadeDatei(datei); }, Qt::QueuedConnection);
 }
 
 void TMainForm::setzeTitel(const QString& titel) {
@@ -393,6 +493,7 @@ void TMainForm::SMnormalerTextClick() {
 // ---- Loading ----
 
 void TMainForm::LadeDatei(const QString& dateiname) {
+    ladendeDatei = dateiname;
     // Parentless, like every window the application owns; released with a
     // deferred delete whatever happens below.
     auto freigeben = [](TwartenForm* w) {

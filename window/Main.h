@@ -11,6 +11,8 @@ class QAction;
 class QActionGroup;
 class QButtonGroup;
 class QDialog;
+class QDragEnterEvent;
+class QDropEvent;
 class QFileDialog;
 class QFontDialog;
 class QGroupBox;
@@ -70,6 +72,7 @@ public:
     QLineEdit* EdAnzahlVergleiche;
     TextView* textfeld;
     QStatusBar* StatusBar1;
+    QLabel* LDateiname; // left in StatusBar1: the loaded file's name
     QFileDialog* OpenDialog;
     QFontDialog* FontDialog;
 
@@ -96,6 +99,11 @@ public:
     QMenu* MMHilfe;
     QAction* MMKurzanleitung;
     QAction* MMUeber;
+    // Keyboard commands of the window outside the menu: F3 searches on,
+    // Ctrl++ and Ctrl+- enlarge and shrink the text view's font.
+    QAction* AWeitersuchen;
+    QAction* ASchriftGroesser;
+    QAction* ASchriftKleiner;
 
 public slots:
     void FormCreate();
@@ -129,14 +137,25 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // A file dropped on the window is loaded as if it had been opened.
+    void dragEnterEvent(QDragEnterEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
 
 private:
     void baueSteuerelemente();
     void baueMenue();
     void verbindeEreignisse();
+    // Accessible names, the tab chain through results and text, the file
+    // name in the status bar and file drops.
+    void richteBedienungEin();
+    // Announces the result fields to assistive technology after a search.
+    void meldeSuchergebnis();
     void setzeTitel(const QString& titel);
     // Checks SMPi or SMnormalerText; the other one loses its check.
     void hakeTextart(bool pi);
     // Shows the lesson window in `fenster`, creating it first when needed.
     template <class Form> void zeigeFenster(QPointer<QWidget>& fenster);
+
+    // The file of the load under way, named in the status bar once loaded.
+    QString ladendeDatei;
 };

@@ -3,10 +3,14 @@
 #include "window/qtdeutsch.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Trevalo"));
+    // The installed desktop entry and icon (data/trevalo.desktop, hicolor).
+    QGuiApplication::setDesktopFileName(QStringLiteral("trevalo"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("trevalo")));
     ladeQtDeutsch(anwendung);
     TMainForm hauptfenster;
     hauptfenster.show();

@@ -1,0 +1,387 @@
+// What assistive technology gets from the text view and the main window, read
+// through Qt's accessibility interfaces on the offscreen platform: the text
+// around caret and selection in bounded pieces, the selection, the caret, the
+// controls' German names, and the events that announce a search result.
+
+#include "textview/TextView.h"
+#include "textview/TextViewAccessible.h"
+#include "window/Main.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One accessibility event as the update handler saw it.
+struct Ereignis {
+    QAccessible::Event typ;
+    QObject* objekt;
+    int start = -1; // selection start, or the caret for a caret event
+    int ende = -1;  // selection end
+    QString wert;   // new value of a value event
+};
+
+// The update handler is a plain function; it records into this list, which
+// each test clears.
+std::vector<Ereignis>& ereignisse() {
+    static std::vector<Ereignis> liste;
+    return liste;
+}
+
+void zeichneAuf(QAccessibleEvent* ereignis) {
+    Ereignis e{ereignis->type(), ereignis->object(), -1, -1, QString()};
+    switch (ereignis->type()) {
+    case QAccessible::TextSelectionChanged: {
+        auto* s = static_cast<QAccessibleTextSelectionEvent*>(ereignis);
+        e.start = s->selectionStart();
+        e.ende = s->selectionEnd();
+        break;
+    }
+    case QAccessible::TextCaretMoved:
+        e.start = static_cast<QAccessibleTextCursorEvent*>(ereignis)->cursorPosition();
+        break;
+    case QAccessible::ValueChanged:
+        e.wert = static_cast<QAccessibleValueChangeEvent*>(ereignis)->value().toString();
+        break;
+    default:
+        break;
+    }
+    ereignisse().push_back(e);
+}
+
+bool gab(QAccessible::Event typ, QObject* objekt) {
+    for (const Ereignis& e : ereignisse()) {
+        if (e.typ == typ && e.objekt == objekt) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString name(QObject* objekt) {
+    return QAccessible::queryAccessibleInterface(objekt)->text(QAccessible::Name);
+}
+
+// "Ä" in Windows-1252 is 0xC4.
+const std::string kDeutsch = "Die Zahl Pi beginnt mit 3.14159. Sie endet nie!\r\n"
+                             "\xC4pfel und Birnen.";
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void textViewIsReadOnlyTextWithInterface();
+    void piecesAroundAnOffset_data();
+    void piecesAroundAnOffset();
+    void selectionAndCaret();
+    void interfaceSetsSelectionAndCaret();
+    void longLineIsReadInBoundedPieces();
+    void characterRectAndOffsetAtPointAgree();
+    void selectionChangesAreAnnounced();
+    void caretKeysMoveTheCaret();
+
+    void everyControlHasAGermanName();
+    void searchResultIsAnnounced();
+
+private:
+    std::unique_ptr<TextView> view_;
+    QAccessibleTextInterface* text() const {
+        return QAccessible::queryAccessibleInterface(view_.get())->textInterface();
+    }
+};
+
+void AccessibilityTest::initTestCase() {
+    // Events reach the handler only while accessibility is active, which on
+    // a desktop a screen reader switches on.
+    QAccessible::installUpdateHandler(zeichneAuf);
+    QPlatformAccessibility* plattform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(plattform);
+    plattform->setActive(true);
+    QVERIFY(QAccessible::isActive());
+}
+
+void AccessibilityTest::init() {
+    ereignisse().clear();
+    view_ = std::make_unique<TextView>();
+    view_->resize(400, 200);
+    view_->setText(kDeutsch);
+}
+
+void AccessibilityTest::textViewIsReadOnlyTextWithInterface() {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view_.get());
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QVERIFY(iface->state().readOnly);
+    QVERIFY(iface->state().multiLine);
+    QVERIFY(iface->state().selectableText);
+    QVERIFY(iface->textInterface());
+    QCOMPARE(text()->characterCount(), static_cast<int>(kDeutsch.size()));
+    QCOMPARE(text()->text(0, 3), QStringLiteral("Die"));
+    QCOMPARE(text()->text(49, 54), QStringLiteral("Äpfel"));
+}
+
+void AccessibilityTest::piecesAroundAnOffset_data() {
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("grenze");
+    QTest::addColumn<QString>("an");
+    QTest::addColumn<QString>("davor");
+    QTest::addColumn<QString>("danach");
+    using A = QAccessible;
+    QTest::newRow("char") << 9 << int(A::CharBoundary) << "P"
+                          << " "
+                          << "i";
+    QTest::newRow("char_at_start") << 0 << int(A::CharBoundary) << "D"
+                                   << ""
+                                   << "i";
+    QTest::newRow("word") << 10 << int(A::WordBoundary) << "Pi"
+                          << " "
+                          << " ";
+    QTest::newRow("word_with_umlaut") << 52 << int(A::WordBoundary) << "Äpfel"
+                                      << "!\r\n"
+                                      << " ";
+    QTest::newRow("word_of_digits") << 28 << int(A::WordBoundary) << "14159"
+                                    << "."
+                                    << ". ";
+    QTest::newRow("sentence_not_ended_by_decimal_point")
+        << 26 << int(A::SentenceBoundary) << "Die Zahl Pi beginnt mit 3.14159. "
+        << ""
+        << "Sie endet nie!\r\n";
+    QTest::newRow("paragraph") << 40 << int(A::ParagraphBoundary)
+                               << "Die Zahl Pi beginnt mit 3.14159. Sie endet nie!\r\n"
+                               << ""
+                               << "Äpfel und Birnen.";
+    QTest::newRow("line_is_the_shown_row") << 52 << int(A::LineBoundary) << "Äpfel und Birnen."
+                                           << "Die Zahl Pi beginnt mit 3.14159. Sie endet nie!\r\n"
+                                           << "";
+    QTest::newRow("end_of_text") << int(kDeutsch.size()) << int(A::WordBoundary) << ""
+                                 << "."
+                                 << "";
+}
+
+void AccessibilityTest::piecesAroundAnOffset() {
+    QFETCH(int, offset);
+    QFETCH(int, grenze);
+    QFETCH(QString, an);
+    QFETCH(QString, davor);
+    QFETCH(QString, danach);
+    // Wide enough that each line is one row.
+    view_->resize(1200, 200);
+    const auto typ = static_cast<QAccessible::TextBoundaryType>(grenze);
+    int start = -1;
+    int ende = -1;
+    QCOMPARE(text()->textAtOffset(offset, typ, &start, &ende), an);
+    QCOMPARE(text()->text(start, ende), an);
+    QVERIFY(start <= offset && (offset < ende || an.isEmpty() || offset == ende));
+    QCOMPARE(text()->textBeforeOffset(offset, typ, &start, &ende), davor);
+    QCOMPARE(text()->textAfterOffset(offset, typ, &start, &ende), danach);
+}
+
+void AccessibilityTest::selectionAndCaret() {
+    QCOMPARE(text()->selectionCount(), 0);
+    view_->setSelectionStart(9);
+    view_->setSelectionLength(2);
+    QCOMPARE(text()->selectionCount(), 1);
+    int start = -1;
+    int ende = -1;
+    text()->selection(0, &start, &ende);
+    QCOMPARE(start, 9);
+    QCOMPARE(ende, 11);
+    QCOMPARE(text()->text(start, ende), QStringLiteral("Pi"));
+    // After a search the caret stands behind the match: reading on starts there.
+    QCOMPARE(text()->cursorPosition(), 11);
+    QCOMPARE(text()->textAtOffset(-2, QAccessible::CharBoundary, &start, &ende),
+             QStringLiteral(" "));
+}
+
+void AccessibilityTest::interfaceSetsSelectionAndCaret() {
+    text()->setSelection(0, 13, 4);
+    QCOMPARE(view_->selectionStart(), std::int64_t{4});
+    QCOMPARE(view_->selectionLength(), std::int64_t{9});
+    text()->removeSelection(0);
+    QCOMPARE(view_->selectionLength(), std::int64_t{0});
+    text()->addSelection(49, 54);
+    QCOMPARE(view_->selectedText(), QStringLiteral("Äpfel"));
+    text()->setCursorPosition(20);
+    QCOMPARE(view_->selectionStart(), std::int64_t{20});
+    QCOMPARE(view_->selectionLength(), std::int64_t{0});
+    QCOMPARE(text()->cursorPosition(), 20);
+    text()->setSelection(0, 0, 1'000'000); // clamped to the text
+    QCOMPARE(view_->selectionLength(), static_cast<std::int64_t>(kDeutsch.size()));
+}
+
+void AccessibilityTest::longLineIsReadInBoundedPieces() {
+    // One line of ten million digits: every answer is a piece, never the text.
+    std::string pi = "3.";
+    pi.resize(10'000'000, '9');
+    view_->setText(std::move(pi));
+    QCOMPARE(text()->characterCount(), 10'000'000);
+    int start = -1;
+    int ende = -1;
+    const QString wort = text()->textAtOffset(5'000'000, QAccessible::WordBoundary, &start, &ende);
+    QVERIFY(start <= 5'000'000 && 5'000'000 < ende);
+    QVERIFY(wort.size() <= TextViewAccessible::kMaxPiece);
+    QCOMPARE(wort.size(), qsizetype{ende - start});
+    QCOMPARE(text()->text(0, -1).size(), TextViewAccessible::kMaxPiece);
+    for (auto typ :
+         {QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary}) {
+        QVERIFY(text()->textAtOffset(9'999'999, typ, &start, &ende).size() <=
+                TextViewAccessible::kMaxPiece);
+    }
+    const QString zeile = text()->textAtOffset(9'999'999, QAccessible::LineBoundary, &start, &ende);
+    QCOMPARE(ende, 10'000'000);
+    QVERIFY(zeile.size() <= view_->columns());
+}
+
+void AccessibilityTest::characterRectAndOffsetAtPointAgree() {
+    view_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+    for (int offset : {0, 3, 9}) {
+        const QRect zelle = text()->characterRect(offset);
+        QVERIFY(!zelle.isEmpty());
+        QCOMPARE(zelle.topLeft(),
+                 view_->viewport()->mapToGlobal(view_->cellRect(offset).topLeft()));
+        QCOMPARE(text()->offsetAtPoint(zelle.center()), offset);
+        QCOMPARE(text()->offsetAtPoint(zelle.topLeft()), offset);
+    }
+    QCOMPARE(text()->offsetAtPoint(view_->viewport()->mapToGlobal(QPoint(-5, -5))), -1);
+}
+
+void AccessibilityTest::selectionChangesAreAnnounced() {
+    ereignisse().clear();
+    view_->setSelectionStart(3);
+    view_->setSelectionLength(4);
+    const Ereignis& caret = ereignisse().back();
+    QCOMPARE(caret.typ, QAccessible::TextCaretMoved);
+    QCOMPARE(caret.start, 7);
+    const Ereignis& auswahl = ereignisse()[ereignisse().size() - 2];
+    QCOMPARE(auswahl.typ, QAccessible::TextSelectionChanged);
+    QCOMPARE(auswahl.start, 3);
+    QCOMPARE(auswahl.ende, 7);
+}
+
+void AccessibilityTest::caretKeysMoveTheCaret() {
+    // The keyboard moves the caret the reader reads from; Shift selects.
+    view_->resize(1200, 200);
+    view_->setText("abc def\r\nghi");
+    struct Schritt {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+        int caret;
+        int auswahlStart;
+        int auswahlEnde;
+    };
+    const Schritt schritte[] = {
+        {Qt::Key_Right, Qt::NoModifier, 1, 1, 1},
+        {Qt::Key_End, Qt::NoModifier, 7, 7, 7},
+        {Qt::Key_Right, Qt::NoModifier, 9, 9, 9}, // over CR LF in one step
+        {Qt::Key_Left, Qt::NoModifier, 7, 7, 7},
+        {Qt::Key_Down, Qt::NoModifier, 12, 12, 12}, // column 7 is past "ghi"
+        {Qt::Key_Home, Qt::NoModifier, 9, 9, 9},
+        {Qt::Key_Up, Qt::NoModifier, 0, 0, 0},
+        {Qt::Key_Up, Qt::NoModifier, 0, 0, 0},
+        {Qt::Key_End, Qt::ControlModifier, 12, 12, 12},
+        {Qt::Key_Home, Qt::ShiftModifier, 9, 9, 12},
+        {Qt::Key_Left, Qt::ShiftModifier, 7, 7, 12},
+        {Qt::Key_Left, Qt::NoModifier, 6, 6, 6},
+        {Qt::Key_Down, Qt::ShiftModifier, 12, 6, 12},
+    };
+    for (const Schritt& s : schritte) {
+        ereignisse().clear();
+        QTest::keyClick(view_.get(), s.taste, s.mit);
+        QCOMPARE(text()->cursorPosition(), s.caret);
+        QCOMPARE(view_->selectionStart(), std::int64_t{s.auswahlStart});
+        QCOMPARE(view_->selectionLength(), std::int64_t{s.auswahlEnde - s.auswahlStart});
+        QVERIFY(gab(QAccessible::TextCaretMoved, view_.get()));
+    }
+
+    // Ctrl+End in a long text brings its end into sight.
+    std::string lang(100'000, 'x');
+    view_->setText(lang);
+    QTest::keyClick(view_.get(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(text()->cursorPosition(), 100'000);
+    QVERIFY(view_->firstVisibleOffset() > 0);
+    QVERIFY(!view_->cellRect(100'000).isEmpty());
+    QTest::keyClick(view_.get(), Qt::Key_PageUp);
+    QVERIFY(text()->cursorPosition() < 100'000);
+    QVERIFY(!view_->cellRect(text()->cursorPosition()).isEmpty());
+}
+
+void AccessibilityTest::everyControlHasAGermanName() {
+    TMainForm form;
+    form.meldung = [](QMessageBox::Icon, const QString&, const QString&, const QString&) {};
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Labels lend their captions to their buddies; the text view is named.
+    QCOMPARE(name(form.EdSuchwort), QStringLiteral("Suche nach"));
+    QCOMPARE(name(form.EdGefundenePos), QStringLiteral("Gefunden an Position"));
+    QCOMPARE(name(form.EdAnzahlVergleiche), QStringLiteral("Vergleiche:"));
+    QCOMPARE(name(form.textfeld), QStringLiteral("Text"));
+    QCOMPARE(name(form.BSuche), QStringLiteral("Suchen"));
+    QCOMPARE(name(form.RGSuchalgorithmus), QStringLiteral("Suchalgorithmus"));
+    QCOMPARE(name(form.RGSuchalgorithmusKnoepfe->button(1)), QStringLiteral("Boyer-Moore"));
+    // And no control the keyboard reaches goes without a name.
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (w->isVisibleTo(&form) && (w->focusPolicy() & Qt::TabFocus)) {
+            QVERIFY2(!name(w).isEmpty(), qPrintable(w->objectName()));
+        }
+    }
+}
+
+void AccessibilityTest::searchResultIsAnnounced() {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("pi.txt"));
+    std::ofstream(pfad.toStdString(), std::ios::binary) << "3.14159265358979";
+    TMainForm form;
+    form.meldung = [](QMessageBox::Icon, const QString&, const QString&, const QString&) {};
+    form.LadeDatei(pfad);
+    QTRY_COMPARE(form.textfeld->text().size(), std::size_t{16});
+    form.EdSuchwort->setText(QStringLiteral("5"));
+
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        // The same search twice: the same figures, announced again.
+        ereignisse().clear();
+        form.suchStart = 0;
+        form.BSucheClick();
+        QCOMPARE(name(form.EdGefundenePos), QStringLiteral("gefunden an Dezimalstelle"));
+        for (QLineEdit* feld : {form.EdGefundenePos, form.EdAnzahlVergleiche}) {
+            QVERIFY(gab(QAccessible::ValueChanged, feld));
+            QVERIFY(gab(QAccessible::NameChanged, feld));
+        }
+        for (const Ereignis& e : ereignisse()) {
+            if (e.typ == QAccessible::ValueChanged && e.objekt == form.EdGefundenePos) {
+                QCOMPARE(e.wert, QStringLiteral("4")); // "5" stands at decimal place 4
+            }
+        }
+        // The match is selected in the view, the caret behind it.
+        QVERIFY(gab(QAccessible::TextSelectionChanged, form.textfeld));
+        auto* text = QAccessible::queryAccessibleInterface(form.textfeld)->textInterface();
+        int start = -1;
+        int ende = -1;
+        text->selection(0, &start, &ende);
+        QCOMPARE(text->text(start, ende), QStringLiteral("5"));
+    }
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
