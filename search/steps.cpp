@@ -390,8 +390,8 @@ std::string schritteKopf(bool mitAlgorithmus) {
            "ausrichtung;verglichen;ergebnis;verschiebung;vergleiche\n";
 }
 
-void schritteZeilen(std::ostream& out, std::string_view word, std::string_view text,
-                    std::int64_t start, Algorithm algorithm, std::string_view algorithmus) {
+Count schritteZeilen(std::ostream& out, std::string_view word, std::string_view text,
+                     std::int64_t start, Algorithm algorithm, std::string_view algorithmus) {
     std::optional<AlignmentRow> pending;
     auto write = [&](const AlignmentRow& r, bool lastRow) {
         if (!algorithmus.empty()) {
@@ -409,9 +409,13 @@ void schritteZeilen(std::ostream& out, std::string_view word, std::string_view t
         }
         pending = r;
     });
+    Count result;
     if (pending) {
         write(*pending, true);
+        result.position = pending->match ? pending->alignment + 1 : -1;
+        result.comparisons = pending->comparisons;
     }
+    return result;
 }
 
 } // namespace search

@@ -33,6 +33,8 @@
 // beyond the history's bound) finds the path's alignments before it again, see
 // StepEngine::back.
 
+#include "search/count.h"
+
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -204,9 +206,10 @@ void forEachAlignment(std::string_view word, std::string_view text, std::int64_t
 // verschiebung;vergleiche\n", with a first column "algorithmus" when asked.
 // schritteZeilen writes one row per alignment tried: `ergebnis` "treffer" or
 // "weiter", `verschiebung` empty in the last row; with `algorithmus` given
-// ("linear" or "boyer-moore") each row starts with it.
+// ("linear" or "boyer-moore") each row starts with it. Returns the routine's
+// result (position -1 and counter 0 for an empty word or text).
 std::string schritteKopf(bool mitAlgorithmus);
-void schritteZeilen(std::ostream& out, std::string_view word, std::string_view text,
-                    std::int64_t start, Algorithm algorithm, std::string_view algorithmus = {});
+Count schritteZeilen(std::ostream& out, std::string_view word, std::string_view text,
+                     std::int64_t start, Algorithm algorithm, std::string_view algorithmus = {});
 
 } // namespace search
