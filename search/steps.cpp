@@ -357,6 +357,98 @@ std::int64_t StepEngine::recoverHistory(std::int64_t target) {
     return p;
 }
 
+Strip stepStrip(const StepEngine& e, std::int64_t columns, std::optional<std::int64_t> keepStart) {
+    columns = std::max<std::int64_t>(columns, 1);
+    const std::int64_t m = static_cast<std::int64_t>(e.word().size());
+    const std::int64_t n = static_cast<std::int64_t>(e.text().size());
+    const std::int64_t a = e.alignment();
+    Strip s;
+    s.marks.assign(static_cast<std::size_t>(m), Mark::notCompared);
+    const std::int64_t c = e.comparedHere();
+    for (std::int64_t t = 0; t < c; ++t) {
+        s.marks[static_cast<std::size_t>(e.wordIndexOf(t))] =
+            t + 1 < c || e.lastEqual() ? Mark::equal : Mark::unequal;
+    }
+    if (c > 0) {
+        s.current = e.wordIndexOf(c - 1);
+    }
+    std::int64_t start = 0;
+    if (m + 2 <= columns) {
+        if (keepStart && *keepStart >= 0 && a - 1 >= *keepStart &&
+            a + m + 1 <= *keepStart + columns) {
+            start = *keepStart;
+        } else {
+            start = a - columns / 4;
+        }
+    } else {
+        const std::int64_t focus = s.current ? a + *s.current : a;
+        start = focus - columns / 2;
+    }
+    start = std::max<std::int64_t>(0, std::min(start, n - 1));
+    s.start = start;
+    s.text = std::string(
+        e.text().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(columns)));
+    s.wordColumn = a - start;
+    if (e.algorithm() == Algorithm::horspool && !e.finished()) {
+        if (c > 0 && !e.lastEqual()) {
+            s.shiftColumn = a + m - 1 - start; // its entry gives the coming shift
+        } else if (const auto last = e.lastStep(); last && last->kind == StepKind::shift) {
+            s.shiftColumn = last->alignment + m - 1 - start; // it gave the shift just made
+        }
+    }
+    return s;
+}
+
+const std::vector<std::string>& pseudocode(Algorithm algorithm) {
+    static const std::vector<std::string> linear = {
+        "i := Start",
+        "solange i \u2264 n \u2212 m:",
+        "    Z\u00e4hler := Z\u00e4hler + 1",
+        "    j := 0",
+        "    solange j < m und Text[i + j] = Wort[j]:",
+        "        j := j + 1;  Z\u00e4hler := Z\u00e4hler + 1",
+        "    wenn j = m: Treffer an Position i + 1, fertig",
+        "    i := i + 1",
+        "nicht gefunden: Ergebnis \u22121",
+    };
+    static const std::vector<std::string> horspool = {
+        "Tabelle: Zeichen des Wortes ohne das letzte \u2192 Abstand zum Wortende, "
+        "alle anderen \u2192 m",
+        "i := Start",
+        "solange i \u2264 n \u2212 m:",
+        "    j := m \u2212 1",
+        "    solange j \u2265 0:",
+        "        Z\u00e4hler := Z\u00e4hler + 1",
+        "        wenn Text[i + j] \u2260 Wort[j]: Schleife verlassen",
+        "        j := j \u2212 1",
+        "    wenn j < 0: Treffer an Position i + 1, fertig",
+        "    i := i + Tabelle[Text[i + m \u2212 1]]",
+        "nicht gefunden: Ergebnis \u22121",
+    };
+    return algorithm == Algorithm::linear ? linear : horspool;
+}
+
+int pseudocodeLine(Algorithm algorithm, const std::optional<Step>& step) {
+    const bool linear = algorithm == Algorithm::linear;
+    if (!step) {
+        return linear ? 0 : 1;
+    }
+    switch (step->kind) {
+    case StepKind::compare:
+        if (linear) {
+            return step->equal ? 5 : 4;
+        }
+        return step->equal ? 7 : 6;
+    case StepKind::match:
+        return linear ? 6 : 8;
+    case StepKind::shift:
+        return linear ? 7 : 9;
+    case StepKind::notFound:
+        return linear ? 8 : 10;
+    }
+    return 0;
+}
+
 void forEachAlignment(std::string_view word, std::string_view text, std::int64_t start,
                       Algorithm algorithm, const std::function<void(const AlignmentRow&)>& row) {
     StepEngine e(word, text, start, algorithm);

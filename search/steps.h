@@ -184,6 +184,45 @@ private:
     std::deque<std::int64_t> history_;
 };
 
+// ------------------------------------------------ what the step window shows
+
+// How a character of the word stands at the current alignment.
+enum class Mark { notCompared, equal, unequal };
+
+// A strip of `columns` text characters around the current alignment, with the
+// word beneath it; computed without a window so that it is tested as data.
+struct Strip {
+    std::int64_t start = 0; // text offset of the first column
+    std::string text;       // the text's bytes from `start`, at most `columns` (fewer at the end)
+    // Column of the word's first character; the word may run past the text's
+    // end (after the last shift) or, when longer than the strip, past either
+    // edge of the strip: only columns 0 .. columns - 1 are drawn.
+    std::int64_t wordColumn = 0;
+    std::vector<Mark> marks; // one per word character
+    // The word index of the pair compared last at this alignment, if any.
+    std::optional<std::int64_t> current;
+    // Horspool: the column of the text character whose table entry gives the
+    // shift: under the word's last character once an alignment has failed,
+    // and still the same character right after the shift (which brings its
+    // rightmost occurrence among the word's first m - 1 characters, if any,
+    // under it). None for the linear search.
+    std::optional<std::int64_t> shiftColumn;
+    friend bool operator==(const Strip&, const Strip&) = default;
+};
+
+// The strip for the engine's state. The text stays where it was (`keepStart`,
+// the previous strip's start) as long as the word lies inside it with one
+// column to spare on each side, so that the word visibly moves along the text;
+// otherwise the word's first character goes to a quarter of the strip (a word
+// longer than the strip: the pair compared last goes to its middle).
+Strip stepStrip(const StepEngine& engine, std::int64_t columns,
+                std::optional<std::int64_t> keepStart = std::nullopt);
+
+// The algorithms as short German pseudocode (UTF-8), one line per entry, and
+// the line that the step that led to the current state carried out.
+const std::vector<std::string>& pseudocode(Algorithm algorithm);
+int pseudocodeLine(Algorithm algorithm, const std::optional<Step>& step);
+
 // The alignments a routine tries, one row each, as `trevalo-suche --schritte`
 // prints them.
 struct AlignmentRow {

@@ -306,6 +306,91 @@ TEST(StepEngine, ShiftTableAsTaught) {
     EXPECT_TRUE(e.ownEntry('4'));
 }
 
+// ------------------------------------------------------------ the strip
+
+TEST(StepStrip, FollowsTheWordAlongTheText) {
+    using search::Mark;
+    const std::string pi = "3.14159265358979";
+    StepEngine e("1415", pi, 0, Algorithm::horspool);
+    search::Strip s = search::stepStrip(e, 12);
+    EXPECT_EQ(s.start, 0);
+    EXPECT_EQ(s.text, "3.1415926535");
+    EXPECT_EQ(s.wordColumn, 0);
+    EXPECT_EQ(s.marks, std::vector<Mark>(4, Mark::notCompared));
+    EXPECT_FALSE(s.current);
+    EXPECT_FALSE(s.shiftColumn);
+
+    e.next(); // '4' under the word's '5': unequal, its entry (2) gives the shift
+    s = search::stepStrip(e, 12, s.start);
+    EXPECT_EQ(s.marks, (std::vector<Mark>{Mark::notCompared, Mark::notCompared, Mark::notCompared,
+                                          Mark::unequal}));
+    EXPECT_EQ(s.current, 3);
+    EXPECT_EQ(s.shiftColumn, 3);
+
+    e.next(); // shifted by 2: the same '4' now stands under the word's '4'
+    s = search::stepStrip(e, 12, s.start);
+    EXPECT_EQ(s.start, 0);
+    EXPECT_EQ(s.wordColumn, 2);
+    EXPECT_EQ(s.shiftColumn, 3);
+    EXPECT_EQ(pi[static_cast<std::size_t>(s.start + *s.shiftColumn)],
+              e.word()[static_cast<std::size_t>(*s.shiftColumn - s.wordColumn)]);
+    EXPECT_EQ(s.marks, std::vector<Mark>(4, Mark::notCompared));
+
+    e.next();
+    e.next();
+    s = search::stepStrip(e, 12, s.start);
+    EXPECT_EQ(s.marks,
+              (std::vector<Mark>{Mark::notCompared, Mark::notCompared, Mark::equal, Mark::equal}));
+    EXPECT_EQ(s.current, 2);
+    EXPECT_FALSE(s.shiftColumn);
+
+    // The linear search walking off the strip's right edge: the text moves so
+    // that the word starts a quarter into the strip.
+    const std::string text(100, 'x');
+    StepEngine l("ab", text, 0, Algorithm::linear);
+    s = search::stepStrip(l, 12);
+    for (int i = 0; i < 9 * 2; ++i) { // nine alignments
+        l.next();
+        s = search::stepStrip(l, 12, s.start);
+    }
+    EXPECT_EQ(l.alignment(), 9);
+    EXPECT_EQ(s.start, 0);
+    EXPECT_EQ(s.wordColumn, 9);
+    l.next();
+    l.next();
+    s = search::stepStrip(l, 12, s.start);
+    EXPECT_EQ(s.start, 10 - 3);
+    EXPECT_EQ(s.wordColumn, 3);
+
+    // A word longer than the strip: the pair compared last is in the middle.
+    const std::string word(30, 'x');
+    StepEngine w(word, text, 50, Algorithm::horspool);
+    w.next();
+    s = search::stepStrip(w, 10);
+    EXPECT_EQ(s.start + 5, 50 + 29);
+    EXPECT_EQ(s.text.size(), 10u);
+}
+
+TEST(StepStrip, PseudocodeLineOfEachStep) {
+    for (Algorithm a : {Algorithm::linear, Algorithm::horspool}) {
+        StepEngine e("aab", "aaab", 0, a);
+        std::vector<int> lines{search::pseudocodeLine(a, e.lastStep())};
+        while (const auto s = e.next()) {
+            lines.push_back(search::pseudocodeLine(a, s));
+        }
+        for (int line : lines) {
+            ASSERT_LT(line, std::ssize(search::pseudocode(a)));
+        }
+        if (a == Algorithm::linear) {
+            // start; a=a, a=a, a!=b; shift; a=a, a=a, b=b; match
+            EXPECT_EQ(lines, (std::vector<int>{0, 5, 5, 4, 7, 5, 5, 5, 6}));
+        } else {
+            // start; b!=a; shift by 1; b=b, a=a, a=a; match
+            EXPECT_EQ(lines, (std::vector<int>{1, 6, 9, 7, 7, 7, 8}));
+        }
+    }
+}
+
 // ------------------------------------------------------------ --schritte
 
 std::string rows(std::string_view word, std::string_view text, std::int64_t start, Algorithm a,
