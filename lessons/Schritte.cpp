@@ -212,7 +212,7 @@ TSchritteForm::TSchritteForm(Hauptfenster& haupt, QWidget* parent)
     setFont(haupt_.dialogSchrift());
     baue();
     verbinde();
-    uebernimm(haupt_.suchwort(), haupt_.suchStart(), haupt_.linearGewaehlt());
+    textGeaendert();
 }
 
 TSchritteForm::~TSchritteForm() {
@@ -672,6 +672,15 @@ void TSchritteForm::textWirdErsetzt() {
     zeigeZustand();
 }
 
+// The main window's search as it stands: the last search run, if its word and
+// algorithm are still chosen (so that the counter ends where the main window's
+// did), else the next search's word, algorithm and start.
 void TSchritteForm::textGeaendert() {
-    uebernimm(haupt_.suchwort(), haupt_.suchStart(), haupt_.linearGewaehlt());
+    const std::string wort = haupt_.suchwort();
+    const auto lauf = haupt_.letzterSuchlauf();
+    if (lauf && lauf->wort == wort && lauf->linear == haupt_.linearGewaehlt()) {
+        uebernimm(lauf->wort, lauf->start, lauf->linear);
+    } else {
+        uebernimm(wort, haupt_.suchStart(), haupt_.linearGewaehlt());
+    }
 }

@@ -37,6 +37,8 @@ public:
     std::string suchwort() const override { return wort_; }
     bool linearGewaehlt() const override { return linear_; }
     std::int64_t suchStart() const override { return start_; }
+    std::optional<Suchlauf> letzter_;
+    std::optional<Suchlauf> letzterSuchlauf() const override { return letzter_; }
     void zeigeBereich(std::int64_t start, std::int64_t laenge) override {
         gezeigt.emplace_back(start, laenge);
     }
@@ -182,6 +184,27 @@ private slots:
         QVERIFY(form.LSchritt->text().startsWith(QStringLiteral("Kein Suchwort")));
         QVERIFY(!form.BEinzelschritt->isEnabled());
         QVERIFY(!form.BBisZumTreffer->isEnabled());
+    }
+
+    // Opened after a search, the window shows that search, not the next one.
+    void startsWithTheLastSearch() {
+        FakeHaupt haupt("3.14159265358979", "1415", true);
+        haupt.start_ = 3; // where "Weitersuchen" would go on
+        Suchlauf lauf;
+        lauf.wort = haupt.wort_;
+        lauf.ergebnis = 3;
+        lauf.vergleiche = 7;
+        haupt.letzter_ = lauf;
+        {
+            TSchritteForm form(haupt);
+            QCOMPARE(form.LAusrichtung->text(), QStringLiteral("Ausrichtung: Wort ab Position 1"));
+            form.BBisZumTreffer->click();
+            QTRY_VERIFY(!form.suchtNoch());
+            QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 7"));
+        }
+        haupt.wort_ = "14"; // another word since: the next search's start
+        TSchritteForm form(haupt);
+        QCOMPARE(form.LAusrichtung->text(), QStringLiteral("Ausrichtung: Wort ab Position 4"));
     }
 
     void fitsSmallScreens() {
