@@ -252,11 +252,14 @@ void TSchritteForm::baue() {
     TVerschiebung->setHorizontalHeaderLabels(
         {QString(), QStringLiteral("Zeichen"), QStringLiteral("Verschiebung")});
     TVerschiebung->verticalHeader()->hide();
+    TVerschiebung->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     TVerschiebung->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TVerschiebung->setSelectionMode(QAbstractItemView::NoSelection);
     TVerschiebung->setFocusPolicy(Qt::NoFocus);
     TVerschiebung->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    TVerschiebung->horizontalHeader()->setStretchLastSection(true);
+    TVerschiebung->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
+    TVerschiebung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TVerschiebung->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
     auto* mitte = new QHBoxLayout;
     auto* links = new QVBoxLayout;
@@ -264,8 +267,8 @@ void TSchritteForm::baue() {
     links->addWidget(LVergleiche);
     links->addWidget(LSchritt);
     links->addWidget(LBPseudocode, 1);
-    mitte->addLayout(links, 3);
-    mitte->addWidget(TVerschiebung, 1);
+    mitte->addLayout(links, 1);
+    mitte->addWidget(TVerschiebung);
 
     BEinzelschritt =
         benannt(new QPushButton(QStringLiteral("&Einzelschritt"), this), "BEinzelschritt");
@@ -355,9 +358,12 @@ void TSchritteForm::uebernimm(std::string wort, std::int64_t start, bool linear)
     CBAlgorithmus->setCurrentIndex(linear ? 0 : 1);
     engine_ = std::make_unique<search::StepEngine>(
         wort_, haupt_.text(), start_, linear ? Algorithm::linear : Algorithm::horspool);
-    LSuchwort->setText(QStringLiteral("Suchwort ") +
-                       inAnfuehrung(QString::fromStdU16String(cp1252ToUtf16(wort_))) +
-                       QStringLiteral(", Start ") + gruppiert(std::max<std::int64_t>(start_, 0)));
+    LSuchwort->setText(wort_.empty()
+                           ? QStringLiteral("Kein Suchwort")
+                           : QStringLiteral("Suchwort ") +
+                                 inAnfuehrung(QString::fromStdU16String(cp1252ToUtf16(wort_))) +
+                                 QStringLiteral(", Start ") +
+                                 gruppiert(std::max<std::int64_t>(start_, 0)));
     const auto& zeilen = search::pseudocode(engine_->algorithm());
     LBPseudocode->clear();
     for (const std::string& z : zeilen) {
