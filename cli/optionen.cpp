@@ -288,6 +288,8 @@ std::string hilfeText() {
            "Sucht SUCHWORT in DATEI mit der linearen Suche und mit Boyer-Moore und gibt\n"
            "die Fundstelle und die Anzahl der Vergleiche aus. Ohne DATEI wird pi.txt\n"
            "neben dem Programm durchsucht; bei Pi ist die Fundstelle eine Dezimalstelle.\n"
+           "Ein Suchwort, das mit \u201E-\u201C beginnt, steht hinter \u201E--\u201C:\n"
+           "trevalo-suche -- -1\n"
            "\n"
            "Optionen:\n"
            "  -a, --algorithmus ALG    linear, boyer-moore oder beide (Vorgabe: beide)\n"

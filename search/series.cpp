@@ -40,26 +40,56 @@ std::optional<double> quotient(double zaehler, std::int64_t nenner) {
 
 } // namespace
 
+namespace {
+
+// The words of one length, one at a time, so that a series holds one word
+// at a time whatever K and the length are.
+class WortQuelle {
+public:
+    WortQuelle(std::string_view text, std::int64_t laenge, WortArt art, std::uint64_t saat)
+        : text_(text)
+        , laenge_(laenge)
+        , art_(art)
+        , zufall_(zufallFuer(saat, laenge)) {}
+
+    // No word of this length can be drawn from the text.
+    bool leer() const {
+        const auto n = static_cast<std::int64_t>(text_.size());
+        return n == 0 || laenge_ < 1 || (art_ == WortArt::text && laenge_ > n);
+    }
+
+    // The next word into `wort` (reusing its storage); requires !leer().
+    void naechstes(std::string& wort) {
+        const auto n = static_cast<std::uint64_t>(text_.size());
+        const auto m = static_cast<std::size_t>(laenge_);
+        if (art_ == WortArt::text) {
+            wort.assign(text_.substr(zufall_.unter(n - m + 1), m));
+        } else {
+            wort.resize(m);
+            for (char& c : wort) {
+                c = text_[zufall_.unter(n)];
+            }
+        }
+    }
+
+private:
+    std::string_view text_;
+    std::int64_t laenge_;
+    WortArt art_;
+    Zufall zufall_;
+};
+
+} // namespace
+
 std::vector<std::string> seriesWords(std::string_view text, std::int64_t laenge,
                                      std::int64_t anzahl, WortArt art, std::uint64_t saat) {
     std::vector<std::string> woerter;
-    const auto n = static_cast<std::int64_t>(text.size());
-    if (n == 0 || laenge < 1 || anzahl < 1 || (art == WortArt::text && laenge > n)) {
+    WortQuelle quelle(text, laenge, art, saat);
+    if (quelle.leer()) {
         return woerter;
     }
-    Zufall zufall = zufallFuer(saat, laenge);
-    woerter.reserve(static_cast<std::size_t>(anzahl));
     for (std::int64_t w = 0; w < anzahl; ++w) {
-        if (art == WortArt::text) {
-            const auto stelle = zufall.unter(static_cast<std::uint64_t>(n - laenge + 1));
-            woerter.emplace_back(text.substr(stelle, static_cast<std::size_t>(laenge)));
-        } else {
-            std::string wort(static_cast<std::size_t>(laenge), '\0');
-            for (char& c : wort) {
-                c = text[zufall.unter(static_cast<std::uint64_t>(n))];
-            }
-            woerter.push_back(std::move(wort));
-        }
+        quelle.naechstes(woerter.emplace_back());
     }
     return woerter;
 }
@@ -84,7 +114,8 @@ std::optional<double> SeriesRow::boyerMooreJeZeichen() const {
 }
 
 SeriesResult runSeries(std::string_view text, const SeriesOptions& optionen,
-                       SeriesProgress* fortschritt) {
+                       SeriesProgress* fortschritt,
+                       const std::function<void(const SeriesRow&)>& jeZeile) {
     SeriesResult ergebnis;
     const auto n = static_cast<std::int64_t>(text.size());
     if (fortschritt != nullptr) {
@@ -95,8 +126,10 @@ SeriesResult runSeries(std::string_view text, const SeriesOptions& optionen,
     for (std::int64_t m = optionen.von; m <= optionen.bis; ++m) {
         SeriesRow zeile;
         zeile.laenge = m;
-        for (const std::string& wort :
-             seriesWords(text, m, optionen.woerter, optionen.art, optionen.saat)) {
+        WortQuelle quelle(text, m, optionen.art, optionen.saat);
+        std::string wort;
+        for (std::int64_t w = 0; !quelle.leer() && w < optionen.woerter; ++w) {
+            quelle.naechstes(wort);
             if (fortschritt != nullptr && fortschritt->cancel.load(std::memory_order_relaxed)) {
                 ergebnis.abgebrochen = true;
                 return ergebnis;
@@ -113,6 +146,13 @@ SeriesResult runSeries(std::string_view text, const SeriesOptions& optionen,
             }
         }
         ergebnis.rows.push_back(zeile);
+        if (jeZeile) {
+            jeZeile(zeile);
+        }
+        if (fortschritt != nullptr) {
+            // Also counts the words a length could not draw from a short text.
+            fortschritt->done = (m - optionen.von + 1) * optionen.woerter;
+        }
     }
     return ergebnis;
 }

@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,9 +87,11 @@ struct SeriesResult {
 };
 
 // Runs the series over `text`. Cancellation is checked between two words, so
-// it takes effect within one search.
+// it takes effect within one search. `jeZeile`, if given, receives each row
+// as soon as its length is done (on the calling thread).
 SeriesResult runSeries(std::string_view text, const SeriesOptions& optionen,
-                       SeriesProgress* fortschritt = nullptr);
+                       SeriesProgress* fortschritt = nullptr,
+                       const std::function<void(const SeriesRow&)>& jeZeile = {});
 
 // The series as CSV for scripts: header
 // laenge;woerter;linear_vergleiche;boyer_moore_vergleiche;verhaeltnis;linear_je_zeichen;boyer_moore_je_zeichen,
