@@ -30,26 +30,26 @@ namespace {
 using search::Algorithm;
 using search::StepKind;
 
-// What the strip draws for a text byte: its Windows-1252 character, with
-// visible stand-ins for space, tab, CR, LF and the other control characters.
+// What the strip draws for a text byte: its Windows-1252 character; a space
+// as "␣"; control characters by their short names (CR, LF, TAB, ^A ...),
+// drawn small, because fonts seldom hold the control pictures.
 QString zeichen(unsigned char byte) {
     switch (byte) {
     case ' ':
         return QStringLiteral("\u2423");
     case '\t':
-        return QStringLiteral("\u21E5");
+        return QStringLiteral("TAB");
     case '\r':
-        return QStringLiteral("\u240D");
+        return QStringLiteral("CR");
     case '\n':
-        return QStringLiteral("\u240A");
+        return QStringLiteral("LF");
+    case 0x7F:
+        return QStringLiteral("DEL");
     default:
         break;
     }
     if (byte < 0x20) {
-        return QString(QChar(0x2400 + byte));
-    }
-    if (byte == 0x7F) {
-        return QStringLiteral("\u2421");
+        return QStringLiteral("^") + QChar(0x40 + byte);
     }
     return QString(QChar(cp1252ToUnicode(byte)));
 }
@@ -152,6 +152,16 @@ void TSchrittStreifen::paintEvent(QPaintEvent*) {
     auto zelle = [&](std::int64_t spalte, int y) {
         return QRect(x0 + static_cast<int>(spalte) * b, y, b, h);
     };
+    const QFont gross = font();
+    QFont klein = gross;
+    klein.setPixelSize(std::max(6, QFontInfo(gross).pixelSize() / 2));
+    auto zeichne = [&](QPainter& maler, const QRect& r, unsigned char byte) {
+        const QString z = zeichen(byte);
+        maler.setFont(z.size() > 1 ? klein : gross);
+        maler.setPen(z.size() > 1 ? QColor(0x60, 0x60, 0x60) : QColor(Qt::black));
+        maler.drawText(r, Qt::AlignCenter, z);
+        maler.setFont(gross);
+    };
     auto farbe = [](search::Mark m) {
         return m == search::Mark::equal     ? kGleich
                : m == search::Mark::unequal ? kUngleich
@@ -164,9 +174,7 @@ void TSchrittStreifen::paintEvent(QPaintEvent*) {
         if (j >= 0 && j < static_cast<std::int64_t>(wort.size())) {
             p.fillRect(r, farbe(strip_.marks[static_cast<std::size_t>(j)]));
         }
-        p.setPen(Qt::black);
-        p.drawText(r, Qt::AlignCenter,
-                   zeichen(static_cast<unsigned char>(strip_.text[static_cast<std::size_t>(s)])));
+        zeichne(p, r, static_cast<unsigned char>(strip_.text[static_cast<std::size_t>(s)]));
     }
     // The word, with a sign under each compared character.
     for (std::int64_t j = 0; j < static_cast<std::int64_t>(wort.size()); ++j) {
@@ -177,9 +185,7 @@ void TSchrittStreifen::paintEvent(QPaintEvent*) {
         const search::Mark m = strip_.marks[static_cast<std::size_t>(j)];
         const QRect r = zelle(s, yWort);
         p.fillRect(r, farbe(m));
-        p.setPen(Qt::black);
-        p.drawText(r, Qt::AlignCenter,
-                   zeichen(static_cast<unsigned char>(wort[static_cast<std::size_t>(j)])));
+        zeichne(p, r, static_cast<unsigned char>(wort[static_cast<std::size_t>(j)]));
         if (m != search::Mark::notCompared) {
             p.setPen(m == search::Mark::equal ? QColor(0x10, 0x70, 0x10)
                                               : QColor(0xb0, 0x10, 0x10));
