@@ -207,6 +207,27 @@ private slots:
         QCOMPARE(form.LAusrichtung->text(), QStringLiteral("Ausrichtung: Wort ab Position 4"));
     }
 
+    void playsAndCancels() {
+        FakeHaupt haupt("xxaaaa", "aa", true);
+        TSchritteForm form(haupt);
+        form.SLTempo->setValue(form.SLTempo->maximum());
+        form.BAbspielen->click();
+        QCOMPARE(form.BAbspielen->text(), QStringLiteral("&Anhalten"));
+        QTRY_VERIFY(form.LSchritt->text().startsWith(QStringLiteral("Treffer an Position 3")));
+        QCOMPARE(form.BAbspielen->text(), QStringLiteral("&Abspielen"));
+        QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 5"));
+
+        // "Abbrechen" drops the jump's result: the engine stays where it was.
+        form.BVonVorn->click();
+        form.BEinzelschritt->click();
+        form.BBisZumTreffer->click();
+        QVERIFY(form.BAbbrechen->isVisibleTo(&form));
+        form.BAbbrechen->click();
+        QTRY_VERIFY(!form.suchtNoch());
+        QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 1"));
+        QVERIFY(form.BEinzelschritt->isEnabled());
+    }
+
     void fitsSmallScreens() {
         FakeHaupt haupt("abc", "b", true);
         TSchritteForm form(haupt);
