@@ -85,6 +85,7 @@ const QColor kVerschiebung(0x1f, 0x5f, 0xbf);
 TSchrittStreifen::TSchrittStreifen(QWidget* parent)
     : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleName(QStringLiteral("Textausschnitt mit Suchwort"));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -123,10 +124,22 @@ void TSchrittStreifen::zeige(const search::StepEngine* engine) {
 void TSchrittStreifen::berechne() {
     if (engine_ == nullptr) {
         strip_ = {};
+        setAccessibleDescription(QString());
         return;
     }
     strip_ = search::stepStrip(*engine_, spalten(), start_);
     start_ = strip_.start;
+    // For screen readers, which see nothing of the painting: the text under
+    // the word and the word.
+    const std::int64_t m = static_cast<std::int64_t>(engine_->word().size());
+    const std::int64_t von = std::max<std::int64_t>(0, engine_->alignment());
+    const std::string_view unter =
+        von < static_cast<std::int64_t>(engine_->text().size())
+            ? engine_->text().substr(static_cast<std::size_t>(von), static_cast<std::size_t>(m))
+            : std::string_view();
+    setAccessibleDescription(
+        QStringLiteral("Text: ") + QString::fromStdU16String(cp1252ToUtf16(unter)) +
+        QStringLiteral("; Wort: ") + QString::fromStdU16String(cp1252ToUtf16(engine_->word())));
 }
 
 void TSchrittStreifen::resizeEvent(QResizeEvent* event) {
