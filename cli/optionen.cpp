@@ -87,12 +87,17 @@ struct OptionDef {
 
 const std::vector<OptionDef>& optionsTabelle() {
     static const std::vector<OptionDef> tabelle = {
-        {"--algorithmus", 'a', true, std::nullopt, {Modus::suche}, setzeAlgorithmus},
+        {"--algorithmus",
+         'a',
+         true,
+         std::nullopt,
+         {Modus::suche, Modus::schritte},
+         setzeAlgorithmus},
         {"--ab",
          0,
          true,
          std::nullopt,
-         {Modus::suche},
+         {Modus::suche, Modus::schritte},
          [](Optionen& o, const std::string& w) {
              o.ab = zahl<std::int64_t>("--ab", w, 0, INT64_MAX, "eine ganze Zahl ab 0");
          }},
@@ -109,6 +114,7 @@ const std::vector<OptionDef>& optionsTabelle() {
          {},
          [](Optionen& o, const std::string&) { o.csv = true; }},
         {"--messreihe", 0, true, Modus::messreihe, {}, setzeMessreihe},
+        {"--schritte", 0, false, Modus::schritte, {}, [](Optionen&, const std::string&) {}},
         {"--woerter",
          0,
          true,
@@ -166,6 +172,7 @@ void pruefePositionen(Optionen& o, const std::vector<std::string>& positionen) {
     std::size_t wortZahl = 0;
     switch (o.modus) {
     case Modus::suche:
+    case Modus::schritte:
         wortZahl = 1;
         break;
     case Modus::messreihe:
@@ -294,6 +301,9 @@ std::string hilfeText() {
            "                           algorithmus;start;position;dezimalstelle;vergleiche\n"
            "      --messreihe VON-BIS  Messreihe \u00fcber die Wortl\u00e4ngen VON bis BIS, "
            "als CSV\n"
+           "      --schritte           je Ausrichtung, die ein Algorithmus versucht, eine\n"
+           "                           CSV-Zeile: ausrichtung;verglichen;ergebnis;\n"
+           "                           verschiebung;vergleiche (bei beide vorn algorithmus)\n"
            "      --woerter K          W\u00f6rter je L\u00e4nge (Vorgabe: 100)\n"
            "      --art text|zufall    W\u00f6rter von zuf\u00e4lligen Stellen des Textes oder\n"
            "                           Zufallsw\u00f6rter aus seinen Zeichen (Vorgabe: text)\n"

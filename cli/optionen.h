@@ -24,6 +24,7 @@ enum class Algorithmus { linear, boyerMoore, beide };
 enum class Modus {
     suche,     // SUCHWORT [DATEI]: the counted searches
     messreihe, // [DATEI]: the measurement series as CSV
+    schritte,  // SUCHWORT [DATEI]: one CSV row per alignment each routine tries
     hilfe,
     version,
 };

@@ -5,6 +5,7 @@
 #include "search/count.h"
 #include "search/pitext.h"
 #include "search/series.h"
+#include "search/steps.h"
 #include "text/load.h"
 
 #include <string_view>
@@ -63,6 +64,25 @@ int suche(const Optionen& o, std::string_view text, std::ostream& aus) {
     return gefunden ? kGefunden : kNichtGefunden;
 }
 
+// One row per alignment tried, linear rows first; with both routines each row
+// names its routine.
+int schritte(const Optionen& o, std::string_view text, std::ostream& aus) {
+    const bool beide = o.algorithmus == Algorithmus::beide;
+    aus << search::schritteKopf(beide);
+    bool gefunden = false;
+    if (o.algorithmus != Algorithmus::boyerMoore) {
+        gefunden |= search::schritteZeilen(aus, o.suchwort, text, o.ab, search::Algorithm::linear,
+                                           beide ? "linear" : "")
+                        .position > 0;
+    }
+    if (o.algorithmus != Algorithmus::linear) {
+        gefunden |= search::schritteZeilen(aus, o.suchwort, text, o.ab, search::Algorithm::horspool,
+                                           beide ? "boyer-moore" : "")
+                        .position > 0;
+    }
+    return gefunden ? kGefunden : kNichtGefunden;
+}
+
 int messreihe(const Optionen& o, std::string_view text, std::ostream& aus) {
     const search::SeriesResult r = search::runSeries(text, o.messreihe);
     aus << search::seriesCsvSkript(r.rows);
@@ -90,6 +110,7 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
         return kGefunden;
     case Modus::suche:
     case Modus::messreihe:
+    case Modus::schritte:
         break;
     }
 
@@ -107,6 +128,8 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
         return suche(o, text, aus);
     case Modus::messreihe:
         return messreihe(o, text, aus);
+    case Modus::schritte:
+        return schritte(o, text, aus);
     case Modus::hilfe:
     case Modus::version:
         break;

@@ -37,6 +37,8 @@ public:
     virtual std::string suchwort() const = 0;
     virtual bool linearGewaehlt() const = 0;
     virtual std::int64_t suchStart() const = 0;
+    // The last run of the search command on the current text, if any.
+    virtual std::optional<Suchlauf> letzterSuchlauf() const { return std::nullopt; }
 
     // Selects the characters [start, start + laenge) (0-based) in the main
     // window's view, scrolls them into sight and raises the main window.

@@ -1,13 +1,119 @@
 #pragma once
+// "Schritt für Schritt": either algorithm, one comparison or shift at a time,
+// on the main window's text, word and start, with the routine's own counter.
+// The steps come from search::StepEngine; the window only shows its state.
+
+#include "search/steps.h"
+
 #include <QWidget>
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
 class Hauptfenster;
+struct Suchlauf;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+class QTableWidget;
+class QThread;
+class QTimer;
+
+// The text around the current alignment with the word beneath it, large and
+// in a fixed-width font. Rows: a marker over the text character that picks
+// Horspool's shift, the text, the word, and a sign under each compared pair
+// (✓ equal, ✗ unequal) besides its colour (green, red; grey not compared).
+class TSchrittStreifen : public QWidget {
+public:
+    explicit TSchrittStreifen(QWidget* parent);
+
+    // `engine` (or none) must stay valid until the next call.
+    void zeige(const search::StepEngine* engine);
+    std::int64_t spalten() const;
+    const search::Strip& inhalt() const { return strip_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void berechne();
+    int zellBreite() const;
+    int zeilenHoehe() const;
+
+    const search::StepEngine* engine_ = nullptr;
+    search::Strip strip_;
+    std::optional<std::int64_t> start_; // the previous strip's start, kept while it fits
+};
 
 class TSchritteForm : public QWidget {
     Q_OBJECT
 public:
     explicit TSchritteForm(Hauptfenster& haupt, QWidget* parent = nullptr);
+    ~TSchritteForm() override;
+
+    QLabel* LSuchwort;
+    QComboBox* CBAlgorithmus;
+    TSchrittStreifen* Streifen;
+    QLabel* LSchritt;            // what the last step did
+    QLabel* LAusrichtung;        // the current alignment's position (decimal place for pi)
+    QLabel* LVergleiche;         // the counter so far
+    QTableWidget* TVerschiebung; // Boyer-Moore's shift table
+    QListWidget* LBPseudocode;
+    QPushButton* BEinzelschritt;
+    QPushButton* BNaechsteAusrichtung;
+    QPushButton* BAbspielen;
+    QSlider* SLTempo; // steps per second while playing
+    QPushButton* BBisZumTreffer;
+    QPushButton* BZurueck;
+    QPushButton* BVonVorn;
+    QPushButton* BImTextZeigen;
+    QProgressBar* PBSuche; // while "Bis zum Treffer" runs
+    QPushButton* BAbbrechen;
+
+    void BEinzelschrittClick();
+    void BNaechsteAusrichtungClick();
+    void BAbspielenClick();
+    void BBisZumTrefferClick();
+    void BZurueckClick();
+    void BVonVornClick();
+    void BImTextZeigenClick();
+    void BAbbrechenClick();
+
+    // Whether "Bis zum Treffer" is running in its worker.
+    bool suchtNoch() const { return sucher_ != nullptr; }
 
 private:
+    void baue();
+    void verbinde();
+    // A new engine on the main window's current text.
+    void uebernimm(std::string wort, std::int64_t start, bool linear);
+    void CBAlgorithmusChange();
+    void sucheGelaufen(const Suchlauf& lauf);
+    void textWirdErsetzt();
+    void textGeaendert();
+    void abspielTakt();
+    void halteAn();
+    void warteAufSucher();
+    void zeigeZustand();
+    void zeigeTabelle();
+    QString stelle(std::int64_t position) const;
+
     Hauptfenster& haupt_;
+    std::string wort_; // the engine's word; the engine's text is the main window's
+    std::int64_t start_ = 0;
+    std::unique_ptr<search::StepEngine> engine_;
+    QTimer* abspielen_;
+    // The worker of "Bis zum Treffer", while it runs; generation_ changes
+    // whenever its result would come too late to be wanted.
+    QThread* sucher_ = nullptr;
+    int generation_ = 0;
 };

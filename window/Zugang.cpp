@@ -10,6 +10,9 @@
 THauptfensterZugang::THauptfensterZugang(TMainForm& form)
     : Hauptfenster(&form)
     , form_(form) {
+    connect(this, &Hauptfenster::sucheGelaufen, this,
+            [this](const Suchlauf& lauf) { letzterSuchlauf_ = lauf; });
+    connect(this, &Hauptfenster::textWirdErsetzt, this, [this] { letzterSuchlauf_.reset(); });
 }
 
 std::string_view THauptfensterZugang::text() const {
@@ -30,6 +33,10 @@ bool THauptfensterZugang::linearGewaehlt() const {
 
 std::int64_t THauptfensterZugang::suchStart() const {
     return form_.suchStart;
+}
+
+std::optional<Suchlauf> THauptfensterZugang::letzterSuchlauf() const {
+    return letzterSuchlauf_;
 }
 
 void THauptfensterZugang::zeigeBereich(std::int64_t start, std::int64_t laenge) {

@@ -14,6 +14,7 @@ public:
     std::string suchwort() const override;
     bool linearGewaehlt() const override;
     std::int64_t suchStart() const override;
+    std::optional<Suchlauf> letzterSuchlauf() const override;
     void zeigeBereich(std::int64_t start, std::int64_t laenge) override;
     void sucheNach(const QString& wort) override;
     void ladeDatei(const QString& datei) override;
@@ -26,4 +27,5 @@ public:
 
 private:
     TMainForm& form_;
+    std::optional<Suchlauf> letzterSuchlauf_;
 };

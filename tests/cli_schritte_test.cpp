@@ -1,0 +1,168 @@
+// trevalo-suche --schritte: the rows per alignment for the listed search cases,
+// with each choice of algorithm and start offset, against the plain loops.
+
+#include "cli/programm.h"
+#include "search/count.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Ausgabe {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Ausgabe run(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::fuehreAus(args, out, err, "/nonexistent");
+    return {status, out.str(), err.str()};
+}
+
+class Datei {
+public:
+    explicit Datei(const std::string& bytes) {
+        std::string pattern = (fs::temp_directory_path() / "schritte_test.XXXXXX").string();
+        const int fd = ::mkstemp(pattern.data());
+        ::close(fd);
+        path_ = pattern;
+        std::ofstream(path_, std::ios::binary) << bytes;
+    }
+    Datei(const Datei&) = delete;
+    Datei& operator=(const Datei&) = delete;
+    ~Datei() {
+        std::error_code ec;
+        fs::remove(path_, ec);
+    }
+    std::string name() const { return path_.string(); }
+
+private:
+    fs::path path_;
+};
+
+std::vector<std::vector<std::string>> csv(const std::string& s) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(s);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells{""};
+        for (char c : line) {
+            if (c == ';') {
+                cells.emplace_back();
+            } else {
+                cells.back() += c;
+            }
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+TEST(CliSchritte, RowsEndWithTheRoutinesResultForEachAlgorithmChoice) {
+    struct Listed {
+        const char* word;
+        const char* text;
+        std::int64_t start;
+    };
+    const Listed listed[] = {
+        {"ab", "xxab", 0},
+        {"aa", "aaaa", 0},
+        {"aa", "aaaa", 2},
+        {"x", "abc", 0},
+        {"abcd", "abc", 0},
+        {"ab", "xxab", 3},
+        {"1415", "3.14159265358979", 0},
+        {"needle", "haystack with a needle inside", 0},
+        {"abcab", "abcabcabcab", 0},
+        {"abcab", "abcabcabcab", 1},
+    };
+    for (const Listed& c : listed) {
+        const Datei datei(c.text);
+        for (const std::string algorithmus : {"linear", "boyer-moore", "beide"}) {
+            SCOPED_TRACE(algorithmus + ": '" + c.word + "' in '" + c.text + "' ab " +
+                         std::to_string(c.start));
+            const Ausgabe a = run({"--schritte", "-a", algorithmus, "--ab", std::to_string(c.start),
+                                   c.word, datei.name()});
+            EXPECT_EQ(a.err, "");
+            const auto rows = csv(a.out);
+            ASSERT_FALSE(rows.empty());
+            const bool beide = algorithmus == "beide";
+            EXPECT_EQ(a.out.substr(0, a.out.find('\n') + 1),
+                      std::string(beide ? "algorithmus;" : "") +
+                          "ausrichtung;verglichen;ergebnis;verschiebung;vergleiche\n");
+            bool gefunden = false;
+            std::size_t r = 1;
+            for (const char* name : {"linear", "boyer-moore"}) {
+                if (!beide && algorithmus != name) {
+                    continue;
+                }
+                const bool linear = std::string(name) == "linear";
+                const search::Count want = linear ? search::linearPlain(c.word, c.text, c.start)
+                                                  : search::horspoolPlain(c.word, c.text, c.start);
+                gefunden = gefunden || want.position > 0;
+                // This routine's rows: consecutive, each from where the last one
+                // shifted to, the last with an empty shift and the result.
+                std::vector<std::string> last;
+                std::int64_t next = c.start;
+                for (; r < rows.size() && (!beide || rows[r][0] == name); ++r) {
+                    std::vector<std::string> row = rows[r];
+                    if (beide) {
+                        row.erase(row.begin());
+                    }
+                    ASSERT_EQ(row.size(), 5u);
+                    EXPECT_EQ(std::stoll(row[0]), next);
+                    next = row[3].empty() ? -1 : std::stoll(row[0]) + std::stoll(row[3]);
+                    last = row;
+                }
+                if (want.comparisons == 0) {
+                    EXPECT_TRUE(last.empty());
+                    continue;
+                }
+                ASSERT_FALSE(last.empty());
+                EXPECT_EQ(last[3], "");
+                EXPECT_EQ(std::stoll(last[4]), want.comparisons);
+                EXPECT_EQ(last[2] == "treffer" ? std::stoll(last[0]) + 1 : -1, want.position);
+            }
+            EXPECT_EQ(r, rows.size());
+            EXPECT_EQ(a.status, gefunden ? cli::kGefunden : cli::kNichtGefunden);
+        }
+    }
+}
+
+TEST(CliSchritte, BothAlgorithmsOnPi) {
+    const Datei datei("3.14159265358979");
+    const Ausgabe a = run({"--schritte", "1415", datei.name()});
+    EXPECT_EQ(a.status, cli::kGefunden);
+    EXPECT_EQ(a.out, "algorithmus;ausrichtung;verglichen;ergebnis;verschiebung;vergleiche\n"
+                     "linear;0;1;weiter;1;1\n"
+                     "linear;1;1;weiter;1;2\n"
+                     "linear;2;4;treffer;;7\n"
+                     "boyer-moore;0;1;weiter;2;1\n"
+                     "boyer-moore;2;4;treffer;;5\n");
+}
+
+TEST(CliSchritte, RefusesWhatDoesNotFit) {
+    const Datei datei("abc");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--schritte", "--alle", "a", datei.name()},
+          std::vector<std::string>{"--schritte", "--messreihe", "1-2", datei.name()},
+          std::vector<std::string>{"--schritte"}}) {
+        const Ausgabe a = run(args);
+        EXPECT_EQ(a.status, cli::kFehler);
+        EXPECT_EQ(a.out, "");
+        EXPECT_NE(a.err, "");
+    }
+}
+
+} // namespace
