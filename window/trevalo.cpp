@@ -6,7 +6,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Trevalo"));
+    // The title lives in the main window alone (TMainForm::setzeTitel);
+    // Qt's display name would be appended to every other window's title.
     ladeQtDeutsch(anwendung);
     TMainForm hauptfenster;
     hauptfenster.show();
