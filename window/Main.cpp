@@ -138,7 +138,12 @@ QValidator::State TZiffernFilter::validate(QString& text, int& cursor) const {
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent) {
     meldung = [this](QMessageBox::Icon symbol, const QString& titel, const QString& text,
-                     const QString& info) { neueMeldung(this, symbol, titel, text, info)->exec(); };
+                     const QString& info) {
+        // Over a modal window that is open (the about box reporting its
+        // link), else over the main window.
+        QWidget* eltern = QApplication::activeModalWidget();
+        neueMeldung(eltern ? eltern : this, symbol, titel, text, info)->exec();
+    };
     zeigeModal = [](QDialog& dialog) { return dialog.exec(); };
     speicherOrt = [](QWidget* eltern, const QString& titel, const QString& vorschlag,
                      const QString& filter) {
