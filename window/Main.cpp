@@ -19,9 +19,11 @@
 #include "window/textart.h"
 #include "window/warten.h"
 
+#include <QAbstractItemView>
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCompleter>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -519,7 +521,14 @@ void TMainForm::meldeLadefehler(const QString& dateiname, const QString& grund) 
 }
 
 void TMainForm::MMTextoeffnenClick() {
-    if (zeigeModal(*OpenDialog) != QDialog::Accepted) {
+    const int ergebnis = zeigeModal(*OpenDialog);
+    // The name field's completion list is a window of its own and outlives
+    // the dialog's run when Enter closed the dialog while it was open; left
+    // on the screen, it would keep the keyboard from the main window.
+    for (QCompleter* ergaenzung : OpenDialog->findChildren<QCompleter*>()) {
+        ergaenzung->popup()->hide();
+    }
+    if (ergebnis != QDialog::Accepted) {
         return;
     }
     const QStringList gewaehlt = OpenDialog->selectedFiles();
