@@ -177,6 +177,7 @@ private slots:
     void nurZiffern();
     void everyInputPath_data();
     void everyInputPath();
+    void pasteWithoutDigitsKeepsSearch();
     void enterSearchesAndFocusesButton();
     void typingOnButtonAfterSearch_data();
     void typingOnButtonAfterSearch();
@@ -1046,6 +1047,24 @@ void WindowTest::everyInputPath() {
     QCOMPARE(wort->selectedText(), erwartet);
     QTest::keyClicks(wort, QStringLiteral("7"));
     QCOMPARE(wort->text(), QStringLiteral("7"));
+}
+
+void WindowTest::pasteWithoutDigitsKeepsSearch() {
+    // Nothing reaches the line, so the word is the same and the next search
+    // still continues behind the match.
+    Fenster f;
+    f->textfeld->setText("3.14159265358979");
+    f.zeigeAktiv();
+    auto* wort = f.kind<QLineEdit>("EdSuchwort");
+    wort->setFocus();
+    QTest::keyClicks(wort, QStringLiteral("1"));
+    f->BSucheClick();
+    QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    QTest::sendKeyEvent(QTest::Click, wort, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    QCOMPARE(wort->text(), QStringLiteral("1"));
+    QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
+    QCOMPARE(f->suchStart, 3);
 }
 
 void WindowTest::enterSearchesAndFocusesButton() {

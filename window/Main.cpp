@@ -325,7 +325,14 @@ void TMainForm::verbindeEreignisse() {
 
     connect(textfeld, &TextView::textChanged, this, &TMainForm::textfeldChange);
     connect(BSuche, &QPushButton::clicked, this, &TMainForm::BSucheClick);
-    connect(EdSuchwort, &QLineEdit::textChanged, this, &TMainForm::EdSuchwortChange);
+    // The edit also reports a change when its digit filter left the text as
+    // it was (a paste without digits); that is no change of the word.
+    connect(EdSuchwort, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text != letztesSuchwort) {
+            letztesSuchwort = text;
+            EdSuchwortChange();
+        }
+    });
     connect(RGSuchalgorithmusKnoepfe, &QButtonGroup::idToggled, this, [this](int, bool an) {
         if (an) {
             RGSuchalgorithmusClick();

@@ -170,6 +170,8 @@ private:
     void setzeTitel(const QString& titel);
     // The error box of a failed load: the file name and the reason.
     void meldeLadefehler(const QString& dateiname, const QString& grund);
+    // The search line's text at its last change event.
+    QString letztesSuchwort;
     // Places the two radio buttons in the part of RGSuchalgorithmus below
     // its title, as the style and font draw it.
     void ordneAlgorithmusKnoepfe();
