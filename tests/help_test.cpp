@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -167,6 +168,8 @@ private slots:
     void aboutLinkOpensTheFullAddress();
     void aboutLinkByKeyboard();
     void aboutReportsALinkThatCannotBeOpened();
+    void browserFailureIsReported_data();
+    void browserFailureIsReported();
     void aboutCloses_data();
     void aboutCloses();
 
@@ -531,6 +534,38 @@ void HelpTest::aboutReportsALinkThatCannotBeOpened() {
     QCOMPARE(messages[0].title, QStringLiteral("Warnung"));
     QCOMPARE(messages[0].text, QStringLiteral("Die Adresse https://trevalo.example.org konnte "
                                               "nicht geöffnet werden."));
+}
+
+void HelpTest::browserFailureIsReported_data() {
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("xdg-open finds no browser") << 3;
+    QTest::newRow("xdg-open hands the address on") << 0;
+}
+
+void HelpTest::browserFailureIsReported() {
+    // A stand-in xdg-open first on the PATH notes its argument and ends with
+    // the row's exit code.
+    QFETCH(int, exitCode);
+    QTemporaryDir bin;
+    const QString noted = bin.filePath(QStringLiteral("adresse"));
+    const QString script = bin.filePath(QStringLiteral("xdg-open"));
+    writeFile(script, "#!/bin/sh\nprintf '%s' \"$1\" > '" + QFile::encodeName(noted) + "'\nexit " +
+                          QByteArray::number(exitCode) + "\n");
+    QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    int failures = 0;
+    oeffneImBrowser(QUrl(QStringLiteral("https://trevalo.example.org")),
+                    [&failures] { ++failures; });
+    qputenv("PATH", path);
+
+    // The process has ended once no QProcess is left under the application.
+    QTRY_VERIFY_WITH_TIMEOUT(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(),
+                             10000);
+    QFile file(noted);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("https://trevalo.example.org"));
+    QCOMPARE(failures, exitCode == 0 ? 0 : 1);
 }
 
 void HelpTest::aboutCloses_data() {
