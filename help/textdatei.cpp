@@ -3,7 +3,6 @@
 #include "text/cp1252.h"
 
 #include <QFile>
-
 #include <QStringConverter>
 #include <QStringDecoder>
 
