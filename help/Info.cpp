@@ -3,12 +3,19 @@
 #include "help/Hilfefenster.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+
+#include <memory>
 
 QString infoText() {
     return QStringLiteral("Trevalo Version 1.0\n"
@@ -47,6 +54,40 @@ QString kurzeAdresse(const QUrl& adresse) {
     return kurz;
 }
 
+void oeffneImBrowser(const QUrl& adresse, std::function<void()> gescheitert) {
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty()) {
+        if (!QDesktopServices::openUrl(adresse)) {
+            gescheitert();
+        }
+        return;
+    }
+    // xdg-open ends at once when it hands the address to a running browser
+    // or finds none; it may also wait for a browser it started, so only an
+    // early failure counts. The process belongs to the application, as the
+    // about box may close before it ends.
+    constexpr qint64 kFristMs = 15000;
+    auto* prozess = new QProcess(QCoreApplication::instance());
+    auto uhr = std::make_shared<QElapsedTimer>();
+    QObject::connect(prozess, &QProcess::errorOccurred, prozess,
+                     [prozess, gescheitert](QProcess::ProcessError fehler) {
+                         if (fehler == QProcess::FailedToStart) {
+                             gescheitert();
+                             prozess->deleteLater();
+                         }
+                     });
+    QObject::connect(prozess, &QProcess::finished, prozess,
+                     [prozess, gescheitert, uhr](int code, QProcess::ExitStatus status) {
+                         if ((status != QProcess::NormalExit || code != 0) &&
+                             uhr->elapsed() < kFristMs) {
+                             gescheitert();
+                         }
+                         prozess->deleteLater();
+                     });
+    uhr->start();
+    prozess->start(xdgOpen, {adresse.toString(QUrl::FullyEncoded)});
+}
+
 TInfoForm::TInfoForm(QWidget* parent)
     : QDialog(parent)
     , BOk(new QPushButton(QStringLiteral("&OK"), this))
@@ -55,7 +96,12 @@ TInfoForm::TInfoForm(QWidget* parent)
     , myLabel2(new QLabel(QStringLiteral("Internetadresse"), Panel1))
     , PopupMenu1(new QMenu(this))
     , Schlieen1(new QAction(QStringLiteral("Schließen"), this)) {
-    oeffneUrl = [](const QUrl& adresse) { QDesktopServices::openUrl(adresse); };
+    oeffneUrl = oeffneImBrowser;
+    meldung = [](QMessageBox::Icon symbol, const QString& titel, const QString& text) {
+        QMessageBox box(symbol, titel, text, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
     setObjectName(QStringLiteral("InfoForm"));
     setWindowTitle(QStringLiteral("Info"));
     richteHilfefensterEin(*this, QSize(365, 180));
@@ -85,6 +131,8 @@ TInfoForm::TInfoForm(QWidget* parent)
     blau.setColor(QPalette::WindowText, Qt::blue);
     myLabel2->setPalette(blau);
     myLabel2->installEventFilter(this);
+    myLabel2->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(BOk, myLabel2);
 
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Schlieen1->setObjectName(QStringLiteral("Schlieen1"));
@@ -107,6 +155,9 @@ void TInfoForm::FormCreate() {
 }
 
 bool TInfoForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == myLabel2 && myLabel2Event(ereignis)) {
+        return true;
+    }
     // A click is a release of the left button over the label it was pressed on.
     if (objekt == myLabel2 && ereignis->type() == QEvent::MouseButtonRelease) {
         const auto* maus = static_cast<QMouseEvent*>(ereignis);
@@ -119,8 +170,35 @@ bool TInfoForm::eventFilter(QObject* objekt, QEvent* ereignis) {
     return QDialog::eventFilter(objekt, ereignis);
 }
 
+bool TInfoForm::myLabel2Event(QEvent* ereignis) {
+    switch (ereignis->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        QFont schrift = myLabel2->font();
+        schrift.setUnderline(ereignis->type() == QEvent::FocusIn);
+        myLabel2->setFont(schrift);
+        return false;
+    }
+    case QEvent::KeyPress: {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+            myLabel2Click();
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
 void TInfoForm::myLabel2Click() {
-    oeffneUrl(QUrl(QString::fromLatin1(kWebadresse)));
+    const QString adresse = QString::fromLatin1(kWebadresse);
+    oeffneUrl(QUrl(adresse), [melde = meldung, adresse] {
+        melde(QMessageBox::Warning, QStringLiteral("Warnung"),
+              QStringLiteral("Die Adresse ") + adresse +
+                  QStringLiteral(" konnte nicht geöffnet werden."));
+    });
 }
 
 void TInfoForm::BOkClick() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QMessageBox>
 #include <QString>
 #include <QUrl>
 
@@ -25,6 +26,13 @@ QString infoHtml();
 // The web address as the link shows it: without scheme and trailing slash.
 QString kurzeAdresse(const QUrl& adresse);
 
+// Hands `adresse` to the system's web browser (xdg-open where there is one,
+// else Qt's desktop services) and calls `gescheitert` when that cannot be
+// started or reports failure within its first seconds; a browser that is
+// still running after that has opened the address, whatever it reports on
+// exit. `gescheitert` may run after the caller is gone.
+void oeffneImBrowser(const QUrl& adresse, std::function<void()> gescheitert);
+
 // The about box: name, version and purpose of the program, the maker's line
 // and a link to the project's web address.
 class TInfoForm : public QDialog {
@@ -32,9 +40,13 @@ class TInfoForm : public QDialog {
 public:
     explicit TInfoForm(QWidget* parent = nullptr);
 
-    // Hands the web address to the system's web browser. Its outcome is not
-    // examined. Tests replace it.
-    std::function<void(const QUrl&)> oeffneUrl;
+    // Hands the web address to the system's web browser and calls the
+    // second argument if the system cannot open it. Tests replace it.
+    std::function<void(const QUrl&, std::function<void()>)> oeffneUrl;
+    // Tells the user something in a message box (icon, title, text, one OK
+    // button, plain text). It may be called after this window has closed, so
+    // it must not refer to it. Tests and the main window replace it.
+    std::function<void(QMessageBox::Icon, const QString&, const QString&)> meldung;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -42,6 +54,9 @@ protected:
 private:
     void FormCreate();
     void myLabel2Click();
+    // The link as a keyboard control: underlined while it has the focus,
+    // opened by Enter.
+    bool myLabel2Event(QEvent* ereignis);
     void BOkClick();
     void zeigePopupMenu(const QPoint& position);
 

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 QString standardLiesmichPfad() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/liesmich.txt");
@@ -38,6 +39,7 @@ TLiesmichForm::TLiesmichForm(QWidget* parent, const QString& liesmichPfad)
     BSchliessen->setObjectName(QStringLiteral("BSchliessen"));
     BSchliessen->setGeometry(2, 302, 153, 25);
     connect(BSchliessen, &QPushButton::clicked, this, &TLiesmichForm::BSchliessenClick);
+    BSchliessen->installEventFilter(this);
     setTabOrder(Mliesmich, BSchliessen);
 
     // One pop-up menu for the whole window: the memo brings its own, which
@@ -79,7 +81,42 @@ bool TLiesmichForm::eventFilter(QObject* objekt, QEvent* ereignis) {
             break;
         }
     }
+    if (objekt == BSchliessen && ereignis->type() == QEvent::KeyPress &&
+        BSchliessenKeyPress(static_cast<QKeyEvent*>(ereignis))) {
+        return true;
+    }
     return QDialog::eventFilter(objekt, ereignis);
+}
+
+bool TLiesmichForm::BSchliessenKeyPress(QKeyEvent* taste) {
+    if (taste->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    QAbstractSlider::SliderAction aktion;
+    switch (taste->key()) {
+    case Qt::Key_Up:
+        aktion = QAbstractSlider::SliderSingleStepSub;
+        break;
+    case Qt::Key_Down:
+        aktion = QAbstractSlider::SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        aktion = QAbstractSlider::SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        aktion = QAbstractSlider::SliderPageStepAdd;
+        break;
+    case Qt::Key_Home:
+        aktion = QAbstractSlider::SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        aktion = QAbstractSlider::SliderToMaximum;
+        break;
+    default:
+        return false;
+    }
+    Mliesmich->verticalScrollBar()->triggerAction(aktion);
+    return true;
 }
 
 void TLiesmichForm::MliesmichEnter() {

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -14,7 +15,8 @@ QString standardLiesmichPfad();
 // the program), read-only, in a fixed-size window. The file is read once,
 // when the window is created; a file that cannot be read leaves the text
 // empty without a message. The memo never keeps the focus: it passes it on
-// to BSchliessen, so its text can only be read and scrolled.
+// to BSchliessen, so its text can only be read and scrolled: the arrow keys,
+// PageUp, PageDown, Home and End on the button scroll it.
 class TLiesmichForm : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +29,9 @@ protected:
 private:
     void FormCreate(const QString& liesmichPfad);
     void MliesmichEnter();
+    // Scrolls the memo for the keys that would scroll it if it had the
+    // focus; returns true for them.
+    bool BSchliessenKeyPress(QKeyEvent* taste);
     void BSchliessenClick();
     void zeigePopupMenu(QWidget* quelle, const QPoint& position);
 

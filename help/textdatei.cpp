@@ -6,7 +6,12 @@
 #include <QStringConverter>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,21 +30,65 @@ QString dekodiere(const QByteArray& bytes) {
     return QString::fromStdU16String(einzelbytes);
 }
 
+// Closes the descriptor it holds.
+struct Deskriptor {
+    int fd;
+    ~Deskriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
+
+// The whole file, if it is a regular file of at most kMaxTextdateiBytes.
+// The kind is checked before the file is opened, so a FIFO or a device is
+// never opened (which could block); O_NONBLOCK and fstat cover a file
+// swapped for one in between. Reading stops one byte past the limit, so a
+// file that grows or reports no size cannot read on without end.
+std::optional<QByteArray> leseRegulaereDatei(const QString& pfad) {
+    const QByteArray name = QFile::encodeName(pfad);
+    std::error_code fehler;
+    if (std::filesystem::status(name.constData(), fehler).type() !=
+        std::filesystem::file_type::regular) {
+        return std::nullopt;
+    }
+    const Deskriptor datei{::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+    struct stat info {};
+    if (datei.fd < 0 || ::fstat(datei.fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_size > kMaxTextdateiBytes) {
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    char block[65536];
+    for (;;) {
+        const ssize_t n = ::read(datei.fd, block, sizeof block);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return std::nullopt;
+        }
+        if (n == 0) {
+            return bytes;
+        }
+        if (bytes.size() + n > kMaxTextdateiBytes) {
+            return std::nullopt;
+        }
+        bytes.append(block, n);
+    }
+}
+
 } // namespace
 
 std::optional<QString> leseTextdatei(const QString& pfad) {
     if (pfad.isEmpty()) {
         return std::nullopt;
     }
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytes = leseRegulaereDatei(pfad);
+    if (!bytes) {
         return std::nullopt;
     }
-    const QByteArray bytes = datei.readAll();
-    if (datei.error() != QFileDevice::NoError) {
-        return std::nullopt;
-    }
-    QString text = dekodiere(bytes);
+    QString text = dekodiere(*bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n'))) {

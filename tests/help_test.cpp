@@ -11,14 +11,22 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -102,7 +110,38 @@ void addClosingRows() {
     QTest::newRow("close box") << Closing::CloseBox;
 }
 
+// A writer for a FIFO, so that a reader that opens it is not blocked for
+// good: a quick guide that opened the FIFO would show "FIFO" and fail the
+// test instead of hanging it. The destructor releases a writer nobody met.
+class FifoWriter {
+public:
+    explicit FifoWriter(std::string path)
+        : path_(std::move(path))
+        , thread_([this] {
+            const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                [[maybe_unused]] const auto written = ::write(fd, "FIFO", 4);
+                ::close(fd);
+            }
+        }) {}
+    ~FifoWriter() {
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        thread_.join();
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+
+private:
+    std::string path_;
+    std::thread thread_;
+};
+
+enum class Unreadable { Missing, Directory, EmptyPath, Fifo, LinkToDevice, TooLarge };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Unreadable)
 
 class HelpTest : public QObject {
     Q_OBJECT
@@ -114,6 +153,8 @@ private slots:
     void guideWithoutReadableFileOpensEmpty_data();
     void guideWithoutReadableFileOpensEmpty();
     void guideReadsTheFileAnewForEachWindow();
+    void guideScrollsByKeysOnTheButton_data();
+    void guideScrollsByKeysOnTheButton();
     void guideDropsTypedCharacters_data();
     void guideDropsTypedCharacters();
     void guideMemoPassesTheFocusOn();
@@ -125,6 +166,10 @@ private slots:
 
     void aboutShowsNameTextAndLink();
     void aboutLinkOpensTheFullAddress();
+    void aboutLinkByKeyboard();
+    void aboutReportsALinkThatCannotBeOpened();
+    void browserFailureIsReported_data();
+    void browserFailureIsReported();
     void aboutCloses_data();
     void aboutCloses();
 
@@ -185,14 +230,43 @@ void HelpTest::guideDecodesTheUsualEncodings() {
 }
 
 void HelpTest::guideWithoutReadableFileOpensEmpty_data() {
-    QTest::addColumn<QString>("path");
-    QTest::newRow("missing") << dir_.filePath(QStringLiteral("fehlt/liesmich.txt"));
-    QTest::newRow("a directory") << dir_.path();
-    QTest::newRow("empty path") << QString();
+    QTest::addColumn<Unreadable>("kind");
+    QTest::newRow("missing") << Unreadable::Missing;
+    QTest::newRow("a directory") << Unreadable::Directory;
+    QTest::newRow("empty path") << Unreadable::EmptyPath;
+    QTest::newRow("a FIFO") << Unreadable::Fifo;
+    QTest::newRow("a link to /dev/zero") << Unreadable::LinkToDevice;
+    QTest::newRow("larger than the limit") << Unreadable::TooLarge;
 }
 
 void HelpTest::guideWithoutReadableFileOpensEmpty() {
-    QFETCH(QString, path);
+    QFETCH(Unreadable, kind);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("liesmich.txt"));
+    std::unique_ptr<FifoWriter> writer;
+    switch (kind) {
+    case Unreadable::Missing:
+        path = dir.filePath(QStringLiteral("fehlt/liesmich.txt"));
+        break;
+    case Unreadable::Directory:
+        path = dir.path();
+        break;
+    case Unreadable::EmptyPath:
+        path.clear();
+        break;
+    case Unreadable::Fifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        writer = std::make_unique<FifoWriter>(QFile::encodeName(path).toStdString());
+        break;
+    case Unreadable::LinkToDevice:
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        break;
+    case Unreadable::TooLarge:
+        writeFile(path, "Anfang");
+        std::filesystem::resize_file(QFile::encodeName(path).toStdString(),
+                                     std::uintmax_t(kMaxTextdateiBytes) + 1);
+        break;
+    }
     QVERIFY(!leseTextdatei(path).has_value());
     TLiesmichForm form(nullptr, path);
     form.show();
@@ -214,6 +288,55 @@ void HelpTest::guideReadsTheFileAnewForEachWindow() {
     QVERIFY(QFile::remove(path));
     TLiesmichForm third(nullptr, path);
     QCOMPARE(memoText(third), QString());
+}
+
+void HelpTest::guideScrollsByKeysOnTheButton_data() {
+    // From the top (or the bottom for the keys that go up): where the memo's
+    // scroll bar is after the key.
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("fromBottom");
+    QTest::addColumn<QString>("expected"); // "step", "page" or "end" away
+    QTest::newRow("Down") << int(Qt::Key_Down) << false << "step";
+    QTest::newRow("Up") << int(Qt::Key_Up) << true << "step";
+    QTest::newRow("PageDown") << int(Qt::Key_PageDown) << false << "page";
+    QTest::newRow("PageUp") << int(Qt::Key_PageUp) << true << "page";
+    QTest::newRow("End") << int(Qt::Key_End) << false << "end";
+    QTest::newRow("Home") << int(Qt::Key_Home) << true << "end";
+}
+
+void HelpTest::guideScrollsByKeysOnTheButton() {
+    QFETCH(int, key);
+    QFETCH(bool, fromBottom);
+    QFETCH(QString, expected);
+    const QString path = dir_.filePath(QStringLiteral("lang.txt"));
+    QByteArray lines;
+    for (int i = 1; i <= 300; ++i) {
+        lines += "Zeile " + QByteArray::number(i) + "\n";
+    }
+    writeFile(path, lines);
+    TLiesmichForm form(nullptr, path);
+    auto* button = child<QPushButton>(form, "BSchliessen");
+    QScrollBar* bar = child<QPlainTextEdit>(form, "Mliesmich")->verticalScrollBar();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), button);
+    QVERIFY(bar->maximum() > 2 * bar->pageStep());
+    const int start = fromBottom ? bar->maximum() : 0;
+    bar->setValue(start);
+
+    const int page = bar->pageStep();
+    QTest::keyClick(button, Qt::Key(key));
+    const int moved = std::abs(bar->value() - start);
+    if (expected == QStringLiteral("step")) {
+        QCOMPARE(moved, bar->singleStep());
+    } else if (expected == QStringLiteral("page")) {
+        // The page is the rows in sight, which differ by one at the two ends.
+        QVERIFY2(std::abs(moved - page) <= 1, qPrintable(QString::number(moved)));
+    } else {
+        QCOMPARE(moved, bar->maximum());
+    }
+    QCOMPARE(QApplication::focusWidget(), button);
+    QVERIFY(form.isVisible());
 }
 
 void HelpTest::guideDropsTypedCharacters_data() {
@@ -341,7 +464,9 @@ void HelpTest::aboutShowsNameTextAndLink() {
 void HelpTest::aboutLinkOpensTheFullAddress() {
     TInfoForm form;
     QList<QUrl> opened;
-    form.oeffneUrl = [&opened](const QUrl& url) { opened.append(url); };
+    form.oeffneUrl = [&opened](const QUrl& url, const std::function<void()>&) {
+        opened.append(url);
+    };
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* link = child<QLabel>(form, "myLabel2");
@@ -353,6 +478,96 @@ void HelpTest::aboutLinkOpensTheFullAddress() {
     QVERIFY(form.isVisible());
 }
 
+void HelpTest::aboutLinkByKeyboard() {
+    TInfoForm form;
+    QList<QUrl> opened;
+    form.oeffneUrl = [&opened](const QUrl& url, const std::function<void()>&) {
+        opened.append(url);
+    };
+    auto* ok = child<QPushButton>(form, "BOk");
+    auto* link = child<QLabel>(form, "myLabel2");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), ok);
+    QVERIFY(!link->font().underline());
+
+    // Tab reaches the link, which shows its focus underlined; Enter opens it
+    // and leaves the box open.
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), link);
+    QVERIFY(link->font().underline());
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Enter);
+    QCOMPARE(opened, (QList<QUrl>{QUrl(QStringLiteral("https://trevalo.example.org")),
+                                  QUrl(QStringLiteral("https://trevalo.example.org"))}));
+    QVERIFY(form.isVisible());
+    QTest::keyClick(link, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), ok);
+    QVERIFY(!link->font().underline());
+}
+
+void HelpTest::aboutReportsALinkThatCannotBeOpened() {
+    struct Message {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+    QList<Message> messages;
+    std::function<void()> failure;
+    {
+        TInfoForm form;
+        form.oeffneUrl = [&failure](const QUrl&, std::function<void()> failed) {
+            failure = std::move(failed);
+        };
+        form.meldung = [&messages](QMessageBox::Icon icon, const QString& title,
+                                   const QString& text) {
+            messages.append({icon, title, text});
+        };
+        QTest::mouseClick(child<QLabel>(form, "myLabel2"), Qt::LeftButton);
+        QVERIFY(failure);
+        QVERIFY(messages.isEmpty()); // nothing while the system is at work
+    }
+    // The system may give up after the box has closed.
+    failure();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].icon, QMessageBox::Warning);
+    QCOMPARE(messages[0].title, QStringLiteral("Warnung"));
+    QCOMPARE(messages[0].text, QStringLiteral("Die Adresse https://trevalo.example.org konnte "
+                                              "nicht geöffnet werden."));
+}
+
+void HelpTest::browserFailureIsReported_data() {
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("xdg-open finds no browser") << 3;
+    QTest::newRow("xdg-open hands the address on") << 0;
+}
+
+void HelpTest::browserFailureIsReported() {
+    // A stand-in xdg-open first on the PATH notes its argument and ends with
+    // the row's exit code.
+    QFETCH(int, exitCode);
+    QTemporaryDir bin;
+    const QString noted = bin.filePath(QStringLiteral("adresse"));
+    const QString script = bin.filePath(QStringLiteral("xdg-open"));
+    writeFile(script, "#!/bin/sh\nprintf '%s' \"$1\" > '" + QFile::encodeName(noted) + "'\nexit " +
+                          QByteArray::number(exitCode) + "\n");
+    QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    int failures = 0;
+    oeffneImBrowser(QUrl(QStringLiteral("https://trevalo.example.org")),
+                    [&failures] { ++failures; });
+    qputenv("PATH", path);
+
+    // The process has ended once no QProcess is left under the application.
+    QTRY_VERIFY_WITH_TIMEOUT(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(),
+                             10000);
+    QFile file(noted);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("https://trevalo.example.org"));
+    QCOMPARE(failures, exitCode == 0 ? 0 : 1);
+}
+
 void HelpTest::aboutCloses_data() {
     addClosingRows();
 }
@@ -360,7 +575,9 @@ void HelpTest::aboutCloses_data() {
 void HelpTest::aboutCloses() {
     QFETCH(Closing, how);
     TInfoForm form;
-    form.oeffneUrl = [](const QUrl&) { QFAIL("the link was opened"); };
+    form.oeffneUrl = [](const QUrl&, const std::function<void()>&) {
+        QFAIL("the link was opened");
+    };
     QSignalSpy finished(&form, &QDialog::finished);
     form.open();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -40,6 +40,22 @@ std::vector<Row> referenceRows(const std::string& text, std::int64_t cols, std::
                 break;
             }
             if (i - s == cols) {
+                if (text[i] == ' ') {
+                    // The space just past the full row takes no cell; a
+                    // line break right behind it ends the row with it.
+                    std::int64_t e = i + 1;
+                    const auto forcedAt = [&](std::int64_t o) {
+                        return o < n && o % block == 0 && !(text[o - 1] == '\r' && text[o] == '\n');
+                    };
+                    if (e < n && !forcedAt(e) && text[e] == '\n') {
+                        e += 1;
+                    } else if (e + 1 < n && !forcedAt(e) && text[e] == '\r' &&
+                               text[e + 1] == '\n') {
+                        e += 2;
+                    }
+                    row = {s, i, e};
+                    break;
+                }
                 const std::int64_t end = lastSpace >= 0 ? lastSpace + 1 : i;
                 row = {s, end, end};
                 break;
@@ -147,7 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{
             "no_space_breaks_at_row_end", "abcdefghij", 4, {{0, 4, 4}, {4, 8, 8}, {8, 10, 10}}},
         WrapCase{"breaks_after_last_space_that_fits", "ab cd efgh", 6, {{0, 6, 6}, {6, 10, 10}}},
-        WrapCase{"space_just_past_the_row_does_not_fit", "abcd efg", 4, {{0, 4, 4}, {4, 8, 8}}},
+        WrapCase{"space_just_past_the_row_takes_no_cell", "abcd efg", 4, {{0, 4, 5}, {5, 8, 8}}},
+        WrapCase{
+            "space_past_the_row_wins_over_an_earlier_one", "ab cd efg", 5, {{0, 5, 6}, {6, 9, 9}}},
+        WrapCase{"second_of_two_spaces_hangs", "ab.  cd", 4, {{0, 4, 5}, {5, 7, 7}}},
+        WrapCase{"hung_space_takes_the_crlf_behind_it", "abcd \r\nef", 4, {{0, 4, 7}, {7, 9, 9}}},
+        WrapCase{"hung_space_takes_the_lf_behind_it", "abcd \nef", 4, {{0, 4, 6}, {6, 8, 8}}},
+        WrapCase{"hung_space_at_the_end_of_the_text", "abcd ", 4, {{0, 4, 5}}},
+        WrapCase{"hung_space_and_final_crlf", "abcd \r\n", 4, {{0, 4, 7}, {7, 7, 7}}},
         WrapCase{"crlf_ends_row_and_takes_no_cell", "ab\r\ncd", 4, {{0, 2, 4}, {4, 6, 6}}},
         WrapCase{"crlf_after_full_row_still_fits", "abcd\r\nef", 4, {{0, 4, 6}, {6, 8, 8}}},
         WrapCase{"final_crlf_leaves_empty_row", "ab\r\n", 4, {{0, 2, 4}, {4, 4, 4}}},

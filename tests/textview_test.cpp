@@ -45,6 +45,9 @@ private slots:
     void wrapsRows();
     void selectsAndScrollsToEndOfLongLine();
     void scrollsByRowsAndPages();
+    void selectionGoesAThirdDown_data();
+    void selectionGoesAThirdDown();
+    void longSelectionKeepsItsStartInSight();
     void lastRowReachesBottomAtMaximum();
     void setTextResetsSelectionAndScroll();
     void clampsSelection_data();
@@ -52,6 +55,8 @@ private slots:
     void copiesAsUnicode();
     void fontChangeRewraps();
     void resizeRewrapsAndKeepsPosition();
+    void resizeOrFontKeepsSelectionInSight_data();
+    void resizeOrFontKeepsSelectionInSight();
     void mouseDragAndShiftClickSelect();
     void highlightUsesActiveColoursWithoutFocus();
     void softHyphenKeepsItsCell();
@@ -108,6 +113,13 @@ void TextViewTest::wrapsRows_data() {
     QTest::newRow("full_row_then_crlf")
         << QByteArray("abcdefghij\r\nk") << QStringList{"abcdefghij", "k"};
     QTest::newRow("empty_lines") << QByteArray("\r\n\r\nx") << QStringList{"", "", "x"};
+    // The space a full row wraps at starts no row.
+    QTest::newRow("space_after_full_row_starts_no_row")
+        << QByteArray("abcdefghij klm") << QStringList{"abcdefghij", "klm"};
+    QTest::newRow("space_after_full_row_then_crlf")
+        << QByteArray("abcdefghij \r\nklm") << QStringList{"abcdefghij", "klm"};
+    QTest::newRow("words_fill_the_row")
+        << QByteArray("abcd efghi jklm") << QStringList{"abcd efghi", "jklm"};
 }
 
 void TextViewTest::wrapsRows() {
@@ -160,15 +172,67 @@ void TextViewTest::scrollsByRowsAndPages() {
     QCOMPARE(view_->firstVisibleOffset(), 0);
     bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
     QCOMPARE(view_->firstVisibleOffset(), 0);
+}
 
-    // A selection below the page scrolls it in, onto the bottom row.
-    view_->setSelectionStart(rowStart(50));
+void TextViewTest::selectionGoesAThirdDown_data() {
+    QTest::addColumn<int>("from"); // top row before
+    QTest::addColumn<int>("line"); // the selected line
+    QTest::addColumn<int>("top");  // top row after; -1: a third above the line
+    QTest::newRow("below the page") << 0 << 50 << -1;
+    QTest::newRow("above the page") << 60 << 20 << -1;
+    QTest::newRow("near the start") << 60 << 2 << 0;
+    QTest::newRow("in sight stays put") << 10 << 12 << 10;
+    QTest::newRow("last row in sight stays put") << 10 << -1 << 10;
+}
+
+void TextViewTest::selectionGoesAThirdDown() {
+    QFETCH(int, from);
+    QFETCH(int, line);
+    QFETCH(int, top);
+    std::string text;
+    for (int i = 0; i < 100; ++i) {
+        text += "line " + std::to_string(i) + "\r\n";
+    }
+    view_->setText(text);
+    const auto rowStart = [&](int i) {
+        return static_cast<std::int64_t>(text.find("line " + std::to_string(i) + "\r"));
+    };
+    const int third = view_->rowsInView() / 3;
+    QVERIFY(third >= 3);
+    if (line < 0) {
+        line = from + view_->rowsInView() - 1;
+    }
+    if (top < 0) {
+        top = line - third;
+    }
+    view_->setSelectionStart(rowStart(from));
+    view_->setSelectionLength(1);
+    view_->verticalScrollBar()->setValue(static_cast<int>(rowStart(from)));
+    QCOMPARE(view_->firstVisibleOffset(), rowStart(from));
+
+    view_->setSelectionStart(rowStart(line));
     view_->setSelectionLength(4);
-    QCOMPARE(view_->visibleEnd(), rowStart(51));
-    // One above the page goes to the top row.
-    view_->setSelectionStart(rowStart(20));
-    view_->setSelectionLength(4);
-    QCOMPARE(view_->firstVisibleOffset(), rowStart(20));
+    QCOMPARE(view_->firstVisibleOffset(), rowStart(top));
+    QVERIFY(view_->selectionInSight());
+}
+
+void TextViewTest::longSelectionKeepsItsStartInSight() {
+    // Ten rows of ten characters; the view shows fewer rows than the
+    // selection spans from a third down, so its end goes to the bottom row,
+    // and one longer than the view starts on the top row.
+    setColumns(10);
+    view_->resize(view_->width(), view_->height() - view_->viewport()->height() +
+                                      9 * QFontMetrics(view_->font()).lineSpacing() + 2);
+    const int rows = view_->rowsInView();
+    QVERIFY(rows >= 6);
+    view_->setText(std::string(1000, 'x'));
+    view_->setSelectionStart(500);
+    view_->setSelectionLength(10 * (rows - 1));
+    QCOMPARE(view_->visibleEnd(), 500 + 10 * (rows - 1));
+    QVERIFY(view_->selectionInSight());
+    view_->setSelectionStart(200);
+    view_->setSelectionLength(10 * (rows + 3));
+    QCOMPARE(view_->firstVisibleOffset(), 200);
 }
 
 void TextViewTest::lastRowReachesBottomAtMaximum() {
@@ -258,15 +322,63 @@ void TextViewTest::fontChangeRewraps() {
 }
 
 void TextViewTest::resizeRewrapsAndKeepsPosition() {
+    // Scrolled away from the selection at the start, which stays out of sight.
     view_->setText(std::string(100'000, 'x'));
-    view_->setSelectionStart(50'000);
-    view_->setSelectionLength(10);
+    view_->verticalScrollBar()->setValue(50'000);
+    view_->verticalScrollBar()->setValue(static_cast<int>(view_->firstVisibleOffset()));
     const std::int64_t top = view_->firstVisibleOffset();
     QVERIFY(top > 0);
+    QVERIFY(!view_->selectionInSight());
     setColumns(10);
     QCOMPARE(rowTexts(*view_).first(), QString(10, 'x'));
     // The row that holds the former top offset is the top row now.
     QCOMPARE(view_->firstVisibleOffset(), top / 10 * 10);
+}
+
+void TextViewTest::resizeOrFontKeepsSelectionInSight_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("inSightBefore");
+    QTest::newRow("narrower") << "narrower" << true;
+    QTest::newRow("lower") << "lower" << true;
+    QTest::newRow("larger font") << "font" << true;
+    QTest::newRow("out of sight stays out") << "narrower" << false;
+}
+
+void TextViewTest::resizeOrFontKeepsSelectionInSight() {
+    QFETCH(QString, change);
+    QFETCH(bool, inSightBefore);
+    // Prose, so rows wrap at spaces and move by more than the width's ratio.
+    std::string text;
+    for (int i = 0; i < 2000; ++i) {
+        text += "Wort" + std::to_string(i) + (i % 15 == 14 ? "\r\n" : " ");
+    }
+    view_->setText(text);
+    const auto offset = static_cast<std::int64_t>(text.find("Wort1200 "));
+    view_->setSelectionStart(offset);
+    view_->setSelectionLength(8);
+    QVERIFY(view_->selectionInSight());
+    if (!inSightBefore) {
+        view_->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+        QVERIFY(!view_->selectionInSight());
+    } else {
+        // Onto the bottom rows, where a change of the layout pushes it out.
+        const std::int64_t row = view_->firstVisibleOffset();
+        for (int i = 0; i < view_->rowsInView() && view_->selectionInSight(); ++i) {
+            view_->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        }
+        view_->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QVERIFY(view_->firstVisibleOffset() < row);
+        QVERIFY(view_->selectionInSight());
+    }
+    if (change == QStringLiteral("narrower")) {
+        view_->resize(view_->width() / 2, view_->height());
+    } else if (change == QStringLiteral("lower")) {
+        view_->resize(view_->width(), view_->height() / 2);
+    } else {
+        view_->setFont(viewFont(16));
+    }
+    QCOMPARE(view_->selectionInSight(), inSightBefore);
+    QCOMPARE(view_->selectionStart(), offset);
 }
 
 void TextViewTest::mouseDragAndShiftClickSelect() {

@@ -6,6 +6,7 @@
 #include "search/suche.h"
 #include "textview/TextView.h"
 #include "window/Main.h"
+#include "window/Zugang.h"
 #include "window/qtdeutsch.h"
 #include "window/startdatei.h"
 #include "window/textart.h"
@@ -16,14 +17,17 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -150,8 +154,11 @@ private slots:
     void choosingPiForNonPiTextWarns();
     void choosingTextKindKeepsSearchState();
     void failedLoadKeepsTextAndReports();
-    void loadKeepsSearchState();
+    void loadRestartsSearch();
     void openDialog();
+    void openDialogTriesTypedName_data();
+    void openDialogTriesTypedName();
+    void messageBoxShowsOutsideDataLiterally();
     void qtDialogsSpeakGerman();
     void waitWindow();
     void startDateiChoice();
@@ -166,7 +173,16 @@ private slots:
     void umlautWordIsSearchedAsCp1252();
     void piModeKeyFilter();
     void normalModeAcceptsEveryKey();
+    void nurZiffern_data();
+    void nurZiffern();
+    void everyInputPath_data();
+    void everyInputPath();
+    void pasteWithoutDigitsKeepsSearch();
     void enterSearchesAndFocusesButton();
+    void typingOnButtonAfterSearch_data();
+    void typingOnButtonAfterSearch();
+    void radioButtonsShowWhole_data();
+    void radioButtonsShowWhole();
     void helpWindowsAreFreshEachTime();
 };
 
@@ -393,7 +409,9 @@ void WindowTest::loadSetsKindLabelAndTitle() {
     QCOMPARE(f.label("LTextlaenge"), label);
     const QString titel = pi ? QStringLiteral("Korvinth") : QStringLiteral("Lamendra");
     QCOMPARE(f->windowTitle(), titel);
-    QCOMPARE(QApplication::applicationDisplayName(), titel);
+    // The title is the main window's alone: Qt would append a display name
+    // to every other window's title.
+    QCOMPARE(QApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QCOMPARE(f->textfeld->text(), inhalt.toStdString());
     QTRY_VERIFY(!wartenfensterDa());
 }
@@ -481,33 +499,42 @@ void WindowTest::failedLoadKeepsTextAndReports() {
     }
 }
 
-void WindowTest::loadKeepsSearchState() {
+void WindowTest::loadRestartsSearch() {
     QTemporaryDir dir;
     Fenster f;
-    f->textfeld->setText("aaaa");
+    f->textfeld->setText("xxaa");
     f->SMnormalerTextClick();
     f->EdSuchwort->setText(QStringLiteral("aa"));
     f->BSucheClick();
+    QCOMPARE(f->suchStart, 3);
     // A file with an umlaut in its name loads as well.
-    f->LadeDatei(schreibeDatei(dir, QStringLiteral("Größe.txt"), "xaax"));
+    f->LadeDatei(schreibeDatei(dir, QStringLiteral("Größe.txt"), "aaxx"));
     QVERIFY(f.meldungen.empty());
-    QCOMPARE(f->textfeld->text(), std::string("xaax"));
+    QCOMPARE(f->textfeld->text(), std::string("aaxx"));
+    QCOMPARE(f->suchStart, 0);
+    QCOMPARE(f.knopf(), QStringLiteral("&Suchen"));
+    // The result fields and the word keep the last search's values.
+    QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("3"));
+    QCOMPARE(f.feld("EdAnzahlVergleiche"), QStringLiteral("5"));
+    QCOMPARE(f.feld("EdSuchwort"), QStringLiteral("aa"));
+    // The word in the new text's first line is found.
+    f->BSucheClick();
+    QVERIFY(f.meldungen.empty());
+    QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("1"));
+
+    // A failed load leaves the search where it was.
+    f->LadeDatei(dir.filePath(QStringLiteral("fehlt.txt")));
+    QCOMPARE(f.meldungen.size(), std::size_t(1));
     QCOMPARE(f->suchStart, 1);
     QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
-    QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("1"));
-    QCOMPARE(f.feld("EdAnzahlVergleiche"), QStringLiteral("3"));
-    QCOMPARE(f.feld("EdSuchwort"), QStringLiteral("aa"));
-    // The continued search starts at the offset the previous one left.
-    f->BSucheClick();
-    QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("2"));
 }
 
 void WindowTest::openDialog() {
     Fenster f;
     auto* dialog = f.kind<QFileDialog>("OpenDialog");
-    QCOMPARE(dialog->defaultSuffix(), QStringLiteral("txt"));
-    QCOMPARE(dialog->nameFilters(), (QStringList{QStringLiteral("Textdateien (*.txt)"),
-                                                 QStringLiteral("alle Dateien (*)")}));
+    QCOMPARE(dialog->nameFilters(),
+             (QStringList{QStringLiteral("Textdateien (*.txt)"), QStringLiteral("alle Dateien (*)"),
+                          QStringLiteral("RTF-Dokumente (*.rtf)")}));
     QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Textdateien (*.txt)"));
     QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
@@ -525,15 +552,79 @@ void WindowTest::openDialog() {
     QVERIFY(f.meldungen.empty());
 
     f.dialogErgebnis = QDialog::Accepted;
-    f.vorDialog = [&](QDialog&) { dialog->selectFile(dir.filePath(QStringLiteral("nichts.txt"))); };
-    f->MMTextoeffnen->trigger(); // a file that does not exist: nothing happens
-    QCOMPARE(f->textfeld->text(), std::string("3.14159265358979"));
-    QVERIFY(f.meldungen.empty());
 
     f.vorDialog = [&](QDialog&) { dialog->selectFile(datei); };
     f->MMTextoeffnen->trigger();
     QCOMPARE(f->textfeld->text(), std::string("abc"));
     QCOMPARE(f->windowTitle(), QStringLiteral("Lamendra"));
+}
+
+void WindowTest::openDialogTriesTypedName_data() {
+    QTest::addColumn<QStringList>("dateien"); // created with their name as content
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("geladen"); // empty: the error box
+    QTest::newRow("as typed, without extension") << QStringList{"namen", "namen.txt"} << "namen"
+                                                 << "namen";
+    QTest::newRow("with .txt") << QStringList{"namen.txt"} << "namen"
+                               << "namen.txt";
+    QTest::newRow("other extension, then .txt") << QStringList{"a.b.txt"} << "a.b"
+                                                << "a.b.txt";
+    QTest::newRow("with .txt typed") << QStringList{"b.txt"} << "b.txt"
+                                     << "b.txt";
+    QTest::newRow("neither exists") << QStringList{"namen.rtf"} << "namen" << QString();
+    QTest::newRow("marked-up name") << QStringList{} << "a<b>c.txt" << QString();
+}
+
+void WindowTest::openDialogTriesTypedName() {
+    QFETCH(QStringList, dateien);
+    QFETCH(QString, getippt);
+    QFETCH(QString, geladen);
+    QTemporaryDir dir;
+    for (const QString& name : dateien) {
+        schreibeDatei(dir, name, name.toStdString());
+    }
+    Fenster f;
+    f->LadeDatei(schreibeDatei(dir, QStringLiteral("pi.txt"), "3.14159265358979"));
+    auto* dialog = f.kind<QFileDialog>("OpenDialog");
+    f.dialogErgebnis = QDialog::Accepted;
+    // As the user types a name into the dialog's name field.
+    f.vorDialog = [&](QDialog&) { dialog->selectFile(dir.filePath(getippt)); };
+    f->MMTextoeffnen->trigger();
+    if (!geladen.isEmpty()) {
+        QVERIFY(f.meldungen.empty());
+        QCOMPARE(f->textfeld->text(), geladen.toStdString());
+        return;
+    }
+    QCOMPARE(f.meldungen.size(), std::size_t(1));
+    const Meldung& m = f.meldungen[0];
+    QCOMPARE(m.symbol, QMessageBox::Critical);
+    QCOMPARE(m.titel, QStringLiteral("Fehler"));
+    QCOMPARE(m.text,
+             QStringLiteral("Konnte die Datei ") + dir.filePath(getippt) + "\r\nnicht öffnen");
+    QCOMPARE(m.info, QStringLiteral("Die Datei gibt es nicht."));
+    QCOMPARE(f->textfeld->text(), std::string("3.14159265358979"));
+    QTRY_VERIFY(!wartenfensterDa());
+}
+
+void WindowTest::messageBoxShowsOutsideDataLiterally() {
+    // The box the window shows when no test replaces its seam; it is shown
+    // without its modal run, so nothing waits on it.
+    const QString text = QStringLiteral("Konnte die Datei /tmp/a<b>c.txt\r\nnicht öffnen");
+    const QString info = QStringLiteral("<i>kursiv</i> & <b>fett</b>");
+    const std::unique_ptr<QMessageBox> box =
+        neueMeldung(nullptr, QMessageBox::Critical, QStringLiteral("Fehler"), text, info);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QCOMPARE(box->windowTitle(), QStringLiteral("Fehler"));
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+    for (const auto& [name, inhalt] :
+         {std::pair{"qt_msgbox_label", text}, std::pair{"qt_msgbox_informativelabel", info}}) {
+        auto* label = box->findChild<QLabel*>(QLatin1String(name));
+        QVERIFY2(label, name);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), inhalt);
+    }
 }
 
 void WindowTest::qtDialogsSpeakGerman() {
@@ -836,6 +927,148 @@ void WindowTest::normalModeAcceptsEveryKey() {
     QCOMPARE(wort->text(), QStringLiteral("1a.2x"));
 }
 
+void WindowTest::nurZiffern_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("ziffern");
+    QTest::addColumn<int>("neuerCursor");
+    QTest::newRow("date") << "14.03.1879" << 10 << "14031879" << 8;
+    QTest::newRow("cursor inside") << "1a2b3" << 3 << "123" << 2;
+    QTest::newRow("superscript from a dead key") << "\u00b91" << 2 << "1" << 1;
+    QTest::newRow("full-width and Arabic-Indic digits") << "\uff11\u0662" << 2 << "12" << 2;
+    QTest::newRow("only letters") << "abc" << 1 << "" << 0;
+    QTest::newRow("empty") << "" << 0 << "" << 0;
+}
+
+void WindowTest::nurZiffern() {
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(QString, ziffern);
+    QFETCH(int, neuerCursor);
+    const NurZiffern ergebnis = ::nurZiffern(text, cursor);
+    QCOMPARE(ergebnis.text, ziffern);
+    QCOMPARE(ergebnis.cursor, neuerCursor);
+}
+
+enum class Weg { CtrlV, ShiftInsert, Kontextmenue, Mittelklick, Ablegen, Eingabemethode };
+
+void WindowTest::everyInputPath_data() {
+    QTest::addColumn<bool>("pi");
+    QTest::addColumn<int>("weg");
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QString>("erwartet");
+    const std::pair<const char*, Weg> wege[] = {{"Ctrl+V", Weg::CtrlV},
+                                                {"Shift+Insert", Weg::ShiftInsert},
+                                                {"context menu", Weg::Kontextmenue},
+                                                {"middle click", Weg::Mittelklick},
+                                                {"drop", Weg::Ablegen},
+                                                {"input method", Weg::Eingabemethode}};
+    for (const auto& [name, weg] : wege) {
+        QTest::addRow("pi, %s", name) << true << int(weg) << "14.03.1879"
+                                      << "1214031879";
+        QTest::addRow("normal, %s", name) << false << int(weg) << "14.03.1879"
+                                          << "1214.03.1879";
+    }
+    // A dead key "^" and then "1" commit a superscript one.
+    QTest::newRow("pi, dead key") << true << int(Weg::Eingabemethode) << "\u00b9"
+                                  << "12";
+    QTest::newRow("normal, dead key") << false << int(Weg::Eingabemethode) << "\u00b9"
+                                      << "12\u00b9";
+}
+
+void WindowTest::everyInputPath() {
+    QFETCH(bool, pi);
+    QFETCH(int, weg);
+    QFETCH(QString, eingabe);
+    QFETCH(QString, erwartet);
+    Fenster f;
+    if (!pi) {
+        f->SMnormalerTextClick();
+    }
+    f.zeigeAktiv();
+    auto* wort = f.kind<QLineEdit>("EdSuchwort");
+    wort->setFocus();
+    QTest::keyClicks(wort, QStringLiteral("12"));
+    QCOMPARE(wort->text(), QStringLiteral("12"));
+    QClipboard* ablage = QApplication::clipboard();
+    ablage->setText(eingabe);
+
+    switch (static_cast<Weg>(weg)) {
+    case Weg::CtrlV:
+        // As the platform reports it: the control character SYN.
+        QTest::sendKeyEvent(QTest::Click, wort, Qt::Key_V, QStringLiteral("\x16"),
+                            Qt::ControlModifier);
+        break;
+    case Weg::ShiftInsert:
+        QTest::keyClick(wort, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Weg::Kontextmenue: {
+        // The action the edit's context menu offers as "Einfügen".
+        std::unique_ptr<QMenu> menue(wort->createStandardContextMenu());
+        const QString kuerzel =
+            QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        QAction* einfuegen = nullptr;
+        for (QAction* punkt : menue->actions()) {
+            if (punkt->text().endsWith(QLatin1Char('\t') + kuerzel)) {
+                einfuegen = punkt;
+            }
+        }
+        QVERIFY(einfuegen && einfuegen->isEnabled());
+        einfuegen->trigger();
+        break;
+    }
+    case Weg::Mittelklick:
+        if (!ablage->supportsSelection()) {
+            QSKIP("this platform has no selection clipboard");
+        }
+        ablage->setText(eingabe, QClipboard::Selection);
+        QTest::mouseClick(wort, Qt::MiddleButton, {}, QPoint(wort->width() - 5, 5));
+        break;
+    case Weg::Ablegen: {
+        QMimeData daten;
+        daten.setText(eingabe);
+        const QPoint ende(wort->width() - 5, wort->height() / 2);
+        QDragEnterEvent betreten(ende, Qt::CopyAction, &daten, Qt::LeftButton, {});
+        QApplication::sendEvent(wort, &betreten);
+        QDropEvent ablegen(QPointF(ende), Qt::CopyAction, &daten, Qt::LeftButton, {});
+        QApplication::sendEvent(wort, &ablegen);
+        QVERIFY(ablegen.isAccepted());
+        break;
+    }
+    case Weg::Eingabemethode: {
+        QInputMethodEvent festlegen;
+        festlegen.setCommitString(eingabe);
+        QApplication::sendEvent(wort, &festlegen);
+        break;
+    }
+    }
+    QCOMPARE(wort->text(), erwartet);
+
+    // The editing shortcuts work in both modes: select all, then type over.
+    QTest::keyClick(wort, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(wort->selectedText(), erwartet);
+    QTest::keyClicks(wort, QStringLiteral("7"));
+    QCOMPARE(wort->text(), QStringLiteral("7"));
+}
+
+void WindowTest::pasteWithoutDigitsKeepsSearch() {
+    // Nothing reaches the line, so the word is the same and the next search
+    // still continues behind the match.
+    Fenster f;
+    f->textfeld->setText("3.14159265358979");
+    f.zeigeAktiv();
+    auto* wort = f.kind<QLineEdit>("EdSuchwort");
+    wort->setFocus();
+    QTest::keyClicks(wort, QStringLiteral("1"));
+    f->BSucheClick();
+    QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    QTest::sendKeyEvent(QTest::Click, wort, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    QCOMPARE(wort->text(), QStringLiteral("1"));
+    QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
+    QCOMPARE(f->suchStart, 3);
+}
+
 void WindowTest::enterSearchesAndFocusesButton() {
     Fenster f;
     f->textfeld->setText("3.14159265358979");
@@ -856,6 +1089,85 @@ void WindowTest::enterSearchesAndFocusesButton() {
     QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("--"));
     QTest::keyClick(wort, Qt::Key_Enter);
     QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("1"));
+}
+
+void WindowTest::typingOnButtonAfterSearch_data() {
+    QTest::addColumn<bool>("pi");
+    QTest::addColumn<QString>("taste");
+    QTest::addColumn<QString>("wort"); // the search line afterwards
+    QTest::newRow("pi, digit") << true << "7"
+                               << "7";
+    QTest::newRow("pi, letter is dropped") << true << "x"
+                                           << "1415";
+    QTest::newRow("normal, letter") << false << "x"
+                                    << "x";
+    QTest::newRow("normal, umlaut") << false << "ä"
+                                    << "ä";
+}
+
+void WindowTest::typingOnButtonAfterSearch() {
+    QFETCH(bool, pi);
+    QFETCH(QString, taste);
+    QFETCH(QString, wort);
+    Fenster f;
+    f->textfeld->setText("3.14159265358979");
+    if (!pi) {
+        f->SMnormalerTextClick();
+    }
+    f.zeigeAktiv();
+    auto* suchwort = f.kind<QLineEdit>("EdSuchwort");
+    auto* knopf = f.kind<QPushButton>("BSuche");
+    suchwort->setFocus();
+    QTest::keyClicks(suchwort, QStringLiteral("1415"));
+    QTest::keyClick(suchwort, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(knopf));
+
+    QTest::sendKeyEvent(QTest::Click, knopf, Qt::Key_unknown, taste, Qt::NoModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(suchwort));
+    QCOMPARE(suchwort->text(), wort);
+    if (wort == QStringLiteral("1415")) {
+        QCOMPARE(suchwort->selectedText(), wort); // ready to be typed over
+        QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
+    } else {
+        QCOMPARE(f.knopf(), QStringLiteral("&Suchen"));
+    }
+
+    // Space and Enter on the button still press it: the search goes on.
+    knopf->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(knopf));
+    int laeufe = 0;
+    QObject::connect(f->zugang, &Hauptfenster::sucheGelaufen, [&laeufe] { ++laeufe; });
+    QTest::keyClick(knopf, Qt::Key_Space);
+    QTest::keyClick(knopf, Qt::Key_Return);
+    QCOMPARE(laeufe, 2);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(knopf));
+}
+
+void WindowTest::radioButtonsShowWhole_data() {
+    QTest::addColumn<int>("pixel"); // the dialog font's size
+    QTest::newRow("designed font") << 11;
+    QTest::newRow("larger font") << 13;
+    QTest::newRow("smaller font") << 9;
+}
+
+void WindowTest::radioButtonsShowWhole() {
+    QFETCH(int, pixel);
+    Fenster f;
+    QFont schrift = f->font();
+    schrift.setPixelSize(pixel);
+    f->setFont(schrift);
+    f.zeigeAktiv();
+    auto* box = f.kind<QGroupBox>("RGSuchalgorithmus");
+    QCOMPARE(box->geometry(), QRect(417, 0, 121, 67));
+    const QRect innen = box->contentsRect();
+    // Below the title as the style draws it, both whole and apart.
+    QTRY_VERIFY(innen.contains(f.radio(0)->geometry()));
+    QVERIFY(innen.contains(f.radio(1)->geometry()));
+    for (int i : {0, 1}) {
+        QVERIFY(f.radio(i)->height() >= f.radio(i)->sizeHint().height());
+        QVERIFY(f.radio(i)->width() >= f.radio(i)->sizeHint().width());
+    }
+    QVERIFY(f.radio(0)->geometry().bottom() < f.radio(1)->geometry().top());
 }
 
 void WindowTest::helpWindowsAreFreshEachTime() {

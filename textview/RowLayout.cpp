@@ -44,7 +44,18 @@ RowLayout::Row RowLayout::rowAt(std::int64_t start) const {
     if (limit - start <= cols_) {
         return {start, limit, limit};
     }
-    const std::size_t space = text_.substr(start, cols_).rfind(' ');
+    // Here start + cols < limit, so the character past the full row exists.
+    const std::size_t space = text_.substr(start, cols_ + 1).rfind(' ');
+    if (space == static_cast<std::size_t>(cols_)) {
+        const std::int64_t full = start + cols_;
+        std::int64_t end = full + 1;
+        if (end < limit && text_[end] == '\n') {
+            end += 1;
+        } else if (end + 1 < limit && text_[end] == '\r' && text_[end + 1] == '\n') {
+            end += 2;
+        }
+        return {start, full, end};
+    }
     const std::int64_t end = space == std::string_view::npos
                                  ? start + cols_
                                  : start + static_cast<std::int64_t>(space) + 1;

@@ -13,8 +13,12 @@
 //   bound the work: the layout around an offset begins at most one block back.
 // - From its start s a row takes the rest of its line (up to the next forced
 //   start) if that fits into `cols` cells, the line break included. Otherwise
-//   it breaks after the last space among its first `cols` characters, or,
-//   without a space, after exactly `cols` characters.
+//   it wraps at the last space among its first `cols` + 1 characters:
+//   - the space at s + cols, just past the full row, takes no cell: the row
+//     shows [s, s + cols) and ends behind the space, and behind a line break
+//     that directly follows it, so that the next row starts with neither;
+//   - a space before it stays on the row, in its cell, the row ends behind it;
+//   - without such a space the row ends after exactly `cols` characters.
 // - After a final LF (and in the empty text) one empty row starts at n.
 // A stretch without space or LF therefore lays out arithmetically: its rows are
 // exactly `cols` long, which is what makes a text of digits cheap.

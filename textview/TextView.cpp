@@ -61,11 +61,19 @@ RowLayout TextView::layout() const {
 }
 
 int TextView::columns() const {
-    return std::max(1, (viewport()->width() - leftMargin) / cellWidth_);
+    return columnsAt(viewport()->width());
+}
+
+int TextView::columnsAt(int viewportWidth) const {
+    return std::max(1, (viewportWidth - leftMargin) / cellWidth_);
 }
 
 int TextView::rowsInView() const {
-    return std::max(1, viewport()->height() / lineHeight_);
+    return rowsInViewAt(viewport()->height());
+}
+
+int TextView::rowsInViewAt(int viewportHeight) const {
+    return std::max(1, viewportHeight / lineHeight_);
 }
 
 std::int64_t TextView::firstVisibleOffset() const {
@@ -255,22 +263,43 @@ void TextView::onScrollAction(int action) {
     bar->setSliderPosition(static_cast<int>(std::min<std::int64_t>(target, bar->maximum())));
 }
 
-void TextView::ensureSelectionVisible() {
-    const RowLayout rows = layout();
-    const std::int64_t top = firstVisibleOffset();
-    const std::int64_t selEnd = selStart_ + selLength_;
+bool TextView::selectionInSight() const {
+    return selectionInSightAt(columns(), rowsInView());
+}
+
+bool TextView::selectionInSightAt(int cols, int rowsInView) const {
+    const RowLayout rows(text_, cols);
+    const std::int64_t top = rows.rowStartOf(verticalScrollBar()->value());
     const std::int64_t startRow = rows.rowStartOf(selStart_);
-    const std::int64_t endRow = rows.rowStartOf(selLength_ > 0 ? selEnd - 1 : selStart_);
-    if (startRow < top) {
-        scrollToOffset(startRow);
+    const std::int64_t endRow =
+        rows.rowStartOf(selLength_ > 0 ? selStart_ + selLength_ - 1 : selStart_);
+    return startRow >= top && endRow <= rows.rowsAfter(top, rowsInView - 1);
+}
+
+void TextView::ensureSelectionVisible() {
+    if (selectionInSight()) {
         return;
     }
-    const std::int64_t bottomRow = rows.rowsAfter(top, rowsInView() - 1);
-    if (endRow > bottomRow) {
-        // Put the end on the bottom row, unless that hides the start.
+    // The start row goes a third of the view's rows below the top, where the
+    // eye finds it with some context above; a selection too long for the
+    // rest of the view ends on the bottom row instead, but never with its
+    // start above the top.
+    const RowLayout rows = layout();
+    const std::int64_t startRow = rows.rowStartOf(selStart_);
+    const std::int64_t endRow =
+        rows.rowStartOf(selLength_ > 0 ? selStart_ + selLength_ - 1 : selStart_);
+    const std::vector<std::int64_t> context = rows.rowsBefore(startRow, rowsInView() / 3);
+    std::int64_t newTop = context.empty() ? startRow : context.front();
+    if (endRow > rows.rowsAfter(newTop, rowsInView() - 1)) {
         const std::vector<std::int64_t> above = rows.rowsBefore(endRow, rowsInView() - 1);
-        const std::int64_t newTop = above.empty() ? endRow : above.front();
-        scrollToOffset(std::min(newTop, startRow));
+        newTop = std::min(above.empty() ? endRow : above.front(), startRow);
+    }
+    scrollToOffset(newTop);
+}
+
+void TextView::keepSelectionInSight(bool wasInSight) {
+    if (wasInSight) {
+        ensureSelectionVisible();
     }
 }
 
@@ -279,14 +308,22 @@ void TextView::scrollContentsBy(int, int) {
 }
 
 void TextView::resizeEvent(QResizeEvent* event) {
+    // The rows are laid out for the new width already; whether the selection
+    // was in sight is judged by the width the user saw it at.
+    const QSize old = event->oldSize();
+    const bool wasInSight =
+        old.isValid() && selectionInSightAt(columnsAt(old.width()), rowsInViewAt(old.height()));
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBar();
+    keepSelectionInSight(wasInSight);
 }
 
 void TextView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
+        const bool wasInSight = selectionInSight();
         updateFontMetrics();
         updateScrollBar();
+        keepSelectionInSight(wasInSight);
         viewport()->update();
     }
     QAbstractScrollArea::changeEvent(event);

@@ -35,7 +35,8 @@ public:
     // Moves the caret: the selection becomes empty at `start` (clamped to the text).
     void setSelectionStart(std::int64_t start);
     // Selects `length` bytes from the selection start (clamped to the text) and
-    // scrolls the selection into sight.
+    // scrolls the selection into sight unless it is wholly in sight already:
+    // its first row then stands a third of the view's height below the top.
     void setSelectionLength(std::int64_t length);
     // The end of the selection that moves when it is extended: where a
     // screen reader reads on from.
@@ -55,6 +56,9 @@ public:
     int columns() const;
     // Rows that fit wholly into the viewport (at least 1).
     int rowsInView() const;
+    // Whether the rows of the selection's start and end (the caret's row
+    // for an empty selection) are all among the rows wholly in sight.
+    bool selectionInSight() const;
     // The rows the viewport shows, partly shown last row included.
     std::vector<RowLayout::Row> rowsInSight() const;
     // The offset the top row starts at, and the end of the last row wholly in
@@ -93,12 +97,21 @@ private:
     void scrollToOffset(std::int64_t offset);
     // Turns a scroll bar action into whole rows (a step) or pages of rows.
     void onScrollAction(int action);
+    // Scrolls a selection that is not wholly in sight so that its first row
+    // is a third of the view's rows below the top (its last row on the
+    // bottom row if it is longer than the rest of the view).
     void ensureSelectionVisible();
     // Scrolls the least so that the row holding `offset` is in sight.
     void ensureVisible(std::int64_t offset);
     // Moves the caret for a navigation key (arrows, Home, End, pages; Shift
     // extends the selection). Returns false for any other key.
     bool moveCaret(const QKeyEvent* event);
+    // After a change of width, height or font: a selection that was in
+    // sight before is brought back into sight.
+    void keepSelectionInSight(bool wasInSight);
+    int columnsAt(int viewportWidth) const;
+    int rowsInViewAt(int viewportHeight) const;
+    bool selectionInSightAt(int cols, int rowsInView) const;
     // The text offset nearest to a point of the viewport.
     std::int64_t offsetAt(QPointF pos) const;
     // Sets the selection between the anchor and `caret`.

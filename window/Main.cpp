@@ -19,10 +19,12 @@
 #include "window/textart.h"
 #include "window/warten.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCompleter>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -42,7 +44,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <new>
@@ -82,11 +86,14 @@ QLineEdit* neuesErgebnisfeld(QWidget* eltern, const char* name, int x, int y) {
     return feld;
 }
 
-void zeigeMeldung(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel,
-                  const QString& text, const QString& info) {
-    QMessageBox box(symbol, titel, text, QMessageBox::Ok, eltern);
-    box.setInformativeText(info);
-    box.exec();
+// The names the open dialog tries for what the user typed: the name as
+// typed, then with the default extension ".txt" unless it ends so already.
+QStringList oeffnenKandidaten(const QString& getippt) {
+    QStringList namen{getippt};
+    if (!getippt.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) {
+        namen.append(getippt + QStringLiteral(".txt"));
+    }
+    return namen;
 }
 
 // The file a drop carries, when it is one existing local file (not a folder).
@@ -104,10 +111,59 @@ QString abgelegteDatei(const QMimeData* daten) {
 
 } // namespace
 
+std::unique_ptr<QMessageBox> neueMeldung(QWidget* eltern, QMessageBox::Icon symbol,
+                                         const QString& titel, const QString& text,
+                                         const QString& info) {
+    // File names and reasons are outside data: never read as markup.
+    auto box = std::make_unique<QMessageBox>(symbol, titel, text, QMessageBox::Ok, eltern);
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(info);
+    if (auto* infoLabel = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        infoLabel->setTextFormat(Qt::PlainText);
+    }
+    return box;
+}
+
+NurZiffern nurZiffern(const QString& text, int cursor) {
+    NurZiffern ergebnis{QString(), 0};
+    ergebnis.text.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.category() == QChar::Number_DecimalDigit) {
+            ergebnis.text.append(QChar(u'0' + c.digitValue()));
+            if (i < cursor) {
+                ++ergebnis.cursor;
+            }
+        }
+    }
+    return ergebnis;
+}
+
+TZiffernFilter::TZiffernFilter(std::function<bool()> aktiv, QObject* parent)
+    : QValidator(parent)
+    , aktiv_(std::move(aktiv)) {
+}
+
+QValidator::State TZiffernFilter::validate(QString& text, int& cursor) const {
+    // A changed text is taken over by the line edit in place of the input,
+    // so whatever was inserted keeps its digits and drops the rest.
+    if (aktiv_()) {
+        NurZiffern ziffern = nurZiffern(text, cursor);
+        text = std::move(ziffern.text);
+        cursor = ziffern.cursor;
+    }
+    return Acceptable;
+}
+
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent) {
     meldung = [this](QMessageBox::Icon symbol, const QString& titel, const QString& text,
-                     const QString& info) { zeigeMeldung(this, symbol, titel, text, info); };
+                     const QString& info) {
+        // Over a modal window that is open (the about box reporting its
+        // link), else over the main window.
+        QWidget* eltern = QApplication::activeModalWidget();
+        neueMeldung(eltern ? eltern : this, symbol, titel, text, info)->exec();
+    };
     zeigeModal = [](QDialog& dialog) { return dialog.exec(); };
     speicherOrt = [](QWidget* eltern, const QString& titel, const QString& vorschlag,
                      const QString& filter) {
@@ -161,6 +217,7 @@ void TMainForm::baueSteuerelemente() {
     // match of that prefix.
     EdSuchwort->setMaxLength(std::numeric_limits<int>::max());
     LSucheNach->setBuddy(EdSuchwort);
+    EdSuchwort->setValidator(new TZiffernFilter([this] { return piModus; }, EdSuchwort));
 
     BSuche = benannt(new QPushButton(QStringLiteral("&Suchen"), k), "BSuche");
     BSuche->setGeometry(135, 41, 280, 25);
@@ -174,10 +231,10 @@ void TMainForm::baueSteuerelemente() {
     const QString punkte[] = {QStringLiteral("lineare Suche"), QStringLiteral("Boyer-Moore")};
     for (int i = 0; i < 2; ++i) {
         auto* knopf = new QRadioButton(punkte[i], RGSuchalgorithmus);
-        knopf->setGeometry(8, 17 + 23 * i, 105, 17);
         RGSuchalgorithmusKnoepfe->addButton(knopf, i);
     }
     RGSuchalgorithmusKnoepfe->button(0)->setChecked(true);
+    ordneAlgorithmusKnoepfe();
 
     EdGefundenePos = neuesErgebnisfeld(k, "EdGefundenePos", 135, 72);
     EdAnzahlVergleiche = neuesErgebnisfeld(k, "EdAnzahlVergleiche", 447, 72);
@@ -198,9 +255,12 @@ void TMainForm::baueSteuerelemente() {
     OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog->setFileMode(QFileDialog::AnyFile);
-    OpenDialog->setDefaultSuffix(QStringLiteral("txt"));
-    OpenDialog->setNameFilters(
-        {QStringLiteral("Textdateien (*.txt)"), QStringLiteral("alle Dateien (*)")});
+    // The default extension ".txt" is applied by MMTextoeffnenClick after the
+    // name as typed was tried; the dialog's own default suffix would replace
+    // the typed name, also by selecting "namen.txt" while "namen" is typed.
+    OpenDialog->setNameFilters({QStringLiteral("Textdateien (*.txt)"),
+                                QStringLiteral("alle Dateien (*)"),
+                                QStringLiteral("RTF-Dokumente (*.rtf)")});
     OpenDialog->selectNameFilter(QStringLiteral("Textdateien (*.txt)"));
 
     FontDialog = benannt(new QFontDialog(this), "FontDialog");
@@ -267,6 +327,8 @@ void TMainForm::baueMenue() {
 void TMainForm::verbindeEreignisse() {
     Klientbereich->installEventFilter(this);
     EdSuchwort->installEventFilter(this);
+    BSuche->installEventFilter(this);
+    RGSuchalgorithmus->installEventFilter(this);
 
     connect(MMTextoeffnen, &QAction::triggered, this, &TMainForm::MMTextoeffnenClick);
     connect(MMBeenden, &QAction::triggered, this, &TMainForm::MMBeendenClick);
@@ -300,7 +362,14 @@ void TMainForm::verbindeEreignisse() {
 
     connect(textfeld, &TextView::textChanged, this, &TMainForm::textfeldChange);
     connect(BSuche, &QPushButton::clicked, this, &TMainForm::BSucheClick);
-    connect(EdSuchwort, &QLineEdit::textChanged, this, &TMainForm::EdSuchwortChange);
+    // The edit also reports a change when its digit filter left the text as
+    // it was (a paste without digits); that is no change of the word.
+    connect(EdSuchwort, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text != letztesSuchwort) {
+            letztesSuchwort = text;
+            EdSuchwortChange();
+        }
+    });
     connect(RGSuchalgorithmusKnoepfe, &QButtonGroup::idToggled, this, [this](int, bool an) {
         if (an) {
             RGSuchalgorithmusClick();
@@ -313,6 +382,12 @@ bool TMainForm::eventFilter(QObject* objekt, QEvent* ereignis) {
         FormResize();
     } else if (objekt == EdSuchwort && ereignis->type() == QEvent::KeyPress) {
         return EdSuchwortKeyPress(static_cast<QKeyEvent*>(ereignis));
+    } else if (objekt == BSuche && ereignis->type() == QEvent::KeyPress) {
+        return BSucheKeyPress(static_cast<QKeyEvent*>(ereignis));
+    } else if (objekt == RGSuchalgorithmus && (ereignis->type() == QEvent::FontChange ||
+                                               ereignis->type() == QEvent::StyleChange)) {
+        // The box has measured its title for the new font or style first.
+        QTimer::singleShot(0, this, &TMainForm::ordneAlgorithmusKnoepfe);
     }
     return QMainWindow::eventFilter(objekt, ereignis);
 }
@@ -381,9 +456,29 @@ void TMainForm::dropEvent(QDropEvent* ereignis) {
 }
 
 void TMainForm::setzeTitel(const QString& titel) {
-    // The display name first: a window title that equals it gets no suffix.
-    QApplication::setApplicationDisplayName(titel);
+    // The main window's title is the application's title. Qt's application
+    // display name stays unset: where it is set, X11 window titles get it
+    // appended (" — Korvinth" behind "Fehler"), so no other window would
+    // show its own title alone.
     setWindowTitle(titel);
+}
+
+void TMainForm::ordneAlgorithmusKnoepfe() {
+    // The style's title may be taller than the designed 13 pixels: the
+    // buttons share the room below it, with equal gaps, at their own height.
+    const QRect innen = RGSuchalgorithmus->contentsRect();
+    const QList<QAbstractButton*> knoepfe = RGSuchalgorithmusKnoepfe->buttons();
+    int hoehe = 0;
+    for (const QAbstractButton* knopf : knoepfe) {
+        hoehe = std::max(hoehe, knopf->sizeHint().height());
+    }
+    const auto anzahl = static_cast<int>(knoepfe.size());
+    const int luecke = std::max(0, (innen.height() - anzahl * hoehe) / (anzahl + 1));
+    const int links = std::max(innen.left(), 8);
+    for (int i = 0; i < anzahl; ++i) {
+        knoepfe[i]->setGeometry(links, innen.top() + luecke + i * (hoehe + luecke),
+                                innen.right() + 1 - links, hoehe);
+    }
 }
 
 void TMainForm::hakeTextart(bool pi) {
@@ -512,6 +607,9 @@ void TMainForm::LadeDatei(const QString& dateiname) {
         piModus = istPi(textfeld->text());
         hakeTextart(piModus);
         aktualiesiereLaengenLabel();
+        // A new text is searched from its beginning.
+        suchStart = 0;
+        BSuche->setText(QStringLiteral("&Suchen"));
         emit zugang->textGeaendert();
         return;
     } catch (const TextLoadError& fehler) {
@@ -521,23 +619,39 @@ void TMainForm::LadeDatei(const QString& dateiname) {
     } catch (const std::exception&) {
         // Other failures carry no German reason; the message names the file.
     }
+    meldeLadefehler(dateiname, grund);
+}
+
+void TMainForm::meldeLadefehler(const QString& dateiname, const QString& grund) {
     meldung(QMessageBox::Critical, QStringLiteral("Fehler"),
             QStringLiteral("Konnte die Datei ") + dateiname + QStringLiteral("\r\nnicht öffnen"),
             grund);
 }
 
 void TMainForm::MMTextoeffnenClick() {
-    if (zeigeModal(*OpenDialog) != QDialog::Accepted) {
+    const int ergebnis = zeigeModal(*OpenDialog);
+    // The name field's completion list is a window of its own and outlives
+    // the dialog's run when Enter closed the dialog while it was open; left
+    // on the screen, it would keep the keyboard from the main window.
+    for (QCompleter* ergaenzung : OpenDialog->findChildren<QCompleter*>()) {
+        ergaenzung->popup()->hide();
+    }
+    if (ergebnis != QDialog::Accepted) {
         return;
     }
     const QStringList gewaehlt = OpenDialog->selectedFiles();
     if (gewaehlt.isEmpty()) {
         return;
     }
-    const QFileInfo datei(gewaehlt.first());
-    if (datei.exists() && !datei.isDir()) {
-        LadeDatei(gewaehlt.first());
+    for (const QString& name : oeffnenKandidaten(gewaehlt.first())) {
+        const QFileInfo datei(name);
+        if (datei.exists() && !datei.isDir()) {
+            LadeDatei(name);
+            return;
+        }
     }
+    // Shown like a failed load; no wait window, as nothing is loaded.
+    meldeLadefehler(gewaehlt.first(), QStringLiteral("Die Datei gibt es nicht."));
 }
 
 // ---- Search ----
@@ -612,27 +726,37 @@ bool TMainForm::EdSuchwortKeyPress(QKeyEvent* taste) {
     if (!piModus) {
         return false;
     }
-    switch (taste->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        // Some platforms report a character ("\t", "\x7f") for these keys,
-        // but they type none: Tab moves the focus, Delete deletes.
-        return false;
-    default:
-        break;
+    // In pi mode only digits may be typed. Keys that type no printable
+    // character pass: arrows, Backspace, Delete, Tab and the editing
+    // shortcuts (Ctrl+A, Ctrl+V, Shift+Insert, ...), whose control
+    // characters the edit never inserts. What a paste brings in passes the
+    // edit's digit filter.
+    const Qt::KeyboardModifiers befehl = taste->modifiers() & ~Qt::KeypadModifier;
+    if (befehl == Qt::ControlModifier || befehl == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        return false; // a shortcut, which the edit never types as a character
     }
-    // In pi mode only digits and backspace may be typed. Keys that type no
-    // character (arrows, Delete, Home) pass; the control characters of
-    // shortcuts such as Ctrl+V are typed characters and are dropped, so the
-    // edit never acts on them.
     const QString zeichen = taste->text();
     for (const QChar c : zeichen) {
-        if (!(c >= u'0' && c <= u'9') && c != u'\b') {
+        if (c.isPrint() && c.category() != QChar::Number_DecimalDigit) {
             return true;
         }
     }
     return false;
+}
+
+bool TMainForm::BSucheKeyPress(QKeyEvent* taste) {
+    // Space presses the button; with Ctrl, Alt or Meta a key is a command.
+    const QString zeichen = taste->text();
+    if (zeichen.isEmpty() || !zeichen.at(0).isPrint() || zeichen == QStringLiteral(" ") ||
+        (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        return false;
+    }
+    EdSuchwort->setFocus(Qt::OtherFocusReason);
+    EdSuchwort->selectAll();
+    QKeyEvent getippt(QEvent::KeyPress, taste->key(), taste->modifiers(), zeichen,
+                      taste->isAutoRepeat(), static_cast<ushort>(taste->count()));
+    QCoreApplication::sendEvent(EdSuchwort, &getippt);
+    return true;
 }
 
 // ---- Help ----
@@ -644,5 +768,9 @@ void TMainForm::MMKurzanleitungClick() {
 
 void TMainForm::MMUeberClick() {
     TInfoForm form;
+    // The report may come after the box has closed; the main window stays.
+    form.meldung = [this](QMessageBox::Icon symbol, const QString& titel, const QString& text) {
+        meldung(symbol, titel, text, QString());
+    };
     zeigeModal(form);
 }

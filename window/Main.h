@@ -2,9 +2,11 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QValidator>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -26,6 +28,34 @@ class QRadioButton;
 class QStatusBar;
 class TextView;
 class THauptfensterZugang;
+
+// The message box TMainForm::meldung shows by default: icon, title, text and
+// informative text, all as plain text, one OK button.
+std::unique_ptr<QMessageBox> neueMeldung(QWidget* eltern, QMessageBox::Icon symbol,
+                                         const QString& titel, const QString& text,
+                                         const QString& info);
+
+// The search line's text in pi mode: the digits of `text` alone, each decimal
+// digit of any script as its ASCII digit; `cursor` moves with the characters
+// kept before it.
+struct NurZiffern {
+    QString text;
+    int cursor;
+};
+NurZiffern nurZiffern(const QString& text, int cursor);
+
+// Keeps only digits in a line edit while `aktiv` says so, whatever path the
+// text came by: typed, pasted by key, menu or middle click, dropped, or
+// committed by an input method. Otherwise it accepts everything.
+class TZiffernFilter : public QValidator {
+    Q_OBJECT
+public:
+    TZiffernFilter(std::function<bool()> aktiv, QObject* parent);
+    State validate(QString& text, int& cursor) const override;
+
+private:
+    std::function<bool()> aktiv_;
+};
 
 // The program's main window: the text view, the search line, the algorithm
 // choice, the two result fields and the menu. The controls sit at fixed
@@ -127,6 +157,9 @@ public:
     // Sees every key press of EdSuchwort before the edit does; returns true
     // when the typed character is dropped (Enter runs the search instead).
     bool EdSuchwortKeyPress(QKeyEvent* taste);
+    // Sees every key press of BSuche: a printable character moves the focus
+    // to EdSuchwort, selects its text and is typed there; returns true then.
+    bool BSucheKeyPress(QKeyEvent* taste);
     // The search word in the text's code page.
     std::string suchwort() const;
     // The main window as the lesson windows see it.
@@ -151,6 +184,13 @@ private:
     // Announces the result fields to assistive technology after a search.
     void meldeSuchergebnis();
     void setzeTitel(const QString& titel);
+    // The error box of a failed load: the file name and the reason.
+    void meldeLadefehler(const QString& dateiname, const QString& grund);
+    // The search line's text at its last change event.
+    QString letztesSuchwort;
+    // Places the two radio buttons in the part of RGSuchalgorithmus below
+    // its title, as the style and font draw it.
+    void ordneAlgorithmusKnoepfe();
     // Checks SMPi or SMnormalerText; the other one loses its check.
     void hakeTextart(bool pi);
     // Shows the lesson window in `fenster`, creating it first when needed.

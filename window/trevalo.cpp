@@ -7,7 +7,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Trevalo"));
+    // The title lives in the main window alone (TMainForm::setzeTitel);
+    // Qt's display name would be appended to every other window's title.
     // The installed desktop entry and icon (data/trevalo.desktop, hicolor).
     QGuiApplication::setDesktopFileName(QStringLiteral("trevalo"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("trevalo")));
