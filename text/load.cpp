@@ -9,19 +9,57 @@ namespace {
 
 const char* const kNoMemory = "Der Arbeitsspeicher reicht nicht, um die Datei zu laden.";
 
+// Reports the bytes read, honours the cancel flag after every piece, and
+// tells whether the text needs decoding at all: a file that is plain ASCII
+// without line breaks (the usual pi.txt) is its own text, so its pieces are
+// checked while the read has them in the cache, not in a second pass over
+// the whole text.
+class Reading : public ReadObserver {
+public:
+    explicit Reading(LoadProgress* progress)
+        : progress_(progress) {}
+
+    void opened(std::size_t size) override {
+        if (progress_) {
+            progress_->total = 2 * std::uint64_t{size};
+        }
+    }
+    void piece(std::string_view bytes) override {
+        plainAscii_ = plainAscii_ && isAsciiWithoutBreaks(bytes);
+        read_ += bytes.size();
+        if (progress_) {
+            // A file that grew while read: the share of reading stays half.
+            if (2 * read_ > progress_->total) {
+                progress_->total = 2 * read_;
+            }
+            progress_->done = read_;
+            if (progress_->cancel) {
+                throw TextLoadCancelled();
+            }
+        }
+    }
+    bool plainAscii() const { return plainAscii_; }
+
+private:
+    LoadProgress* progress_;
+    std::uint64_t read_ = 0;
+    bool plainAscii_ = true;
+};
+
 } // namespace
 
 std::string loadText(const std::filesystem::path& file, LoadProgress* progress) {
     try {
-        std::string bytes = readFile(file);
-        if (progress) {
-            progress->total = 2 * bytes.size();
-            progress->done = bytes.size();
-            if (progress->cancel) {
-                throw TextLoadCancelled();
-            }
+        Reading reading(progress);
+        std::string bytes = readFile(file, &reading);
+        if (progress && progress->cancel) {
+            throw TextLoadCancelled();
         }
-        std::string text = decodeText(std::move(bytes));
+        // The fast path of decodeText, decided without touching the text
+        // again; Rich Text Format is ASCII too but always goes to the decoder.
+        std::string text = reading.plainAscii() && !bytes.starts_with("{\\rtf")
+                               ? std::move(bytes)
+                               : decodeText(std::move(bytes));
         if (progress) {
             progress->done = progress->total.load();
         }

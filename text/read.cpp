@@ -3,7 +3,10 @@
 #include "text/load.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
+#include <memory>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,32 +85,66 @@ std::size_t readFully(int fd, char* data, std::size_t size) {
     return got;
 }
 
+// Pieces small enough to stay in the processor's cache between the read()
+// that fills one and the observer and copy that use it.
+constexpr std::size_t kPiece = std::size_t{256} << 10;
+// From this size on the text's memory is asked for in huge pages: a fresh
+// page must be cleared by the kernel either way, but one fault per 2 MiB
+// instead of per 4 KiB makes reading a large file several times faster.
+constexpr std::size_t kHugePagesFrom = std::size_t{8} << 20;
+
+void adviseHugePages(char* data, std::size_t size) {
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) / page * page;
+    if (end > begin) {
+        // Advice only: without huge pages the read is slower, not wrong.
+        (void)::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+}
+
 // The whole content of an open regular file whose size was `expected` when
 // checked. A file that shrank gives what was there; one that grew (or that
 // reports no size, as some kernel files do) is read on to its end.
-std::string readContent(int fd, std::size_t expected) {
-    std::string data(expected, '\0');
-    const std::size_t got = readFully(fd, data.data(), expected);
-    if (got < expected) {
-        data.resize(got);
-        return data;
+//
+// The string only reserves its memory, so no byte of it is written before the
+// file's byte for it (a std::string of `expected` characters would be zeroed
+// first, which on a fresh 1 GB block costs more than the read). read() fills
+// a cache-sized piece, which the observer sees while it is still in the
+// cache, and append() copies it on; both touch the same memory a direct
+// read() into the string would, plus one copy out of the cache.
+std::string readContent(int fd, std::size_t expected, ReadObserver* observer) {
+    std::string data;
+    data.reserve(expected);
+    if (expected >= kHugePagesFrom) {
+        adviseHugePages(data.data(), expected);
     }
-    char chunk[65536];
+    const auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
     for (;;) {
-        const std::size_t r = readFully(fd, chunk, sizeof chunk);
-        if (r == 0) {
-            return data;
+        const std::size_t got = readFully(fd, piece.get(), kPiece);
+        if (got == 0) {
+            break;
         }
-        if (r > kMaxTextLength - data.size()) {
+        if (got > kMaxTextLength - data.size()) {
             fail(kTooLarge);
         }
-        data.append(chunk, r);
+        if (observer) {
+            observer->piece(std::string_view(piece.get(), got));
+        }
+        data.append(piece.get(), got);
+        if (got < kPiece) {
+            break; // readFully gives less only at the end of the file
+        }
     }
+    if (data.size() < data.capacity() / 2) {
+        data.shrink_to_fit(); // the file shrank much while it was read
+    }
+    return data;
 }
 
 } // namespace
 
-std::string readFile(const std::filesystem::path& file) {
+std::string readFile(const std::filesystem::path& file, ReadObserver* observer) {
     // The kind of file is checked before it is opened, so that a FIFO or a
     // device is never opened; O_NONBLOCK and the fstat below cover a file
     // swapped for one between the two steps.
@@ -148,5 +185,11 @@ std::string readFile(const std::filesystem::path& file) {
     if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > kMaxTextLength) {
         fail(kTooLarge);
     }
-    return readContent(fd, static_cast<std::size_t>(info.st_size));
+    const auto size = static_cast<std::size_t>(info.st_size);
+    if (observer) {
+        observer->opened(size);
+    }
+    // Advice only: larger read-ahead when the file is not cached yet.
+    (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    return readContent(fd, size, observer);
 }
