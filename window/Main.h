@@ -4,7 +4,9 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -24,6 +26,8 @@ class QRadioButton;
 class QStatusBar;
 class TextView;
 class THauptfensterZugang;
+class TwartenForm;
+struct LoadProgress;
 
 // The program's main window: the text view, the search line, the algorithm
 // choice, the two result fields and the menu. The controls sit at fixed
@@ -50,6 +54,11 @@ public:
         speicherOrt;
     // Asks a yes/no question (true: yes). Replaceable.
     std::function<bool(QWidget* eltern, const QString& titel, const QString& text)> frage;
+    // Reads and decodes a file into the program's text (loadText). Runs in
+    // the load's worker thread, so it must touch no widget; throws as
+    // loadText does. Replaceable, so that tests can hold a load open.
+    std::function<std::string(const std::filesystem::path& datei, LoadProgress& fortschritt)>
+        ladeText;
 
     // Window state.
     bool piModus = true;        // the text is treated as the digits of pi
@@ -131,6 +140,17 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // How a load in the worker ended: a text, cancelled, or failed (with a
+    // German reason when there is one).
+    struct Ladeergebnis {
+        std::optional<std::string> text;
+        bool abgebrochen = false;
+        QString grund;
+    };
+    // Runs ladeText in a worker thread while the event loop goes on, and
+    // returns when the worker has ended. After half a second the wait window
+    // shows the progress and "Abbrechen", which cancels the load.
+    Ladeergebnis ladeImHintergrund(const std::filesystem::path& datei, TwartenForm& warten);
     void baueSteuerelemente();
     void baueMenue();
     void verbindeEreignisse();
