@@ -12,6 +12,7 @@
 // Peak memory of loadText alone (goal: <= file size + 64 MiB):
 //   /usr/bin/time -v build-dir/bench/bench_load --peak /tmp/trevalo_bench_load_1e9.txt
 
+#include "bench/bench_input.h"
 #include "text/load.h"
 
 #include <benchmark/benchmark.h>
@@ -33,45 +34,6 @@
 #include <unistd.h>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-struct Input {
-    const char* label;
-    std::uint64_t digits;
-};
-constexpr Input kInputs[] = {{"1e8", 100'000'000}, {"1e9", 1'000'000'000}};
-
-fs::path inputPath(const Input& in) {
-    return fs::path("/tmp") / (std::string("trevalo_bench_load_") + in.label + ".txt");
-}
-
-// "3." followed by random digits, written once and reused.
-void makeInput(const fs::path& file, std::uint64_t digits) {
-    std::error_code ec;
-    if (fs::file_size(file, ec) == digits + 2) {
-        return;
-    }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << "3.";
-    std::vector<char> chunk(1 << 20);
-    std::uint64_t state = 0x9E3779B97F4A7C15ULL;
-    for (std::uint64_t left = digits; left > 0;) {
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size()));
-        for (std::size_t i = 0; i < n; ++i) {
-            state ^= state << 13;
-            state ^= state >> 7;
-            state ^= state << 17;
-            chunk[i] = static_cast<char>('0' + (state >> 32) % 10);
-        }
-        out.write(chunk.data(), static_cast<std::streamsize>(n));
-        left -= n;
-    }
-    if (!out.flush()) {
-        std::fprintf(stderr, "cannot write %s\n", file.c_str());
-        std::exit(1);
-    }
-}
 
 // The floor: open, size, a fresh anonymous mapping advised for huge pages,
 // read() until the end. Every load must at least bring each byte into fresh

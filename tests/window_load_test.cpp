@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -33,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -163,6 +165,7 @@ private slots:
     void abbrechenKeepsPreviousText();
     void errorDuringLongLoadKeepsPreviousText();
     void visibleStepsInOrder();
+    void popupClosesBeforeTheLoad();
     void searchRestoresCursorBeforeItsMessage();
     void largeCopyAsksFirst();
 };
@@ -373,6 +376,28 @@ void WindowLoadTest::visibleStepsInOrder() {
         // Loads that end within half a second never show more than the label.
         QVERIFY(!gewachsen);
     }
+}
+
+// A file dialog confirmed with Enter while its suggestion list is open hands
+// over to the load before the list's owner hides it.
+void WindowLoadTest::popupClosesBeforeTheLoad() {
+    QTemporaryDir dir;
+    Fenster f;
+    f->show();
+    auto* vorschlaege = new QListWidget(f.form.get());
+    vorschlaege->setWindowFlags(Qt::Popup);
+    vorschlaege->addItem(QStringLiteral("pi.txt"));
+    vorschlaege->show();
+    QTRY_COMPARE(QApplication::activePopupWidget(), vorschlaege);
+    std::optional<bool> offenBeimWarten;
+    const Ereignisfilter filter([&](QObject* o, QEvent* e) {
+        if (e->type() == QEvent::Show && qobject_cast<TwartenForm*>(o)) {
+            offenBeimWarten = vorschlaege->isVisible();
+        }
+    });
+    f->LadeDatei(schreibeDatei(dir, QStringLiteral("pi.txt"), kPi));
+    QCOMPARE(offenBeimWarten, std::optional<bool>(false));
+    QCOMPARE(f->textfeld->text(), kPi);
 }
 
 void WindowLoadTest::searchRestoresCursorBeforeItsMessage() {

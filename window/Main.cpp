@@ -437,6 +437,15 @@ void TMainForm::SMnormalerTextClick() {
 // ---- Loading ----
 
 void TMainForm::LadeDatei(const QString& dateiname) {
+    // A popup of the command that started the load, such as the file
+    // dialog's suggestion list after its name was confirmed with Enter, goes
+    // first: its owner would hide it only after the key press, that is after
+    // the load.
+    for (QWidget* popup = QApplication::activePopupWidget(); popup;) {
+        popup->close();
+        QWidget* naechstes = QApplication::activePopupWidget();
+        popup = naechstes != popup ? naechstes : nullptr;
+    }
     // Parentless, like every window the application owns; released with a
     // deferred delete whatever happens below.
     auto freigeben = [](TwartenForm* w) {

@@ -2,6 +2,7 @@
 
 #include "window/schrift.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -72,4 +73,8 @@ void TwartenForm::zentriere() {
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
         move(bildschirm->availableGeometry().center() - rect().center());
     }
+}
+
+void TwartenForm::closeEvent(QCloseEvent* ereignis) {
+    ereignis->ignore();
 }

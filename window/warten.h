@@ -24,6 +24,11 @@ public:
     QProgressBar* ProgressBar1; // hidden until zeigeFortschritt
     QPushButton* BAbbrechen;    // hidden until zeigeFortschritt
 
+protected:
+    // Window managers may show a close box anyway; closing is refused, the
+    // window goes only when the load ends.
+    void closeEvent(QCloseEvent* ereignis) override;
+
 private:
     void zentriere();
 };
