@@ -162,6 +162,7 @@ class WindowLoadTest : public QObject {
     Q_OBJECT
 private slots:
     void loadLetsEventsThrough();
+    void abbrechenKeepsPreviousText_data();
     void abbrechenKeepsPreviousText();
     void errorDuringLongLoadKeepsPreviousText();
     void visibleStepsInOrder();
@@ -208,7 +209,15 @@ void WindowLoadTest::loadLetsEventsThrough() {
     QTRY_VERIFY(!wartenfensterDa());
 }
 
+void WindowLoadTest::abbrechenKeepsPreviousText_data() {
+    QTest::addColumn<bool>("wirft");
+    QTest::newRow("worker stops") << true;
+    // The click came just as the worker finished with its text.
+    QTest::newRow("worker ends anyway") << false;
+}
+
 void WindowLoadTest::abbrechenKeepsPreviousText() {
+    QFETCH(bool, wirft);
     QTemporaryDir dir;
     Fenster f;
     f->LadeDatei(schreibeDatei(dir, QStringLiteral("pi.txt"), kPi));
@@ -219,11 +228,11 @@ void WindowLoadTest::abbrechenKeepsPreviousText() {
     f->textfeld->setSelectionLength(3);
 
     // The worker reports 40 % and then waits for the cancel.
-    f->ladeText = [](const std::filesystem::path& pfad, LoadProgress& fortschritt) {
+    f->ladeText = [wirft](const std::filesystem::path& pfad, LoadProgress& fortschritt) {
         fortschritt.total = 100;
         fortschritt.done = 40;
         warteBis([&] { return fortschritt.cancel.load(); });
-        return loadText(pfad, &fortschritt); // throws TextLoadCancelled
+        return wirft ? loadText(pfad, &fortschritt) : std::string("geladen");
     };
     QSize gewachsen;
     bool geklickt = false;

@@ -61,6 +61,10 @@ std::string loadText(const std::filesystem::path& file, LoadProgress* progress) 
                                ? std::move(bytes)
                                : decodeText(std::move(bytes));
         if (progress) {
+            // Decoding cannot be interrupted; a cancel meanwhile still counts.
+            if (progress->cancel) {
+                throw TextLoadCancelled();
+            }
             progress->done = progress->total.load();
         }
         return text;

@@ -49,5 +49,5 @@ inline constexpr std::size_t kMaxTextLength = 2147483647;
 // With `progress`, the load reports how far it is (total: twice the file's
 // size; done: the bytes read, then all of it once decoded) and throws
 // TextLoadCancelled soon after `cancel` is set: within 256 KiB while reading,
-// and before decoding starts.
+// and before and after decoding (which itself runs to its end).
 std::string loadText(const std::filesystem::path& file, LoadProgress* progress = nullptr);

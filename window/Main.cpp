@@ -520,6 +520,10 @@ TMainForm::Ladeergebnis TMainForm::ladeImHintergrund(const std::filesystem::path
     arbeiter->wait();
     takt.stop();
     warten.BAbbrechen->setEnabled(false);
+    // "Abbrechen" pressed just as the worker ended still cancels.
+    if (fortschritt.cancel) {
+        ergebnis.abgebrochen = true;
+    }
     return ergebnis;
 }
 
