@@ -57,7 +57,7 @@ std::string digits(std::size_t n) {
 }
 
 // Records what readFile reports and runs `onPiece` after each piece.
-class Recorder : public ReadObserver {
+class Recorder final : public ReadObserver {
 public:
     void opened(std::size_t size) override { sizes.push_back(size); }
     void piece(std::string_view bytes) override {

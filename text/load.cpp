@@ -14,7 +14,7 @@ const char* const kNoMemory = "Der Arbeitsspeicher reicht nicht, um die Datei zu
 // without line breaks (the usual pi.txt) is its own text, so its pieces are
 // checked while the read has them in the cache, not in a second pass over
 // the whole text.
-class Reading : public ReadObserver {
+class Reading final : public ReadObserver {
 public:
     explicit Reading(LoadProgress* progress)
         : progress_(progress) {}
