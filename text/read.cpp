@@ -112,7 +112,8 @@ void adviseHugePages(char* data, std::size_t size) {
 // first, which on a fresh 1 GB block costs more than the read). read() fills
 // a cache-sized piece, which the observer sees while it is still in the
 // cache, and append() copies it on; both touch the same memory a direct
-// read() into the string would, plus one copy out of the cache.
+// read() into the string would, plus one copy out of the cache. (Reading
+// straight into the string needs C++23's resize_and_overwrite.)
 std::string readContent(int fd, std::size_t expected, ReadObserver* observer) {
     std::string data;
     data.reserve(expected);
