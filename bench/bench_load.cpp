@@ -5,6 +5,11 @@
 // the obvious way, runs alongside for comparison.
 //
 // Run:   build-dir/bench/bench_load
+// On a busy machine, interleave the runs so that both see the same load:
+//        build-dir/bench/bench_load --benchmark_enable_random_interleaving=true
+// The first touch of memory a process never used can be several times slower
+// in a virtual machine (the host backs it only then); the fastest repetition
+// of each is compared.
 // The input files /tmp/trevalo_bench_load_1e8.txt and _1e9.txt ("3." and
 // 10^8 or 10^9 random digits) are made on the first run and kept for the next;
 // remove them with  rm /tmp/trevalo_bench_load_1e*.txt
