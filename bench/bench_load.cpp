@@ -1,8 +1,15 @@
-// Loading a one-line digit file through loadText against reading the same
-// file into a std::string, side by side in one run; the ratio of the two is
-// printed at the end (goal: loadText <= 1.3 x the plain read).
+// Loading a one-line digit file through loadText against the floor of any
+// load, reading the same file into a fresh anonymous mapping advised for huge
+// pages, side by side in one run; the ratio of the two is printed at the end
+// (goal: loadText <= 1.3 x the floor). Reading into a zero-filled std::string,
+// the obvious way, runs alongside for comparison.
 //
 // Run:   build-dir/bench/bench_load
+// On a busy machine, interleave the runs so that both see the same load:
+//        build-dir/bench/bench_load --benchmark_enable_random_interleaving=true
+// The first touch of memory a process never used can be several times slower
+// in a virtual machine (the host backs it only then); the fastest repetition
+// of each is compared.
 // The input files /tmp/trevalo_bench_load_1e8.txt and _1e9.txt ("3." and
 // 10^8 or 10^9 random digits) are made on the first run and kept for the next;
 // remove them with  rm /tmp/trevalo_bench_load_1e*.txt
@@ -10,6 +17,7 @@
 // Peak memory of loadText alone (goal: <= file size + 64 MiB):
 //   /usr/bin/time -v build-dir/bench/bench_load --peak /tmp/trevalo_bench_load_1e9.txt
 
+#include "bench/bench_input.h"
 #include "text/load.h"
 
 #include <benchmark/benchmark.h>
@@ -21,55 +29,57 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Input {
-    const char* label;
-    std::uint64_t digits;
-};
-constexpr Input kInputs[] = {{"1e8", 100'000'000}, {"1e9", 1'000'000'000}};
-
-fs::path inputPath(const Input& in) {
-    return fs::path("/tmp") / (std::string("trevalo_bench_load_") + in.label + ".txt");
-}
-
-// "3." followed by random digits, written once and reused.
-void makeInput(const fs::path& file, std::uint64_t digits) {
-    std::error_code ec;
-    if (fs::file_size(file, ec) == digits + 2) {
-        return;
-    }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << "3.";
-    std::vector<char> chunk(1 << 20);
-    std::uint64_t state = 0x9E3779B97F4A7C15ULL;
-    for (std::uint64_t left = digits; left > 0;) {
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size()));
-        for (std::size_t i = 0; i < n; ++i) {
-            state ^= state << 13;
-            state ^= state >> 7;
-            state ^= state << 17;
-            chunk[i] = static_cast<char>('0' + (state >> 32) % 10);
+// The floor: open, size, a fresh anonymous mapping advised for huge pages,
+// read() until the end. Every load must at least bring each byte into fresh
+// memory like this.
+class Floor {
+public:
+    explicit Floor(const fs::path& file) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        ::fstat(fd, &info);
+        size_ = static_cast<std::size_t>(info.st_size);
+        void* p =
+            ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) {
+            std::fprintf(stderr, "mmap failed\n");
+            std::exit(1);
         }
-        out.write(chunk.data(), static_cast<std::streamsize>(n));
-        left -= n;
+        data_ = static_cast<char*>(p);
+        ::madvise(data_, size_, MADV_HUGEPAGE);
+        std::size_t got = 0;
+        while (got < size_) {
+            const ssize_t r = ::read(fd, data_ + got, size_ - got);
+            if (r <= 0) {
+                break;
+            }
+            got += static_cast<std::size_t>(r);
+        }
+        size_ = got;
+        ::close(fd);
     }
-    if (!out.flush()) {
-        std::fprintf(stderr, "cannot write %s\n", file.c_str());
-        std::exit(1);
-    }
-}
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+    ~Floor() { ::munmap(data_, size_); }
+    std::string_view text() const { return {data_, size_}; }
 
-// The baseline: open, size, one std::string, read() until the end.
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+// The obvious way: open, size, one zero-filled std::string, read() to the end.
 std::string plainRead(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat info {};
@@ -88,10 +98,20 @@ std::string plainRead(const fs::path& file) {
     return data;
 }
 
-void verify(benchmark::State& state, const std::string& text, std::uint64_t digits) {
-    if (text.size() != digits + 2 || text.compare(0, 2, "3.") != 0) {
+void verify(benchmark::State& state, std::string_view text, std::uint64_t digits) {
+    if (text.size() != digits + 2 || text.substr(0, 2) != "3.") {
         state.SkipWithError("wrong content");
     }
+}
+
+void BM_Floor(benchmark::State& state, Input in) {
+    const fs::path file = inputPath(in);
+    for (auto _ : state) {
+        const Floor floor(file);
+        benchmark::DoNotOptimize(floor.text().data());
+        verify(state, floor.text(), in.digits);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(in.digits + 2));
 }
 
 void BM_PlainRead(benchmark::State& state, Input in) {
@@ -114,8 +134,8 @@ void BM_LoadText(benchmark::State& state, Input in) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(in.digits + 2));
 }
 
-// Console output as usual, then loadText's time over the plain read's, each
-// the fastest of its repetitions (the least disturbed by other processes).
+// Console output as usual, then loadText's time over the floor's, each the
+// fastest of its repetitions (the least disturbed by other processes).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -135,12 +155,12 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         for (const auto& in : kInputs) {
-            const auto plain = best_.find(std::string("BM_PlainRead/") + in.label);
+            const auto floor = best_.find(std::string("BM_Floor/") + in.label);
             const auto load = best_.find(std::string("BM_LoadText/") + in.label);
-            if (plain != best_.end() && load != best_.end()) {
-                std::printf("%s digits: fastest loadText %.0f ms / fastest plain read %.0f ms = "
+            if (floor != best_.end() && load != best_.end()) {
+                std::printf("%s digits: fastest loadText %.0f ms / fastest floor %.0f ms = "
                             "%.3f (goal <= 1.3)\n",
-                            in.label, load->second, plain->second, load->second / plain->second);
+                            in.label, load->second, floor->second, load->second / floor->second);
             }
         }
     }
@@ -168,11 +188,12 @@ int main(int argc, char** argv) {
     for (const auto& in : kInputs) {
         makeInput(inputPath(in), in.digits);
         const std::string name = std::string("/") + in.label;
-        // One load per repetition; per size the plain read runs first.
-        const int repetitions = in.digits > 100'000'000 ? 3 : 7;
+        // One load per repetition; per size the floor runs first.
+        const int repetitions = in.digits > 100'000'000 ? 5 : 7;
         for (auto* b :
-             {benchmark::RegisterBenchmark(("BM_PlainRead" + name).c_str(), BM_PlainRead, in),
-              benchmark::RegisterBenchmark(("BM_LoadText" + name).c_str(), BM_LoadText, in)}) {
+             {benchmark::RegisterBenchmark(("BM_Floor" + name).c_str(), BM_Floor, in),
+              benchmark::RegisterBenchmark(("BM_LoadText" + name).c_str(), BM_LoadText, in),
+              benchmark::RegisterBenchmark(("BM_PlainRead" + name).c_str(), BM_PlainRead, in)}) {
             b->Iterations(1)
                 ->Repetitions(repetitions)
                 ->UseRealTime()

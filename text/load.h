@@ -41,10 +41,13 @@ inline constexpr std::size_t kMaxTextLength = 2147483647;
 // that grows past kMaxTextLength with its line breaks, and lack of memory.
 // A file that shrinks while read gives what was read.
 //
-// Cost: one read of the file into one string; an ASCII file without line
-// breaks is returned as that string; other files need at most one more
-// string at a time.
+// Cost: one read of the file into one string (text/read.h: never zero-filled
+// first, huge pages for large files); an ASCII file without line breaks is
+// returned as that string, recognised piece by piece during the read; other
+// files need at most one more string at a time.
 //
-// With `progress`, the load reports how far it is and throws
-// TextLoadCancelled soon after `cancel` is set.
+// With `progress`, the load reports how far it is (total: twice the file's
+// size; done: the bytes read, then all of it once decoded) and throws
+// TextLoadCancelled soon after `cancel` is set: within 256 KiB while reading,
+// and before and after decoding (which itself runs to its end).
 std::string loadText(const std::filesystem::path& file, LoadProgress* progress = nullptr);

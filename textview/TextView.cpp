@@ -9,6 +9,8 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -200,7 +202,24 @@ void TextView::copy() const {
     if (selLength_ == 0) {
         return;
     }
+    if (selLength_ > kLargeCopy && !confirmLargeCopy(selLength_)) {
+        return;
+    }
     QApplication::clipboard()->setText(selectedText());
+}
+
+QString TextView::largeCopyQuestion(std::int64_t length) {
+    // Grouped with "." like every number the program shows.
+    return QStringLiteral("Die Auswahl ist ") +
+           QLocale(QLocale::German, QLocale::Germany).toString(static_cast<qlonglong>(length)) +
+           QStringLiteral(" Zeichen groß. Trotzdem kopieren?");
+}
+
+bool TextView::askLargeCopy(QWidget* parent, std::int64_t length) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Frage"), largeCopyQuestion(length),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void TextView::updateFontMetrics() {

@@ -14,6 +14,7 @@
 #include <QAbstractScrollArea>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,17 @@ public:
     QString selectedText() const;
     void copy() const;
 
+    // A selection of more than kLargeCopy characters is copied only when
+    // confirmLargeCopy(its length) says yes: on the clipboard it takes
+    // several times its size (a whole text of 2^31 characters some 6 GB).
+    static constexpr std::int64_t kLargeCopy = std::int64_t{64} << 20;
+    // The question, "Die Auswahl ist ... groß. Trotzdem kopieren?".
+    static QString largeCopyQuestion(std::int64_t length);
+    // Replaceable; by default a yes/no message box over the view.
+    std::function<bool(std::int64_t length)> confirmLargeCopy = [this](std::int64_t length) {
+        return askLargeCopy(this, length);
+    };
+
     // Characters per row at the current width and font (at least 1).
     int columns() const;
     // Rows that fit wholly into the viewport (at least 1).
@@ -89,6 +101,7 @@ protected:
 private:
     friend class TextViewAccessible;
 
+    static bool askLargeCopy(QWidget* parent, std::int64_t length);
     RowLayout layout() const;
     void updateFontMetrics();
     // Recomputes the scroll bar's range and steps for text, width and height.

@@ -29,6 +29,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -44,6 +45,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -108,6 +110,40 @@ QString abgelegteDatei(const QMimeData* daten) {
     const QFileInfo datei(adresse.toLocalFile());
     return datei.exists() && !datei.isDir() ? datei.filePath() : QString();
 }
+
+// A load that ends within this time shows only the small wait window; a
+// longer one also its progress and "Abbrechen".
+constexpr int kFortschrittNachMs = 500;
+constexpr int kFortschrittTaktMs = 100;
+
+int prozent(const LoadProgress& fortschritt) {
+    const std::uint64_t gesamt = fortschritt.total;
+    return gesamt == 0 ? 0 : static_cast<int>(fortschritt.done * 100 / gesamt);
+}
+
+// Whether a search may take longer than 0.2 s, judged before it runs from
+// its size alone (no timer, no thread). Measured on the development machine,
+// both searches cost at most about 5 ns per character of text (Boyer-Moore
+// shifting by one or two), and in their worst cases, which compare up to the
+// word's length at every alignment, about 0.6 ns per character times the
+// word's length. The limits stay five times below 0.2 s on that machine, so
+// the wait cursor may also show for a search that ends sooner, but is not
+// missing from one that takes longer on a slower one.
+bool sucheDauertLange(std::int64_t zeichen, std::size_t wortlaenge) {
+    constexpr std::int64_t kZeichen = std::int64_t{4} << 20;          // ~20 ms
+    constexpr std::int64_t kZeichenMalLaenge = std::int64_t{1} << 26; // ~40 ms
+    const auto laenge = static_cast<std::int64_t>(std::max<std::size_t>(wortlaenge, 1));
+    return zeichen >= kZeichen || zeichen >= kZeichenMalLaenge / laenge;
+}
+
+// The wait cursor for the lifetime of the object.
+class Sanduhr {
+public:
+    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+};
 
 } // namespace
 
@@ -177,6 +213,9 @@ TMainForm::TMainForm(QWidget* parent)
         box.setDefaultButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     };
+    ladeText = [](const std::filesystem::path& datei, LoadProgress& fortschritt) {
+        return loadText(datei, &fortschritt);
+    };
     zugang = new THauptfensterZugang(*this);
 
     setObjectName(QStringLiteral("MainForm"));
@@ -244,6 +283,9 @@ void TMainForm::baueSteuerelemente() {
     textfeld->setFont(textSchrift());
     textfeld->setFocusPolicy(Qt::ClickFocus);
     textfeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textfeld->confirmLargeCopy = [this](std::int64_t laenge) {
+        return frage(this, QStringLiteral("Frage"), TextView::largeCopyQuestion(laenge));
+    };
 
     StatusBar1 = benannt(new QStatusBar(k), "StatusBar1");
     StatusBar1->setGeometry(0, kKlientHoehe - kStatusHoehe, kKlientBreite, kStatusHoehe);
@@ -589,6 +631,15 @@ void TMainForm::SMnormalerTextClick() {
 
 void TMainForm::LadeDatei(const QString& dateiname) {
     ladendeDatei = dateiname;
+    // A popup of the command that started the load, such as the file
+    // dialog's suggestion list after its name was confirmed with Enter, goes
+    // first: its owner would hide it only after the key press, that is after
+    // the load.
+    for (QWidget* popup = QApplication::activePopupWidget(); popup;) {
+        popup->close();
+        QWidget* naechstes = QApplication::activePopupWidget();
+        popup = naechstes != popup ? naechstes : nullptr;
+    }
     // Parentless, like every window the application owns; released with a
     // deferred delete whatever happens below.
     auto freigeben = [](TwartenForm* w) {
@@ -599,11 +650,13 @@ void TMainForm::LadeDatei(const QString& dateiname) {
     warten->show();
     QCoreApplication::processEvents();
 
-    QString grund;
-    try {
-        std::string text = loadText(zuPfad(dateiname));
+    Ladeergebnis ergebnis = ladeImHintergrund(zuPfad(dateiname), *warten);
+    if (ergebnis.abgebrochen) {
+        return; // the previous text, kind and titles stay as they were
+    }
+    if (ergebnis.text) {
         emit zugang->textWirdErsetzt();
-        textfeld->setText(std::move(text));
+        textfeld->setText(std::move(*ergebnis.text));
         piModus = istPi(textfeld->text());
         hakeTextart(piModus);
         aktualiesiereLaengenLabel();
@@ -612,20 +665,67 @@ void TMainForm::LadeDatei(const QString& dateiname) {
         BSuche->setText(QStringLiteral("&Suchen"));
         emit zugang->textGeaendert();
         return;
-    } catch (const TextLoadError& fehler) {
-        grund = QString::fromUtf8(fehler.what());
-    } catch (const std::bad_alloc&) {
-        grund = QStringLiteral("Für diese Datei reicht der Arbeitsspeicher nicht.");
-    } catch (const std::exception&) {
-        // Other failures carry no German reason; the message names the file.
     }
-    meldeLadefehler(dateiname, grund);
+    meldeLadefehler(dateiname, ergebnis.grund);
 }
 
 void TMainForm::meldeLadefehler(const QString& dateiname, const QString& grund) {
     meldung(QMessageBox::Critical, QStringLiteral("Fehler"),
             QStringLiteral("Konnte die Datei ") + dateiname + QStringLiteral("\r\nnicht öffnen"),
             grund);
+}
+
+TMainForm::Ladeergebnis TMainForm::ladeImHintergrund(const std::filesystem::path& datei,
+                                                     TwartenForm& warten) {
+    LoadProgress fortschritt;
+    Ladeergebnis ergebnis;
+    // The worker writes only `ergebnis` and the atomics of `fortschritt`;
+    // this thread reads `ergebnis` after wait(), which orders the two.
+    std::unique_ptr<QThread> arbeiter(QThread::create([this, &datei, &fortschritt, &ergebnis] {
+        try {
+            ergebnis.text = ladeText(datei, fortschritt);
+        } catch (const TextLoadCancelled&) {
+            ergebnis.abgebrochen = true;
+        } catch (const TextLoadError& fehler) {
+            ergebnis.grund = QString::fromUtf8(fehler.what());
+        } catch (const std::bad_alloc&) {
+            ergebnis.grund = QStringLiteral("Für diese Datei reicht der Arbeitsspeicher nicht.");
+        } catch (...) {
+            // Other failures carry no German reason; the message names the file.
+        }
+    }));
+
+    QEventLoop schleife;
+    connect(arbeiter.get(), &QThread::finished, &schleife, &QEventLoop::quit);
+    QTimer takt;
+    takt.setInterval(kFortschrittTaktMs);
+    connect(&takt, &QTimer::timeout, &warten,
+            [&warten, &fortschritt] { warten.setzeFortschritt(prozent(fortschritt)); });
+    QTimer verzoegerung;
+    verzoegerung.setSingleShot(true);
+    connect(&verzoegerung, &QTimer::timeout, &warten, [&warten, &fortschritt, &takt] {
+        warten.setzeFortschritt(prozent(fortschritt));
+        warten.zeigeFortschritt();
+        takt.start();
+    });
+    connect(warten.BAbbrechen, &QPushButton::clicked, &schleife, [&warten, &fortschritt] {
+        fortschritt.cancel = true;
+        warten.BAbbrechen->setEnabled(false);
+    });
+
+    arbeiter->start();
+    verzoegerung.start(kFortschrittNachMs);
+    // The wait window is application-modal, so this loop lets the windows
+    // repaint and the timers run but gives input only to the wait window.
+    schleife.exec();
+    arbeiter->wait();
+    takt.stop();
+    warten.BAbbrechen->setEnabled(false);
+    // "Abbrechen" pressed just as the worker ended still cancels.
+    if (fortschritt.cancel) {
+        ergebnis.abgebrochen = true;
+    }
+    return ergebnis;
 }
 
 void TMainForm::MMTextoeffnenClick() {
@@ -661,9 +761,15 @@ void TMainForm::BSucheClick() {
     std::int64_t ergebnis = 0;
     const std::string wort = suchwort();
     const std::string_view text = textfeld->text();
-    const std::optional<std::string> vergleiche =
-        linearGewaehlt ? lineareSuche(wort, text, suchStart, ergebnis)
-                       : boyerMooreSuche(wort, text, suchStart, ergebnis);
+    std::optional<std::string> vergleiche;
+    {
+        std::optional<Sanduhr> sanduhr;
+        if (sucheDauertLange(static_cast<std::int64_t>(text.size()) - suchStart, wort.size())) {
+            sanduhr.emplace();
+        }
+        vergleiche = linearGewaehlt ? lineareSuche(wort, text, suchStart, ergebnis)
+                                    : boyerMooreSuche(wort, text, suchStart, ergebnis);
+    } // the normal cursor again before any message box
     Suchlauf lauf{wort, suchStart, linearGewaehlt, ergebnis, std::nullopt};
     if (vergleiche) {
         EdAnzahlVergleiche->setText(QString::fromStdString(*vergleiche));

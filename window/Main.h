@@ -5,8 +5,10 @@
 #include <QValidator>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -28,6 +30,8 @@ class QRadioButton;
 class QStatusBar;
 class TextView;
 class THauptfensterZugang;
+class TwartenForm;
+struct LoadProgress;
 
 // The message box TMainForm::meldung shows by default: icon, title, text and
 // informative text, all as plain text, one OK button.
@@ -82,6 +86,11 @@ public:
         speicherOrt;
     // Asks a yes/no question (true: yes). Replaceable.
     std::function<bool(QWidget* eltern, const QString& titel, const QString& text)> frage;
+    // Reads and decodes a file into the program's text (loadText). Runs in
+    // the load's worker thread, so it must touch no widget; throws as
+    // loadText does. Replaceable, so that tests can hold a load open.
+    std::function<std::string(const std::filesystem::path& datei, LoadProgress& fortschritt)>
+        ladeText;
 
     // Window state.
     bool piModus = true;        // the text is treated as the digits of pi
@@ -175,6 +184,17 @@ protected:
     void dropEvent(QDropEvent* ereignis) override;
 
 private:
+    // How a load in the worker ended: a text, cancelled, or failed (with a
+    // German reason when there is one).
+    struct Ladeergebnis {
+        std::optional<std::string> text;
+        bool abgebrochen = false;
+        QString grund;
+    };
+    // Runs ladeText in a worker thread while the event loop goes on, and
+    // returns when the worker has ended. After half a second the wait window
+    // shows the progress and "Abbrechen", which cancels the load.
+    Ladeergebnis ladeImHintergrund(const std::filesystem::path& datei, TwartenForm& warten);
     void baueSteuerelemente();
     void baueMenue();
     void verbindeEreignisse();

@@ -1,0 +1,456 @@
+// Loading in the background and the guards for huge texts, on the offscreen
+// platform: the event loop runs while a load's worker reads, "Abbrechen" and
+// errors leave the previous text as it was, the visible steps keep their
+// order; the wait cursor of a search and the question before a large copy.
+//
+// LadeDatei returns only when its load has ended, so what happens meanwhile is
+// driven from timers, and the worker's ladeText is replaced where a test must
+// hold a load open. A held worker waits for a condition, never for a time, and
+// gives up after kFrist so that a fault fails the test instead of hanging it.
+
+#include "text/load.h"
+#include "textview/TextView.h"
+#include "window/Main.h"
+#include "window/Zugang.h"
+#include "window/textart.h"
+#include "window/warten.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr auto kFrist = std::chrono::seconds(20);
+
+// Waits in the worker until `bedingung` holds; false when kFrist ran out.
+bool warteBis(const std::function<bool()>& bedingung) {
+    const auto ende = std::chrono::steady_clock::now() + kFrist;
+    while (!bedingung()) {
+        if (std::chrono::steady_clock::now() > ende) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+TwartenForm* wartenfenster() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* warten = qobject_cast<TwartenForm*>(w); warten && w->isVisible()) {
+            return warten;
+        }
+    }
+    return nullptr;
+}
+
+bool wartenfensterDa() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TwartenForm*>(w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Runs `schritt` every few milliseconds (also inside LadeDatei's own event
+// loop) until it returns true.
+class Treiber : public QObject {
+public:
+    explicit Treiber(std::function<bool()> schritt)
+        : schritt_(std::move(schritt)) {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (schritt_()) {
+                timer_.stop();
+            }
+        });
+        timer_.start(5);
+    }
+
+private:
+    std::function<bool()> schritt_;
+    QTimer timer_;
+};
+
+// Shows every event of the application to `sieh`.
+struct Ereignisfilter : QObject {
+    std::function<void(QObject*, QEvent*)> sieh;
+    explicit Ereignisfilter(std::function<void(QObject*, QEvent*)> f)
+        : sieh(std::move(f)) {
+        qApp->installEventFilter(this);
+    }
+    ~Ereignisfilter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        sieh(o, e);
+        return false;
+    }
+};
+
+struct Meldung {
+    QMessageBox::Icon symbol;
+    QString titel;
+    QString text;
+    QString info;
+    bool wartenSichtbar;
+    bool sanduhr; // the wait cursor was set meanwhile
+};
+
+// A main window whose message boxes and questions are recorded.
+struct Fenster {
+    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
+    std::vector<Meldung> meldungen;
+    std::vector<QString> fragen;
+    bool antwort = false;
+
+    Fenster() {
+        form->meldung = [this](QMessageBox::Icon s, const QString& t, const QString& x,
+                               const QString& i) {
+            meldungen.push_back({s, t, x, i, wartenfenster() != nullptr,
+                                 QApplication::overrideCursor() != nullptr});
+        };
+        form->frage = [this](QWidget*, const QString& titel, const QString& text) {
+            fragen.push_back(titel + QStringLiteral(": ") + text);
+            return antwort;
+        };
+    }
+    TMainForm* operator->() const { return form.get(); }
+    QString laenge() const { return form->LTextlaenge->text(); }
+};
+
+QString schreibeDatei(const QTemporaryDir& dir, const QString& name, const std::string& inhalt) {
+    const QString pfad = dir.filePath(name);
+    std::ofstream(QFile::encodeName(pfad).toStdString(), std::ios::binary) << inhalt;
+    return pfad;
+}
+
+// "3." and `stellen` pseudo-random digits.
+std::string ziffern(std::size_t stellen) {
+    std::string s = "3.";
+    s.reserve(stellen + 2);
+    std::mt19937 zufall(42);
+    for (std::size_t i = 0; i < stellen; ++i) {
+        s.push_back(static_cast<char>('0' + zufall() % 10));
+    }
+    return s;
+}
+
+const std::string kPi = "3.14159265358979";
+
+} // namespace
+
+class WindowLoadTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadLetsEventsThrough();
+    void abbrechenKeepsPreviousText_data();
+    void abbrechenKeepsPreviousText();
+    void errorDuringLongLoadKeepsPreviousText();
+    void visibleStepsInOrder();
+    void popupClosesBeforeTheLoad();
+    void searchRestoresCursorBeforeItsMessage();
+    void largeCopyAsksFirst();
+};
+
+void WindowLoadTest::loadLetsEventsThrough() {
+    QTemporaryDir dir;
+    const std::string inhalt = ziffern(10'000'000);
+    const QString datei = schreibeDatei(dir, QStringLiteral("gross.txt"), inhalt);
+    Fenster f;
+    f->show();
+
+    std::atomic<int> takte{0};
+    QTimer takt;
+    connect(&takt, &QTimer::timeout, [&] { ++takte; });
+    takt.start(10);
+    // Whether the wait window's label was painted, seen from the worker.
+    std::atomic<bool> gemalt{false};
+    const Ereignisfilter maler([&](QObject* o, QEvent* e) {
+        if (e->type() == QEvent::Paint && qobject_cast<TwartenForm*>(o->parent()) &&
+            o->objectName() == QLatin1String("Label1")) {
+            gemalt = true;
+        }
+    });
+    bool imArbeiter = false;
+    bool sahTakte = false;
+    const QThread* hauptfaden = QThread::currentThread();
+    f->ladeText = [&](const std::filesystem::path& pfad, LoadProgress& fortschritt) {
+        imArbeiter = QThread::currentThread() != hauptfaden;
+        // Timer events and painting go on while the worker reads.
+        sahTakte = warteBis([&] { return takte >= 3 && gemalt; });
+        return loadText(pfad, &fortschritt);
+    };
+    f->LadeDatei(datei);
+    QVERIFY(imArbeiter);
+    QVERIFY(sahTakte);
+    QVERIFY(f.meldungen.empty());
+    QCOMPARE(f->textfeld->text().size(), inhalt.size());
+    QVERIFY(f->textfeld->text() == inhalt);
+    QCOMPARE(f->windowTitle(), QStringLiteral("Lamendra")); // random digits are no pi
+    QTRY_VERIFY(!wartenfensterDa());
+}
+
+void WindowLoadTest::abbrechenKeepsPreviousText_data() {
+    QTest::addColumn<bool>("wirft");
+    QTest::newRow("worker stops") << true;
+    // The click came just as the worker finished with its text.
+    QTest::newRow("worker ends anyway") << false;
+}
+
+void WindowLoadTest::abbrechenKeepsPreviousText() {
+    QFETCH(bool, wirft);
+    QTemporaryDir dir;
+    Fenster f;
+    f->LadeDatei(schreibeDatei(dir, QStringLiteral("pi.txt"), kPi));
+    QCOMPARE(f->windowTitle(), QStringLiteral("Korvinth"));
+    const QString laengeVorher = f.laenge();
+    const QString neu = schreibeDatei(dir, QStringLiteral("neu.txt"), "ganz anderer Text");
+    f->textfeld->setSelectionStart(2);
+    f->textfeld->setSelectionLength(3);
+
+    // The worker reports 40 % and then waits for the cancel.
+    f->ladeText = [wirft](const std::filesystem::path& pfad, LoadProgress& fortschritt) {
+        fortschritt.total = 100;
+        fortschritt.done = 40;
+        warteBis([&] { return fortschritt.cancel.load(); });
+        return wirft ? loadText(pfad, &fortschritt) : std::string("geladen");
+    };
+    QSize gewachsen;
+    bool geklickt = false;
+    Treiber klicker([&] {
+        TwartenForm* warten = wartenfenster();
+        if (!warten || !warten->BAbbrechen->isVisible() || warten->ProgressBar1->value() != 40) {
+            return false;
+        }
+        gewachsen = warten->size();
+        QTest::mouseClick(warten->BAbbrechen, Qt::LeftButton);
+        geklickt = true;
+        return true;
+    });
+    bool ersetzt = false;
+    connect(f->zugang, &Hauptfenster::textWirdErsetzt, [&] { ersetzt = true; });
+    f->LadeDatei(neu);
+
+    QVERIFY(geklickt);
+    QVERIFY(gewachsen.width() > 131 && gewachsen.height() > 28);
+    QVERIFY(f.meldungen.empty());
+    QVERIFY(!ersetzt);
+    QCOMPARE(f->textfeld->text(), kPi);
+    QCOMPARE(f->textfeld->selectionStart(), 2);
+    QCOMPARE(f->textfeld->selectionLength(), 3);
+    QCOMPARE(f.laenge(), laengeVorher);
+    QCOMPARE(f->windowTitle(), QStringLiteral("Korvinth"));
+    QVERIFY(f->piModus);
+    QVERIFY(f->SMPi->isChecked());
+    QTRY_VERIFY(!wartenfensterDa());
+
+    // The next load runs as usual.
+    f->ladeText = [](const std::filesystem::path& pfad, LoadProgress& fortschritt) {
+        return loadText(pfad, &fortschritt);
+    };
+    f->LadeDatei(neu);
+    QCOMPARE(f->textfeld->text(), std::string("ganz anderer Text"));
+    QCOMPARE(f->windowTitle(), QStringLiteral("Lamendra"));
+}
+
+void WindowLoadTest::errorDuringLongLoadKeepsPreviousText() {
+    QTemporaryDir dir;
+    Fenster f;
+    f->LadeDatei(schreibeDatei(dir, QStringLiteral("pi.txt"), kPi));
+    const QString laengeVorher = f.laenge();
+    const QString neu = schreibeDatei(dir, QStringLiteral("neu.txt"), "abc");
+
+    // The worker fails once the wait window shows its progress.
+    std::atomic<bool> fortschrittSichtbar{false};
+    Treiber beobachter([&] {
+        TwartenForm* warten = wartenfenster();
+        fortschrittSichtbar = warten && warten->ProgressBar1->isVisible();
+        return fortschrittSichtbar.load();
+    });
+    f->ladeText = [&](const std::filesystem::path&, LoadProgress&) -> std::string {
+        warteBis([&] { return fortschrittSichtbar.load(); });
+        throw TextLoadError("Beim Lesen der Datei ist ein Ein-/Ausgabefehler aufgetreten.");
+    };
+    f->LadeDatei(neu);
+
+    QVERIFY(fortschrittSichtbar);
+    QCOMPARE(f.meldungen.size(), std::size_t(1));
+    const Meldung& m = f.meldungen[0];
+    QCOMPARE(m.symbol, QMessageBox::Critical);
+    QCOMPARE(m.titel, QStringLiteral("Fehler"));
+    QCOMPARE(m.text,
+             QStringLiteral("Konnte die Datei ") + neu + QStringLiteral("\r\nnicht öffnen"));
+    QCOMPARE(m.info,
+             QStringLiteral("Beim Lesen der Datei ist ein Ein-/Ausgabefehler aufgetreten."));
+    QVERIFY(m.wartenSichtbar);
+    QCOMPARE(f->textfeld->text(), kPi);
+    QCOMPARE(f.laenge(), laengeVorher);
+    QCOMPARE(f->windowTitle(), QStringLiteral("Korvinth"));
+    QVERIFY(f->SMPi->isChecked());
+    QTRY_VERIFY(!wartenfensterDa());
+}
+
+// The steps of a load as a user sees them, from the wait window appearing to
+// its going away, for a text, for an error and for an error found only after
+// reading (a file that is too large as text).
+void WindowLoadTest::visibleStepsInOrder() {
+    QTemporaryDir dir;
+    const QString pi = schreibeDatei(dir, QStringLiteral("pi.txt"), kPi);
+    const QString normal = schreibeDatei(dir, QStringLiteral("n.txt"), "abc");
+    const QString fehlt = dir.filePath(QStringLiteral("fehlt.txt"));
+
+    Fenster f;
+    f->show();
+    std::mutex schutz;
+    std::vector<QString> schritte;
+    auto schritt = [&](const QString& s) {
+        const std::lock_guard<std::mutex> sperre(schutz);
+        schritte.push_back(s);
+    };
+    bool gewachsen = false;
+    // Show and hide of the wait window.
+    const Ereignisfilter filter([&](QObject* o, QEvent* e) {
+        auto* warten = qobject_cast<TwartenForm*>(o);
+        if (!warten) {
+            return;
+        }
+        if (e->type() == QEvent::Show) {
+            schritt(QStringLiteral("warten"));
+        } else if (e->type() == QEvent::Hide) {
+            gewachsen =
+                gewachsen || warten->size() != QSize(131, 28) || warten->BAbbrechen->isVisible();
+            schritt(QStringLiteral("weg"));
+        }
+    });
+    f->ladeText = [&](const std::filesystem::path& pfad, LoadProgress& fortschritt) {
+        schritt(QStringLiteral("lesen"));
+        return loadText(pfad, &fortschritt);
+    };
+    connect(f->textfeld, &TextView::textChanged,
+            [&] { schritt(QStringLiteral("text ") + f.laenge()); });
+    connect(f->SMnormalerText, &QAction::toggled, [&](bool an) {
+        if (an) {
+            schritt(QStringLiteral("normal"));
+        }
+    });
+    connect(f.form.get(), &QWidget::windowTitleChanged,
+            [&](const QString& t) { schritt(QStringLiteral("titel ") + t); });
+    auto meldung = f->meldung;
+    f->meldung = [&](QMessageBox::Icon s, const QString& t, const QString& x, const QString& i) {
+        schritt(QStringLiteral("meldung"));
+        meldung(s, t, x, i);
+    };
+
+    f->LadeDatei(pi);
+    QTRY_VERIFY(!wartenfensterDa());
+    schritte.clear();
+
+    QElapsedTimer uhr;
+    uhr.start();
+    f->LadeDatei(normal);
+    f->LadeDatei(fehlt);
+    const bool kurz = uhr.elapsed() < 500;
+    // The view's change event shows the new length with the previous kind
+    // (pi: "abc" counts one place), then the kind, then label and titles.
+    const QString piLaenge = QString::fromStdString(laengenText("abc", true));
+    const std::vector<QString> erwartet = {
+        QStringLiteral("warten"),           QStringLiteral("lesen"),
+        QStringLiteral("text ") + piLaenge, QStringLiteral("normal"),
+        QStringLiteral("titel Lamendra"),   QStringLiteral("weg"),
+        QStringLiteral("warten"),           QStringLiteral("lesen"),
+        QStringLiteral("meldung"),          QStringLiteral("weg"),
+    };
+    QCOMPARE(schritte, erwartet);
+    QCOMPARE(f.laenge(), QString::fromStdString(laengenText("abc", false)));
+    if (kurz) {
+        // Loads that end within half a second never show more than the label.
+        QVERIFY(!gewachsen);
+    }
+}
+
+// A file dialog confirmed with Enter while its suggestion list is open hands
+// over to the load before the list's owner hides it.
+void WindowLoadTest::popupClosesBeforeTheLoad() {
+    QTemporaryDir dir;
+    Fenster f;
+    f->show();
+    auto* vorschlaege = new QListWidget(f.form.get());
+    vorschlaege->setWindowFlags(Qt::Popup);
+    vorschlaege->addItem(QStringLiteral("pi.txt"));
+    vorschlaege->show();
+    QTRY_COMPARE(QApplication::activePopupWidget(), vorschlaege);
+    std::optional<bool> offenBeimWarten;
+    const Ereignisfilter filter([&](QObject* o, QEvent* e) {
+        if (e->type() == QEvent::Show && qobject_cast<TwartenForm*>(o)) {
+            offenBeimWarten = vorschlaege->isVisible();
+        }
+    });
+    f->LadeDatei(schreibeDatei(dir, QStringLiteral("pi.txt"), kPi));
+    QCOMPARE(offenBeimWarten, std::optional<bool>(false));
+    QCOMPARE(f->textfeld->text(), kPi);
+}
+
+void WindowLoadTest::searchRestoresCursorBeforeItsMessage() {
+    Fenster f;
+    // Large enough to be searched under the wait cursor; the word is missing.
+    f->textfeld->setText(std::string(std::size_t{8} << 20, '7'));
+    f->SMnormalerTextClick();
+    f->EdSuchwort->setText(QStringLiteral("8"));
+    for (bool linear : {true, false}) {
+        f->linearGewaehlt = linear;
+        f.meldungen.clear();
+        f->BSucheClick();
+        QCOMPARE(f.meldungen.size(), std::size_t(1));
+        QCOMPARE(f.meldungen[0].text, QStringLiteral("Der Suchtext wurde nicht gefunden!"));
+        QVERIFY(!f.meldungen[0].sanduhr);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+}
+
+void WindowLoadTest::largeCopyAsksFirst() {
+    Fenster f;
+    auto* ansicht = f->textfeld;
+    constexpr auto kGrenze = static_cast<std::size_t>(TextView::kLargeCopy);
+    ansicht->setText(std::string(kGrenze + 1, 'x'));
+    auto kopiere = [&](std::int64_t laenge) {
+        QApplication::clipboard()->setText(QStringLiteral("vorher"));
+        ansicht->setSelectionStart(0);
+        ansicht->setSelectionLength(laenge);
+        QTest::keyClick(ansicht, Qt::Key_C, Qt::ControlModifier);
+        return QApplication::clipboard()->text().size();
+    };
+
+    QCOMPARE(kopiere(TextView::kLargeCopy), TextView::kLargeCopy); // no question
+    QVERIFY(f.fragen.empty());
+
+    f.antwort = false;
+    QCOMPARE(kopiere(TextView::kLargeCopy + 1), qsizetype(6)); // "vorher" stays
+    QCOMPARE(f.fragen, std::vector<QString>{QStringLiteral(
+                           "Frage: Die Auswahl ist 67.108.865 Zeichen groß. Trotzdem kopieren?")});
+
+    f.antwort = true;
+    QCOMPARE(kopiere(TextView::kLargeCopy + 1), TextView::kLargeCopy + 1);
+    QCOMPARE(f.fragen.size(), std::size_t(2));
+}
+
+QTEST_MAIN(WindowLoadTest)
+#include "window_load_test.moc"
