@@ -1,10 +1,13 @@
-// The pi.txt the build makes with tools/pigen.
+// The pi.txt the build makes with tools/pigen, and pi as published on the
+// web: grouped by spaces, with line breaks.
 
+#include "text/decode.h"
 #include "text/load.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -16,6 +19,60 @@ TEST(PiTxt, HoldsTheFirstMillionDecimalPlacesTruncated) {
     EXPECT_EQ(pi.find("999999"), 762u + 1);
     EXPECT_EQ(pi.substr(999'991 + 1), "5779458151");
     EXPECT_EQ(pi.find_first_not_of("0123456789", 2), std::string::npos);
+}
+
+// The first 100,000 places in groups of ten, a line of 50 or 100 digits.
+std::string grouped(const std::string& digits, std::size_t line, const std::string& gap,
+                    const std::string& lineBreak) {
+    std::string out = "3.";
+    for (std::size_t i = 0; i < digits.size(); i += 10) {
+        if (i > 0) {
+            out += i % line == 0 ? lineBreak : gap;
+        }
+        out += digits.substr(i, 10);
+    }
+    return out + lineBreak;
+}
+
+TEST(GroupedPi, IsClosedUpToItsDigits) {
+    const std::string pi = loadText(TREVALO_PI_TXT);
+    const std::string places = pi.substr(2, 100'000);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"spaces, CR LF every 100", grouped(places, 100, " ", "\r\n")},
+        {"spaces, LF every 50", grouped(places, 50, " ", "\n")},
+        {"tabs, CR", grouped(places, 50, "\t", "\r")},
+        {"no-break spaces, UTF-8", grouped(places, 100, "\xC2\xA0", "\n")},
+        {"no-break spaces, Windows-1252", grouped(places, 100, "\xA0", "\r\n")},
+        {"double gaps", grouped(places, 100, "  ", "\r\n\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = decodeText(c.bytes);
+        ASSERT_EQ(text.size(), 100'002u);
+        EXPECT_EQ(text, "3." + places);
+        // 999999 at decimal place 762: the linear search's position 764.
+        EXPECT_EQ(text.find("999999") + 1, 764u);
+    }
+    EXPECT_EQ(decodeText("3,14 15\r\n92"), "3,141592");
+}
+
+TEST(GroupedPi, OtherTextsStayAsTheyAre) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"3.1415926535 8979x23846\r\n", "3.1415926535 8979x23846\r\n"},
+        {"3.14 15\r\nEnde", "3.14 15\r\nEnde"},
+        {"3. \r\n", "3. \r\n"}, // no digit after the point
+        {"3.-14 15", "3.-14 15"},
+        {" 3.14 15", " 3.14 15"},
+        {"31415 9265", "31415 9265"},
+        {"3.14159265358979", "3.14159265358979"},
+    };
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(decodeText(bytes), text) << bytes;
+    }
 }
 
 } // namespace

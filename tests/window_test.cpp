@@ -392,7 +392,8 @@ void WindowTest::loadSetsKindLabelAndTitle() {
     const QString titel = pi ? QStringLiteral("Korvinth") : QStringLiteral("Lamendra");
     QCOMPARE(f->windowTitle(), titel);
     QCOMPARE(QApplication::applicationDisplayName(), titel);
-    QCOMPARE(f->textfeld->text(), inhalt.toStdString());
+    // Pi loses its white space, the trailing line break included.
+    QCOMPARE(f->textfeld->text(), (pi ? inhalt.trimmed() : inhalt).toStdString());
     QTRY_VERIFY(!wartenfensterDa());
 }
 
