@@ -14,6 +14,8 @@ bool startsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
 
+constexpr std::size_t kUtf16Sample = 1 << 16;
+
 // UTF-16 without a byte order mark shows itself by its NUL bytes: the high
 // byte of every Latin letter, digit and space. Taken as UTF-16 when, in the
 // first 64 KiB, NULs stand at least four times as often on one side of the
@@ -21,7 +23,7 @@ bool startsWith(std::string_view s, std::string_view prefix) {
 // there (a Cyrillic text has that many spaces), so a stray NUL in a text, or
 // the even spread of binary data, is no UTF-16.
 std::optional<Encoding> utf16ByNuls(std::string_view bytes) {
-    const std::size_t pairs = std::min<std::size_t>(bytes.size(), 1 << 16) / 2;
+    const std::size_t pairs = std::min(bytes.size(), kUtf16Sample) / 2;
     std::size_t even = 0;
     std::size_t odd = 0;
     for (std::size_t k = 0; k < pairs; ++k) {
@@ -60,7 +62,7 @@ Detected detect(std::string_view b) {
     if (startsWith(b, "\xFE\xFF"sv)) {
         return {Encoding::Utf16Be, 2};
     }
-    if (b.find('\0') != std::string_view::npos) {
+    if (b.substr(0, kUtf16Sample).find('\0') != std::string_view::npos) {
         if (const auto wide = utf16ByNuls(b)) {
             return {*wide, 0};
         }

@@ -3,10 +3,15 @@
 #include "text/cp1252.h"
 #include "text/load.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <utf8proc.h>
 
 namespace {
+
+const char* const kTooLong = "Mit seinen Zeilenumbrüchen wäre der Text länger als "
+                             "2.147.483.647 Zeichen.";
 
 // The soft hyphen in UTF-8.
 bool isSoftHyphenAt(const std::string& s, std::size_t i) {
@@ -102,10 +107,64 @@ std::string composeWithoutSoftHyphens(std::string utf8) {
     return out;
 }
 
+namespace {
+
+// What one read-only pass finds out: whether anything needs composing (or
+// a soft hyphen dropping), and how many line breaks are a lone CR or LF.
+struct Survey {
+    bool compose = false;
+    std::size_t loneBreaks = 0;
+};
+
+Survey survey(const std::string& s) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    auto equal = [](std::uint64_t x, unsigned char c) {
+        const std::uint64_t y = x ^ (kOnes * c);
+        return (y - kOnes) & ~y & kHighs;
+    };
+    Survey result;
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    while (i < n) {
+        if (i + 8 <= n) {
+            std::uint64_t x;
+            std::memcpy(&x, s.data() + i, 8);
+            if (((x & kHighs) | equal(x, '\r') | equal(x, '\n')) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b == '\r') {
+            if (i + 1 < n && s[i + 1] == '\n') {
+                ++i;
+            } else {
+                ++result.loneBreaks;
+            }
+        } else if (b == '\n') {
+            ++result.loneBreaks;
+        } else if (mayCompose(b) || isSoftHyphenAt(s, i)) {
+            result.compose = true;
+        }
+        ++i;
+    }
+    return result;
+}
+
+} // namespace
+
 std::string normaliseToText(std::string utf8) {
-    std::string text = composeWithoutSoftHyphens(std::move(utf8));
+    const Survey found = survey(utf8);
+    std::string text = found.compose ? composeWithoutSoftHyphens(std::move(utf8)) : std::move(utf8);
     utf8ToCp1252InPlace(text);
-    return normaliseLineBreaks(std::move(text), kMaxTextLength);
+    if (found.loneBreaks > 0) {
+        return normaliseLineBreaks(std::move(text), kMaxTextLength);
+    }
+    if (text.size() > kMaxTextLength) {
+        throw TextLoadError(kTooLong);
+    }
+    return text;
 }
 
 std::string normaliseLineBreaks(std::string text, std::size_t maxLength) {
@@ -124,8 +183,7 @@ std::string normaliseLineBreaks(std::string text, std::size_t maxLength) {
         }
     }
     if (n > maxLength || added > maxLength - n) {
-        throw TextLoadError("Mit seinen Zeilenumbrüchen wäre der Text länger als "
-                            "2.147.483.647 Zeichen.");
+        throw TextLoadError(kTooLong);
     }
     if (added == 0) {
         return text;

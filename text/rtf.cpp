@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // What a control word means to the reader.
@@ -143,44 +147,47 @@ constexpr Entry kWords[] = {
     {"pca", Word::Pca},
 };
 
-// Control words looked up by an FNV-1a hash in an open-addressing table; a
-// document has millions of control words, most of them formatting.
+// The FNV-1a hash of a control word, computed while its letters are read.
+constexpr std::uint32_t kHashStart = 2166136261u;
+inline std::uint32_t hashStep(std::uint32_t h, char c) {
+    return (h ^ static_cast<unsigned char>(c)) * 16777619u;
+}
+
+// Control words looked up by their hash in an open-addressing table; a
+// document has millions of control words, most of them formatting that
+// misses at the first empty slot.
 class WordTable {
 public:
     WordTable() {
         for (const Entry& e : kWords) {
-            std::size_t i = hash(e.word) & kMask;
-            while (slots_[i] != nullptr) {
+            std::uint32_t h = kHashStart;
+            for (const char c : e.word) {
+                h = hashStep(h, c);
+            }
+            std::size_t i = h & kMask;
+            while (slots_[i].entry != nullptr) {
                 i = (i + 1) & kMask;
             }
-            slots_[i] = &e;
+            slots_[i] = {h, &e};
         }
     }
-    const Entry* find(std::string_view word) const {
-        for (std::size_t i = hash(word) & kMask;; i = (i + 1) & kMask) {
-            const Entry* e = slots_[i];
-            if (e == nullptr || e->word == word) {
-                return e;
+    const Entry* find(std::string_view word, std::uint32_t hash) const {
+        for (std::size_t i = hash & kMask;; i = (i + 1) & kMask) {
+            const Slot& s = slots_[i];
+            if (s.entry == nullptr || (s.hash == hash && s.entry->word == word)) {
+                return s.entry;
             }
         }
     }
 
 private:
-    static std::uint32_t hash(std::string_view s) {
-        std::uint32_t h = 2166136261u;
-        for (const char c : s) {
-            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-        }
-        return h;
-    }
-    static constexpr std::size_t kMask = 511;
-    std::array<const Entry*, kMask + 1> slots_{};
+    struct Slot {
+        std::uint32_t hash = 0;
+        const Entry* entry = nullptr;
+    };
+    static constexpr std::size_t kMask = 1023;
+    std::array<Slot, kMask + 1> slots_{};
 };
-
-const WordTable& wordTable() {
-    static const WordTable table;
-    return table;
-}
 
 // The code page of a Windows character set (\fcharset); 0 for none.
 int codePageOfCharset(long charset) {
@@ -282,8 +289,24 @@ inline std::uint64_t bytesEqual(std::uint64_t x, unsigned char c) {
 }
 
 // First index at or after i whose byte is '\\', '{' or '}': what a skipped
-// group must still look at.
+// group must still look at. Pictures in hex fill most of a large document,
+// so this runs 16 bytes a step where SSE2 is there (every x86-64).
 std::size_t findBraceOrBackslash(const char* p, std::size_t i, std::size_t n) {
+#ifdef __SSE2__
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i hit =
+            _mm_or_si128(_mm_cmpeq_epi8(x, backslash),
+                         _mm_or_si128(_mm_cmpeq_epi8(x, open), _mm_cmpeq_epi8(x, close)));
+        const int mask = _mm_movemask_epi8(hit);
+        if (mask != 0) {
+            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
+    }
+#endif
     for (; i + 8 <= n; i += 8) {
         std::uint64_t x;
         std::memcpy(&x, p + i, 8);
@@ -300,6 +323,26 @@ std::size_t findBraceOrBackslash(const char* p, std::size_t i, std::size_t n) {
 // End of a run of plain ASCII text from i: no '\\', '{', '}', CR, LF, NUL
 // and nothing >= 0x80.
 std::size_t endOfAsciiRun(const char* p, std::size_t i, std::size_t n) {
+#ifdef __SSE2__
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i nul = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i hit = _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, backslash), _mm_cmpeq_epi8(x, open)),
+                         _mm_or_si128(_mm_cmpeq_epi8(x, close), _mm_cmpeq_epi8(x, cr))),
+            _mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, nul)));
+        // movemask also takes each byte's high bit: every byte >= 0x80.
+        const int mask = _mm_movemask_epi8(_mm_or_si128(hit, x));
+        if (mask != 0) {
+            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
+    }
+#endif
     for (; i + 8 <= n; i += 8) {
         std::uint64_t x;
         std::memcpy(&x, p + i, 8);
@@ -334,7 +377,7 @@ private:
     void parse();
     void openGroup();
     void closeGroup();
-    bool controlWord(std::string_view word, bool hasParam, long long param);
+    bool controlWord(std::string_view word, std::uint32_t hash, bool hasParam, long long param);
     bool controlSymbol(char c);
     bool writing() const { return group_.dest == Dest::Text && !group_.hidden && !group_.deleted; }
     std::string& sink() { return group_.toNotes ? notes_ : out_; }
@@ -354,6 +397,7 @@ private:
     CodePage& codePage(int number);
     int documentCodePage() const { return ansiCodePage_; }
 
+    const WordTable words_;
     std::string_view in_;
     std::size_t pos_ = 0;
     std::string out_;
@@ -591,8 +635,9 @@ void Parser::closeGroup() {
     }
 }
 
-bool Parser::controlWord(std::string_view word, bool hasParam, long long param) {
-    const Entry* entry = wordTable().find(word);
+bool Parser::controlWord(std::string_view word, std::uint32_t hash, bool hasParam,
+                         long long param) {
+    const Entry* entry = words_.find(word, hash);
     const Word kind = entry == nullptr ? Word::Unknown : entry->kind;
     const bool starred = starred_;
     starred_ = false;
@@ -888,7 +933,9 @@ void Parser::parse() {
             }
             if (isLetter(p[pos_])) {
                 const std::size_t start = pos_;
+                std::uint32_t hash = kHashStart;
                 while (pos_ < n && isLetter(p[pos_])) {
+                    hash = hashStep(hash, p[pos_]);
                     ++pos_;
                 }
                 const std::string_view word = in_.substr(start, pos_ - start);
@@ -907,7 +954,7 @@ void Parser::parse() {
                 if (pos_ < n && p[pos_] == ' ') {
                     ++pos_; // the delimiter belongs to the control word
                 }
-                if (!controlWord(word, hasParam, negative ? -param : param)) {
+                if (!controlWord(word, hash, hasParam, negative ? -param : param)) {
                     return;
                 }
             } else if (!controlSymbol(p[pos_++])) {

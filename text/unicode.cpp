@@ -48,18 +48,24 @@ void appendMixedAsUtf8(std::string& out, std::string_view bytes) {
 
 // The one-pass way for UTF-8 (with stray Windows-1252 bytes) whose every
 // character is in Windows-1252: decoded and converted in place, soft hyphens
-// dropped. Such text is already composed: no character of the code page is a
-// combining mark or changes under NFC (a test checks every pair). Stops at the
-// first other character; `r` is then where it stands and the text before it,
+// dropped, lone CRs and LFs counted (a CR LF pair is no lone one). Such text is already composed:
+// no character of the code page is a combining mark or changes under NFC (a test checks every
+// pair). Stops at the first other character; `r` is then where it stands and the text before it,
 // already converted, is bytes[0, w).
-bool convertInPlace(std::string& s, std::size_t& r, std::size_t& w) {
+bool convertInPlace(std::string& s, std::size_t& r, std::size_t& w, std::size_t& loneBreaks) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    auto equal = [](std::uint64_t x, unsigned char c) {
+        const std::uint64_t y = x ^ (kOnes * c);
+        return (y - kOnes) & ~y & kHighs;
+    };
     auto* p = reinterpret_cast<unsigned char*>(s.data());
     const std::size_t n = s.size();
     while (r < n) {
         if (r + 8 <= n) {
             std::uint64_t block;
             std::memcpy(&block, p + r, 8);
-            if ((block & 0x8080808080808080ULL) == 0) {
+            if (((block & kHighs) | equal(block, '\r') | equal(block, '\n')) == 0) {
                 if (w != r) {
                     std::memcpy(p + w, &block, 8);
                 }
@@ -70,17 +76,25 @@ bool convertInPlace(std::string& s, std::size_t& r, std::size_t& w) {
         }
         const unsigned char b = p[r];
         if (b < 0x80) {
-            p[w++] = b;
-            ++r;
+            if (b == '\r' && r + 1 < n && p[r + 1] == '\n') {
+                p[w++] = b;
+                ++r;
+            } else if (b == '\r' || b == '\n') {
+                ++loneBreaks;
+            }
+            p[w++] = p[r++];
             continue;
         }
         const std::size_t len =
             utf8SequenceLength(std::string_view(reinterpret_cast<const char*>(p + r), n - r));
         int byte;
         if (len == 0) {
-            byte = cp1252ByteOf(cp1252ToUnicode(b));
+            // A stray byte is itself, but for the five undefined ones.
+            const bool undefined = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+            byte = undefined ? static_cast<unsigned char>(kReplacement) : b;
         } else {
-            byte = cp1252ByteOf(decodeUtf8(p + r, len));
+            const char32_t c = decodeUtf8(p + r, len);
+            byte = c >= 0xA0 && c <= 0xFF ? static_cast<int>(c) : cp1252ByteOf(c);
             if (byte < 0) {
                 return false;
             }
@@ -150,9 +164,13 @@ std::string unicodeToText(std::string bytes, std::size_t skip, Encoding encoding
     }
     std::size_t r = skip;
     std::size_t w = 0;
-    if (convertInPlace(bytes, r, w)) {
+    std::size_t loneBreaks = 0;
+    if (convertInPlace(bytes, r, w, loneBreaks)) {
         bytes.resize(w);
-        return normaliseLineBreaks(std::move(bytes), kMaxTextLength);
+        if (loneBreaks > 0) {
+            return normaliseLineBreaks(std::move(bytes), kMaxTextLength);
+        }
+        return bytes; // no longer than the file, which is within the limit
     }
     // A character beyond the code page: the converted start goes back to
     // Unicode (exactly: every byte of it stands for one character, and the
