@@ -403,6 +403,10 @@ TEST(RtfToText, ReadsWhatAPersonSees) {
          "{\\shptxt Im Kasten\\par}}{\\shprslt{\\*\\do\\dobxcolumn{\\dptxbx{\\dptxbxtext Alt}}}}}"
          "nach\\par}",
          "Vor\r\nIm Kasten\r\nnach\r\n"},
+        {"text box in a shape group",
+         "{\\rtf1 a{\\shpgrp{\\*\\shpinst{\\shp{\\*\\shpinst{\\shptxt Eins}}}{\\shp{\\*"
+         "\\shpinst{\\shptxt Zwei}}}}}b}",
+         "a\r\nEins\r\nZwei\r\nb"},
         {"drawing object text box",
          "{\\rtf1 a\\par{\\*\\do\\dobxpage{\\dptxbx{\\dptxbxtext Box}}}b}", "a\r\nBox\r\nb"},
         {"frame in a field result",

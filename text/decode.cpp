@@ -104,7 +104,7 @@ std::string decodeText(std::string bytes) {
     }
     std::string text;
     if (startsWith(bytes, "{\\rtf")) {
-        text = rtfToText(bytes);
+        text = rtfToText(std::move(bytes));
     } else if (isAsciiWithoutBreaks(bytes)) {
         return bytes;
     } else {

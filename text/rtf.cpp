@@ -103,7 +103,12 @@ constexpr Entry kWords[] = {
     {"latentstyles", Word::Skip},
     {"datastore", Word::Skip},
     {"template", Word::Skip},
+    {"bkmkstart", Word::Skip},
+    {"bkmkend", Word::Skip},
+    {"objclass", Word::Skip},
+    {"objname", Word::Skip},
     {"shpinst", Word::Container},
+    {"shpgrp", Word::Container},
     {"do", Word::Container},
     {"shptxt", Word::BoxText},
     {"dptxbxtext", Word::BoxText},
@@ -114,6 +119,7 @@ constexpr Entry kWords[] = {
     {"line", Word::Par},
     {"sect", Word::Par},
     {"page", Word::Page},
+    {"column", Word::Page},
     {"tab", Word::Tab},
     {"cell", Word::Cell},
     {"nestcell", Word::Cell},
@@ -1011,6 +1017,8 @@ std::string rtfToUnicode(std::string_view rtf) {
     return Parser(rtf).run();
 }
 
-std::string rtfToText(std::string_view rtf) {
-    return normaliseToText(rtfToUnicode(rtf));
+std::string rtfToText(std::string rtf) {
+    std::string unicode = rtfToUnicode(rtf);
+    std::string().swap(rtf); // the document's memory goes before normalising needs more
+    return normaliseToText(std::move(unicode));
 }

@@ -36,8 +36,9 @@
 // not call stack: at most kMaxRtfDepth entries of 16 bytes (groups inside a
 // skipped destination only count).
 //
-// Output size <= input size.
-std::string rtfToText(std::string_view rtf);
+// Output size <= input size. Takes the document, to free it before the text
+// is normalised.
+std::string rtfToText(std::string rtf);
 
 // The same as UTF-8, before normalising: the Unicode the reader hands on.
 std::string rtfToUnicode(std::string_view rtf);

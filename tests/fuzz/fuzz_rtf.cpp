@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view rtf(reinterpret_cast<const char*>(data), size);
-    const std::string text = rtfToText(rtf);
+    const std::string text = rtfToText(std::string(rtf));
     if (text.size() > rtf.size()) {
         std::abort();
     }
