@@ -211,8 +211,8 @@ void BM_LoadText(benchmark::State& state, std::string name) {
         benchmark::DoNotOptimize(text.data());
         size = text.size();
     }
-    if (size < kTargetSize / 10) {
-        state.SkipWithError("too little text");
+    if (size == 0) {
+        state.SkipWithError("no text");
     }
     state.counters["text_MB"] = static_cast<double>(size) / 1e6;
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(file)));

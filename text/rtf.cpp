@@ -441,6 +441,12 @@ CodePage& Parser::codePage(int number) {
             return *cp;
         }
     }
+    // A few code pages serve a document; a file that names thousands keeps
+    // only the latest few open.
+    constexpr std::size_t kOpenCodePages = 8;
+    if (codePages_.size() == kOpenCodePages) {
+        codePages_.erase(codePages_.begin());
+    }
     codePages_.push_back(std::make_unique<CodePage>(number));
     return *codePages_.back();
 }
@@ -826,6 +832,10 @@ bool Parser::controlSymbol(char c) {
         }
         pos_ += 2;
         atGroupStart_ = false;
+        if (starred_) {
+            starred_ = false;
+            group_.dest = Dest::Skip; // {\* followed by no control word
+        }
         if (group_.dest == Dest::Skip || consumedAsFallback()) {
             return true;
         }
