@@ -420,7 +420,9 @@ void HelpTest::shippedGuideReadsCleanly() {
     const auto text = leseTextdatei(shippedGuide());
     QVERIFY(text.has_value());
     QVERIFY(text->contains(QStringLiteral("Boyer-Moore")));
-    QVERIFY(!text->contains(QChar::ReplacementCharacter));
+    // The one "�" is the sentence that explains it.
+    QCOMPARE(text->count(QChar::ReplacementCharacter), 1);
+    QVERIFY(text->contains(QStringLiteral("erscheinen als \"\uFFFD\"")));
     const QStringList lines = text->split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QVERIFY2(lines[i].size() <= 76,

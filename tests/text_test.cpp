@@ -1,10 +1,12 @@
 #include "text/cp1252.h"
 #include "text/decode.h"
-#include "text/linebreaks.h"
 #include "text/load.h"
+#include "text/normalise.h"
 #include "text/rtf.h"
+#include "text/unicode.h"
 
 #include <gtest/gtest.h>
+#include <utf8proc.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -71,13 +73,14 @@ TEST(LoadText, DecodesEveryFixture) {
     const std::vector<Decoded> cases = {
         {"utf8_umlauts.txt", "Gr\xFC\xDF"
                              "e, \xC4pfel und 5 \x80"},
-        {"utf8_outside_cp1252.txt", "??3 ?!"},
+        {"utf8_outside_cp1252.txt", "\x81\x81"
+                                    "3 \x81!"},
         {"utf8_bom.txt", "\xD6l"},
         {"cp1252.txt", "Gr\xFC\xDF"
                        "e \x80 \x93zitiert\x94"},
         {"utf16le_bom.txt", "K\xE4se \x80\r\nZeile"},
-        {"utf16be_bom.txt", "Ma\xDF ? ?"},
-        {"utf16le_odd_length.txt", "Ab?"},
+        {"utf16be_bom.txt", "Ma\xDF \x81 \x81"},
+        {"utf16le_odd_length.txt", "Ab\x81"},
         {"lf_only.txt", "eins\r\nzwei\r\n"},
         {"cr_only.txt", "eins\r\nzwei\r\n"},
         // LF CR is two breaks, CR LF one.
@@ -86,16 +89,17 @@ TEST(LoadText, DecodesEveryFixture) {
         {"nul_bytes.bin", "a\0b\0\0c"s},
         {"pi_short.txt", "3.14159265358979"},
         {"rtf_hex_escape.rtf", "K\xE4se und \x80"},
-        {"rtf_unicode.rtf", "5\x80 und ?, ? ok"},
+        {"rtf_unicode.rtf", "5\x80 und \x81, \x81 ok"},
         {"rtf_font_table.rtf", "Text nach den Tabellen"},
         {"rtf_paragraphs.rtf", "fett\r\nkursiv tief weiter\r\nZeile\tSpalte\r\nEnde {}\\ a\xA0"
-                               "b cde"},
+                               "b cd-e"},
         {"rtf_pictures.rtf", "vormittenach"},
-        // Malformed RTF is plain text, here UTF-8 with a break.
-        {"rtf_unbalanced.rtf", "{\\rtf1 offen {\\b Gr\xFC\xDF"
-                               "e}\r\n"},
-        {"rtf_extra_brace.rtf", "{\\rtf1 a}} b"},
-        {"rtf_bad_hex.rtf", "{\\rtf1 \\'zz}"},
+        // A fault ends the reading; the text before it stays. Raw bytes of
+        // RTF are in its code page, here Windows-1252.
+        {"rtf_unbalanced.rtf", "offen Gr\xC3\xBC\xC3\x9F"
+                               "e"},
+        {"rtf_extra_brace.rtf", "a"},
+        {"rtf_bad_hex.rtf", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -169,21 +173,25 @@ TEST(LoadText, DeepRtfNestingUsesNoCallStack) {
     TempDir dir;
     writeFile(dir.path() / "tief.rtf", "{\\rtf1 " + open + "tief" + close + "}");
     EXPECT_EQ(loadText(dir.path() / "tief.rtf"), "tief");
-    // One brace short: malformed, so the bytes themselves are the text.
-    const std::string shallow = "{\\rtf1 " + open + "tief" + close;
-    writeFile(dir.path() / "offen.rtf", shallow);
-    EXPECT_EQ(loadText(dir.path() / "offen.rtf"), shallow);
+    // One brace short: the text up to the end stays.
+    writeFile(dir.path() / "offen.rtf", "{\\rtf1 " + open + "tief" + close);
+    EXPECT_EQ(loadText(dir.path() / "offen.rtf"), "tief");
 }
 
-TEST(RtfToText, NestingBeyondTheLimitIsMalformed) {
+TEST(RtfToText, NestingBeyondTheLimitIsAFault) {
     // The outer group and kMaxRtfDepth - 1 more are the deepest allowed.
     const std::string atLimit =
         "{\\rtf1 " + std::string(kMaxRtfDepth - 1, '{') + "x" + std::string(kMaxRtfDepth, '}');
     EXPECT_EQ(rtfToText(atLimit), "x");
-    // One more: the reader stops at once instead of growing its stack.
+    // One more: the reader stops at once instead of growing its stack, and
+    // keeps what it read.
     const std::string beyond =
-        "{\\rtf1 " + std::string(kMaxRtfDepth, '{') + "x" + std::string(kMaxRtfDepth + 1, '}');
-    EXPECT_FALSE(rtfToText(beyond).has_value());
+        "{\\rtf1 a" + std::string(kMaxRtfDepth, '{') + "x" + std::string(kMaxRtfDepth + 1, '}');
+    EXPECT_EQ(rtfToText(beyond), "a");
+    // Inside a skipped destination groups cost no stack.
+    const std::string skipped = "{\\rtf1 a{\\*\\x" + std::string(kMaxRtfDepth, '{') +
+                                std::string(kMaxRtfDepth + 1, '}') + "b}";
+    EXPECT_EQ(rtfToText(skipped), "ab");
 }
 
 // ---------------------------------------------------------------- decoding
@@ -201,11 +209,11 @@ TEST(DecodeText, AsciiWithoutBreaksIsTakenWithoutCopy) {
 TEST(DecodeText, FastAsciiCheckAgreesWithPlainLoop) {
     auto reference = [](std::string_view s) {
         return std::none_of(s.begin(), s.end(), [](char c) {
-            return static_cast<unsigned char>(c) >= 0x80 || c == '\r' || c == '\n';
+            return static_cast<unsigned char>(c) >= 0x80 || c == '\r' || c == '\n' || c == 0;
         });
     };
     // One offending byte at every place around the block boundaries.
-    for (const char bad : {'\r', '\n', '\x80', '\xFF'}) {
+    for (const char bad : {'\r', '\n', '\x80', '\xFF', '\0'}) {
         for (std::size_t size : {0, 1, 127, 128, 129, 255, 256, 257, 300}) {
             const std::string clean(size, 'a');
             ASSERT_EQ(isAsciiWithoutBreaks(clean), reference(clean));
@@ -220,59 +228,249 @@ TEST(DecodeText, FastAsciiCheckAgreesWithPlainLoop) {
     for (int round = 0; round < 2000; ++round) {
         std::string s(random() % 400, '\0');
         for (char& c : s) {
-            c = static_cast<char>(random() % 1000 == 0 ? random() % 256 : random() % 0x7F);
+            c = static_cast<char>(random() % 1000 == 0 ? random() % 256 : 1 + random() % 0x7E);
         }
         ASSERT_EQ(isAsciiWithoutBreaks(s), reference(s)) << "round " << round;
     }
 }
 
-TEST(DecodeText, OnlyValidUtf8IsReadAsUtf8) {
+TEST(DecodeText, DetectsTheEncoding) {
+    using namespace std::string_literals;
     struct Case {
         const char* name;
         std::string bytes;
         std::string text;
     };
     const std::vector<Case> cases = {
-        {"two bytes", "\xC3\xA4", "\xE4"},
-        {"three bytes", "\xE2\x82\xAC", "\x80"},
-        {"four bytes", "\xF0\x9F\x98\x80", "?"},
-        {"overlong slash", "\xC0\xAF", "\xC0\xAF"},
-        {"overlong three", "\xE0\x80\xAF", "\xE0\x80\xAF"},
+        {"UTF-8, two bytes", "\xC3\xA4", "\xE4"},
+        {"UTF-8, three bytes", "\xE2\x82\xAC", "\x80"},
+        {"UTF-8, four bytes: one replacement", "\xF0\x9F\x98\x80", "\x81"},
+        // Each byte of no valid sequence is Windows-1252, the rest UTF-8.
+        {"Windows-1252 file",
+         "Gr\xFC\xDF"
+         "e \x80",
+         "Gr\xFC\xDF"
+         "e \x80"},
+        {"Windows-1252 line in UTF-8", "\xC3\xBC\r\nM\xFCller\r\n\xC3\xB6",
+         "\xFC\r\nM\xFCller\r\n\xF6"},
+        {"overlong form", "\xC0\xAF", "\xC0\xAF"},
         {"surrogate", "\xED\xA0\x80", "\xED\xA0\x80"},
-        {"past U+10FFFF", "\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", "\xF4\x81\x80\x80"}, // 0x90: undefined
         {"cut off at the end", "a\xE2\x82", "a\xE2\x82"},
-        {"lone continuation", "a\x80z", "a\x80z"},
-        {"valid then invalid", "\xC3\xA4\xFF", "\xC3\xA4\xFF"},
-        {"BOM-less UTF-16 stays bytes", std::string("a\0b\0", 4), std::string("a\0b\0", 4)},
+        {"valid then invalid", "\xC3\xA4\xFF", "\xE4\xFF"},
+        {"undefined Windows-1252 bytes", "\x81\x8D\x8F\x90\x9D", std::string(5, '\x81')},
+        {"C1 controls of the undefined bytes", "\xC2\x81\xC2\x9D", "\x81\x81"},
+        {"U+FFFD", "\xEF\xBF\xBD", "\x81"},
+        {"literal question mark stays", "Warum?", "Warum?"},
         {"BOM only", "\xEF\xBB\xBF", ""},
-        {"UTF-8 BOM, malformed rest", "\xEF\xBB\xBF\xFF", "?"},
+        {"UTF-8 BOM, stray byte", "\xEF\xBB\xBF\xFFx", "\xFFx"},
         {"RTF after a BOM is plain text", "\xEF\xBB\xBF{\\rtf1 a}", "{\\rtf1 a}"},
+        // UTF-16 without a mark, by its NUL bytes.
+        {"UTF-16LE without BOM", "K\0\xE4\0s\0e\0\n\0"s, "K\xE4se\r\n"},
+        {"UTF-16BE without BOM", "\0K\0\xE4\0s\0e"s, "K\xE4se"},
+        {"UTF-16 without BOM, Cyrillic", "\x03\x04M\0a\0"s, "\x81Ma"},
+        {"stray NULs are no UTF-16", "a\0b\0\0c"s, "a\0b\0\0c"s},
+        {"one NUL in a text", "abc\0defgh"s, "abc\0defgh"s},
+        {"UTF-16LE surrogate pair", "\xFF\xFE\x3D\xD8\x00\xDE!\0"s, "\x81!"},
+        {"UTF-16LE lone surrogate", "\xFF\xFE\x3D\xD8!\0"s, "\x81!"},
+        {"UTF-32LE with BOM", "\xFF\xFE\0\0\xE4\0\0\0\xC0\x03\0\0\x00\xF6\x01\0"s, "\xE4\x81\x81"},
+        {"UTF-32BE with BOM", "\0\0\xFE\xFF\0\0\0\xE4\0\0\0a"s,
+         "\xE4"
+         "a"},
+        {"UTF-32 past U+10FFFF, cut off", "\xFF\xFE\0\0\0\0\x11\0a"s, "\x81\x81"},
+        // Composed (NFC) before the conversion.
+        {"decomposed umlauts", "Mu\xCC\x88ller A\xCC\x8A", "M\xFCller \xC5"},
+        {"decomposed in UTF-16", "\xFF\xFEu\0\x08\x03"s, "\xFC"},
+        {"composed beyond the code page", "c\xCC\x8C", "\x81"},
+        {"mark without a base", "\xCC\x88x", "\x81x"},
+        // Soft hyphens are dropped in every encoding.
+        {"soft hyphen UTF-8",
+         "Sil\xC2\xAD"
+         "be",
+         "Silbe"},
+        {"soft hyphen Windows-1252",
+         "Sil\xAD"
+         "be \xFC",
+         "Silbe \xFC"},
+        {"soft hyphen UTF-16", "\xFF\xFEy\0\xAD\0z\0"s, "yz"},
+        {"soft hyphen before a mark", "u\xC2\xAD\xCC\x88", "\xFC"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(decodeText(c.bytes), c.text) << c.name;
     }
 }
 
+// The one-pass conversion of UTF-8 and Windows-1252 must equal the plain
+// pipeline: every byte to Unicode, then normalised and converted.
+TEST(DecodeText, OnePassAgreesWithThePipeline) {
+    auto reference = [](const std::string& bytes) {
+        std::string utf8;
+        std::string_view rest = bytes;
+        while (!rest.empty()) {
+            const std::size_t len = utf8SequenceLength(rest);
+            if (len == 0) {
+                appendUtf8(utf8, cp1252ToUnicode(static_cast<unsigned char>(rest[0])));
+                rest.remove_prefix(1);
+            } else {
+                utf8.append(rest.data(), len);
+                rest.remove_prefix(len);
+            }
+        }
+        return normaliseToText(utf8);
+    };
+    // Pieces that meet the fast path's edges: ASCII runs of every length,
+    // stray bytes, characters in and beyond the code page, marks, breaks.
+    const std::vector<std::string> pieces = {
+        "a",        "abcdefghij",   "\r",           "\n",       "\r\n",
+        "\xC3\xBC", "\xFC",         "\x80",         "\x81",     "\xAD",
+        "\xC2\xAD", "\xE2\x82\xAC", "\xCC\x88",     "\xCF\x80", "\xF0\x9F\x98\x80",
+        "\xE2",     "\xC2\x81",     "\xEF\xBF\xBD", "u",        " ",
+        "\xC3",     "\xE4\xB8\x80"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 5000; ++round) {
+        std::string bytes;
+        const int count = static_cast<int>(random() % 24);
+        for (int k = 0; k < count; ++k) {
+            bytes += pieces[random() % pieces.size()];
+        }
+        ASSERT_EQ(unicodeToText(bytes, 0, Encoding::Utf8), reference(bytes))
+            << ::testing::PrintToString(bytes);
+    }
+}
+
+// Why the one pass may skip composing: no character of Windows-1252 changes
+// under NFC, and no two of them compose.
+TEST(DecodeText, Cp1252TextIsAlreadyComposed) {
+    std::string pairs;
+    for (int a = 0; a < 256; ++a) {
+        for (int b = 0; b < 256; ++b) {
+            appendUtf8(pairs, cp1252ToUnicode(static_cast<unsigned char>(a == 0 ? 1 : a)));
+            appendUtf8(pairs, cp1252ToUnicode(static_cast<unsigned char>(b == 0 ? 1 : b)));
+        }
+    }
+    utf8proc_uint8_t* composed = nullptr;
+    const auto len =
+        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(pairs.data()),
+                     static_cast<utf8proc_ssize_t>(pairs.size()), &composed,
+                     static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+    ASSERT_GT(len, 0);
+    const std::string result(reinterpret_cast<const char*>(composed),
+                             static_cast<std::size_t>(len));
+    std::free(composed);
+    EXPECT_TRUE(result == pairs);
+}
+
+TEST(DecodeText, ComposingKeepsLongStretchesBounded) {
+    // 300,000 ideographs without ASCII and a decomposed umlaut at the end.
+    std::string text;
+    for (int i = 0; i < 300'000; ++i) {
+        text += "\xE4\xB8\x80";
+    }
+    text += "u\xCC\x88";
+    const std::string composed = composeWithoutSoftHyphens(text);
+    EXPECT_EQ(composed.size(), text.size() - 1);
+    EXPECT_EQ(composed.substr(composed.size() - 2), "\xC3\xBC");
+}
+
 // ---------------------------------------------------------------- RTF
 
-TEST(RtfToText, ConvertsControlWordsAndGroups) {
+TEST(RtfToText, ReadsWhatAPersonSees) {
     struct Case {
         const char* name;
         const char* rtf;
         const char* text;
     };
     const std::vector<Case> cases = {
+        // Tables: cells separated by a tab, rows ending with CR LF.
+        {"table",
+         "{\\rtf1\\trowd\\intbl Jahr\\cell Ereignis\\cell\\row\\intbl 1919\\cell "
+         "Verfassung\\cell\\row\\pard Danach\\par}",
+         "Jahr\tEreignis\r\n1919\tVerfassung\r\nDanach\r\n"},
+        {"cell ending with \\par",
+         "{\\rtf1{\\pard\\intbl a\\par\\cell}{\\pard\\intbl b\\par\\cell}"
+         "\\row}",
+         "a\tb\r\n"},
+        {"two paragraphs in a cell", "{\\rtf1\\intbl a\\par b\\cell c\\cell\\row}",
+         "a\r\nb\tc\r\n"},
+        {"empty cells", "{\\rtf1\\intbl\\cell x\\cell\\cell\\row}", "\tx\t\r\n"},
+        {"nested table",
+         "{\\rtf1\\intbl 1923\\cell\\itap2 Inflation\\nestcell Putsch\\nestcell"
+         "{\\*\\nesttableprops\\trowd\\nestrow}{\\nonesttables\\par}\\itap1 Ende\\cell\\row}",
+         "1923\tInflation\tPutsch\r\nEnde\r\n"},
+        // Text boxes and frames: their own paragraph where they are anchored.
+        {"Word text box",
+         "{\\rtf1 Vor{\\shp{\\*\\shpinst\\shpleft0{\\sp{\\sn shapeType}{\\sv 202}}"
+         "{\\shptxt Im Kasten\\par}}{\\shprslt{\\*\\do\\dobxcolumn{\\dptxbx{\\dptxbxtext Alt}}}}}"
+         "nach\\par}",
+         "Vor\r\nIm Kasten\r\nnach\r\n"},
+        {"text box in a shape group",
+         "{\\rtf1 a{\\shpgrp{\\*\\shpinst{\\shp{\\*\\shpinst{\\shptxt Eins}}}{\\shp{\\*"
+         "\\shpinst{\\shptxt Zwei}}}}}b}",
+         "a\r\nEins\r\nZwei\r\nb"},
+        {"drawing object text box",
+         "{\\rtf1 a\\par{\\*\\do\\dobxpage{\\dptxbx{\\dptxbxtext Box}}}b}", "a\r\nBox\r\nb"},
+        {"frame in a field result",
+         "{\\rtf1{\\field{\\*\\fldinst SHAPE }{\\fldrslt{\\shp{\\*\\shpinst{\\shptxt "
+         "Rahmen}}}}}Text}",
+         "Rahmen\r\nText"},
+        // Hidden text and tracked deletions are left out.
+        {"hidden text", "{\\rtf1 L\\'f6sung zu 1:{\\v  L\\'f6sung: 7} 14\\v  x\\v0  y}",
+         "L\xF6sung zu 1: 14 y"},
+        {"hidden paragraph", "{\\rtf1 a\\par{\\v b\\par}c}", "a\r\nc"},
+        {"\\plain ends hidden text", "{\\rtf1\\v a\\plain b}", "b"},
+        {"tracked deletion", "{\\rtf1 alt{\\deleted\\revauthdel1 weg}{\\revised neu}}", "altneu"},
+        // Footnotes: with or without \*, after the text, each on its own.
+        {"footnote of LibreOffice and pandoc",
+         "{\\rtf1 Satz{\\super\\chftn}{\\*\\footnote\\chftn\\~\\pard Note eins.} weiter.\\par "
+         "Zwei{\\*\\footnote\\pard\\tab Note zwei.\\par}.\\par}",
+         "Satz weiter.\r\nZwei.\r\nNote eins.\r\nNote zwei.\r\n"},
+        {"footnote of Word", "{\\rtf1 Text{\\footnote\\pard{\\super\\chftn} Die Note.} Ende}",
+         "Text Ende\r\nDie Note.\r\n"},
+        {"hidden footnote mark context", "{\\rtf1{\\v x{\\footnote n}}y}", "y\r\nn\r\n"},
+        // An unknown destination drops only itself.
+        {"\\* destination skipped", "{\\rtf1 a{\\*\\unknown b{c}}d}", "ad"},
+        {"\\* in the middle of a group", "{\\rtf1{\\b fett \\*\\unbekannt weiter} Ende}",
+         "fett weiter Ende"},
+        {"\\* at the top level", "{\\rtf1\\ansi\\*\\unbekannt Text}", "Text"},
+        {"{\\* followed by text", "{\\rtf1 a{\\* b}c}", "ac"},
+        {"known word after \\*", "{\\rtf1 a{\\*\\footnote n}b}", "ab\r\nn\r\n"},
+        // Special characters.
+        {"non-breaking hyphen", "{\\rtf1 Baden\\_W\\'fcrttemberg}", "Baden-W\xFCrttemberg"},
+        {"no-break space", "{\\rtf1 a\\~b}",
+         "a\xA0"
+         "b"},
+        {"soft hyphens in every form", "{\\rtf1 Sil\\-be Sil\\'adbe Sil\\u173?be}",
+         "Silbe Silbe Silbe"},
+        // Code pages of the document and the fonts.
+        {"\\ansicpg1250", "{\\rtf1\\ansi\\ansicpg1250 \\'c8l\\'e1nek}", "\x81l\xE1nek"},
+        {"\\fcharset of the font",
+         "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset238 Arial CE;}}\\f1\\'e8\\f0\\'e8}",
+         "\x81\xE8"},
+        {"Symbol bullet", "{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}{\\f1\\'b7}\\tab a}",
+         "\x95\ta"},
+        {"Symbol bullet as \\u", "{\\rtf1{\\fonttbl{\\f1\\fnil Symbol;}}{\\f1\\u-3913?}}", "\x95"},
+        {"Wingdings check mark",
+         "{\\rtf1{\\fonttbl{\\f5\\fnil\\fcharset2 Wingdings;}}{\\f5\\'fc} "
+         "{\\f5\\u252\\'fc}{\\f5 J}}",
+         "\x81 \x81\x81"},
+        {"symbol font, real character and space kept",
+         "{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}{\\f1 \\u8226? }}", "\x95 "},
+        // Unicode.
+        {"\\uN with fallback", "{\\rtf1\\u8364\\'80x}", "\x80x"},
+        {"surrogate pair is one character", "{\\rtf1\\u-10179?\\u-8704?!}", "\x81!"},
+        {"lone surrogate", "{\\rtf1\\u-10179? x}", "\x81 x"},
+        {"beyond the code page", "{\\rtf1 Warum? \\u960?}", "Warum? \x81"},
+        {"decomposed", "{\\rtf1 u\\u776?}", "\xFC"},
+        // Breaks and the rest.
+        {"page and section breaks", "{\\rtf1 a\\page b\\par\\page c\\sect d}", "a\r\nb\r\nc\r\nd"},
         {"delimiter space is eaten", "{\\rtf1 \\b fett\\b0  dann}", "fett dann"},
         {"numeric parameter ends word", "{\\rtf1\\fs24x}", "x"},
         {"negative parameter", "{\\rtf1\\li-360 x}", "x"},
         {"hyphen without digits is text", "{\\rtf1\\b-x}", "-x"},
         {"\\uc0 has no fallback", "{\\rtf1\\uc0\\u228 x}", "\xE4x"},
-        {"fallback \\'hh is skipped", "{\\rtf1\\u8364\\'80x}", "\x80x"},
         {"fallback ends at group end", "{\\rtf1{\\uc3\\u228 a}bc}",
          "\xE4"
          "bc"},
-        {"\\u beyond the code page", "{\\rtf1\\u1082?}", "?"},
-        {"\\* destination skipped", "{\\rtf1 a{\\*\\unknown b{c}}d}", "ad"},
         {"destination later in group", "{\\rtf1 a{\\f1\\fonttbl b}c}", "ac"},
         {"\\bin data may hold braces", "{\\rtf1{\\pict\\bin3 {}\\}x}", "x"},
         {"\\bin is one fallback character", "{\\rtf1\\u228\\bin1 ?x}", "\xE4x"},
@@ -280,28 +478,75 @@ TEST(RtfToText, ConvertsControlWordsAndGroups) {
         {"raw breaks are no text", "{\\rtf1 a\r\nb\rc\nd}", "abcd"},
         {"symbols", "{\\rtf1\\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote\\bullet}",
          "\x97\x96\x91\x92\x93\x94\x95"},
-        {"trailing white space after the end", "{\\rtf1 a}\r\n \0", "a"},
         {"footer skipped", "{\\rtf1 a{\\footer b}c}", "ac"},
         {"object shows its result", "{\\rtf1 a{\\object{\\*\\objdata 0102}{\\result b}}c}", "abc"},
         {"field shows its result", "{\\rtf1{\\field{\\fldinst HYPERLINK x}{\\fldrslt Link}}}",
          "Link"},
+        {"list text stays", "{\\rtf1{\\listtext\\'95\\tab}Punkt\\par}", "\x95\tPunkt\r\n"},
     };
     for (const auto& c : cases) {
-        const auto text = rtfToText(c.rtf);
-        ASSERT_TRUE(text.has_value()) << c.name;
-        EXPECT_EQ(*text, c.text) << c.name;
+        EXPECT_EQ(rtfToText(c.rtf), c.text) << c.name;
     }
 }
 
-TEST(RtfToText, RefusesMalformed) {
-    const std::vector<std::pair<const char*, const char*>> cases = {
-        {"end inside a group", "{\\rtf1 a{b}"},        {"extra closing brace", "{\\rtf1 a}}"},
-        {"text after the end", "{\\rtf1 a}b"},         {"backslash at the end", "{\\rtf1 a\\"},
-        {"hex escape cut off", "{\\rtf1 \\'4"},        {"hex escape not hex", "{\\rtf1 \\'g0}"},
-        {"\\bin past the end", "{\\rtf1 \\bin99 ab}"},
+TEST(RtfToText, DecodesCodePagesWithIconv) {
+    struct Case {
+        const char* name;
+        const char* rtf;
+        const char* utf8;
     };
-    for (const auto& [name, rtf] : cases) {
-        EXPECT_FALSE(rtfToText(rtf).has_value()) << name;
+    const std::vector<Case> cases = {
+        {"1250", "{\\rtf1\\ansi\\ansicpg1250 \\'c8l\\'e1nek, \\'a3\\'f3d\\'9f}",
+         "\u010Cl\u00E1nek, \u0141\u00F3d\u017A"},
+        {"1251", "{\\rtf1\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}",
+         "\u041F\u0440\u0438\u0432\u0435\u0442"},
+        {"1253 by \\fcharset161",
+         "{\\rtf1{\\fonttbl{\\f2\\fcharset161 Arial Greek;}}\\f2\\'e1\\'e2}", "\u03B1\u03B2"},
+        {"1254 by \\cpg", "{\\rtf1{\\fonttbl{\\f0\\cpg1254 Arial;}}\\f0\\'f0\\'fd\\'fe}",
+         "\u011F\u0131\u015F"},
+        {"932, two bytes a character",
+         "{\\rtf1{\\fonttbl{\\f1\\fcharset128 MS Mincho;}}\\f1\\'82\\'a0x}", "\u3042x"},
+        {"932, trail byte written as a letter", "{\\rtf1\\ansicpg932 \\'83A}", "\u30A2"},
+        {"936", "{\\rtf1\\ansicpg936 \\'c4\\'e3\\'ba\\'c3}", "\u4F60\u597D"},
+        {"raw bytes in the code page", "{\\rtf1\\ansicpg1251 \xcf}", "\u041F"},
+        {"group end restores the font",
+         "{\\rtf1{\\fonttbl{\\f0 A;}{\\f1\\fcharset204 B;}}\\f0{\\f1\\'e4}\\'e4}", "\u0434\u00E4"},
+        {"undefined byte", "{\\rtf1\\ansicpg1253 \\'aa}", "\uFFFD"},
+        {"unknown code page reads as 1252", "{\\rtf1\\ansicpg77777 \\'e4}", "\u00E4"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rtfToUnicode(c.rtf), c.utf8) << c.name;
+    }
+}
+
+TEST(RtfToText, AFaultKeepsTheTextBeforeIt) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"{\\rtf1 a{b}", "ab"},
+        {"{\\rtf1 a}}b", "a"},
+        {"{\\rtf1 a}b", "a"},
+        {"{\\rtf1 a\\par b\\", "a\r\nb"},
+        {"{\\rtf1 a\\'4", "a"},
+        {"{\\rtf1 a\\'g0 b}", "a"},
+        {"{\\rtf1 a\\bin99 ab}", "a"},
+        {"{\\rtf1 a{\\*\\footnote n", "a\r\nn\r\n"},
+        {"{\\rtf1 a\\u-10179", "a\x81"},
+        {"{\\rtf1 a\\par\\trowd\\intbl x\\cell y", "a\r\nx\ty"},
+    };
+    for (const auto& [rtf, text] : cases) {
+        EXPECT_EQ(rtfToText(rtf), text) << rtf;
+    }
+}
+
+// Made once with LibreOffice (headless --convert-to rtf, from
+// worksheet.fodt) and with pandoc (from worksheet.md); the .txt beside each
+// is the text a person sees, in UTF-8 with LF and "�" for what Windows-1252
+// lacks, so the same loader reads it as plain text.
+TEST(LoadText, ReadsWorksheetsAsAPersonSeesThem) {
+    for (const char* name : {"worksheet_libreoffice", "worksheet_pandoc"}) {
+        SCOPED_TRACE(name);
+        const std::string text = loadText(fixture(std::string(name) + ".rtf"));
+        EXPECT_EQ(text, loadText(fixture(std::string(name) + ".txt")));
+        EXPECT_EQ(text.find_first_of("{}\\"), std::string::npos); // no markup
     }
 }
 
@@ -322,16 +567,32 @@ TEST(NormaliseLineBreaks, ChecksTheLimitOnTheGrownText) {
 // ---------------------------------------------------------------- search word
 
 TEST(SearchWord, ConvertsLikeTheText) {
-    EXPECT_EQ(utf16ToCp1252(u"Gr\u00FC\u00DF"
-                            u"e 5\u20AC \U0001F600"),
-              "Gr\xFC\xDF"
-              "e 5\x80 ?");
-    EXPECT_EQ(utf8ToCp1252("Gr\u00FC\u00DF"
-                           "e 5\u20AC \U0001F600"),
-              "Gr\xFC\xDF"
-              "e 5\x80 ?");
-    EXPECT_EQ(utf16ToCp1252(u"\xD800x"), "?x"); // lone surrogate
-    EXPECT_EQ(utf8ToCp1252("\xFFx"), "?x");
+    struct Case {
+        const char* name;
+        std::u16string word;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"code page",
+         u"Gr\u00FC\u00DF"
+         u"e 5\u20AC",
+         "Gr\xFC\xDF"
+         "e 5\x80"},
+        {"outside: the replacement, never '?'", u"\u03C0 \U0001F600", "\x81 \x81"},
+        {"lone surrogate", u"\xD800x", "\x81x"},
+        {"decomposed", u"Mu\u0308ller", "M\xFCller"},
+        {"soft hyphen", u"Sil\u00ADbe", "Silbe"},
+        {"undefined code point", u"\u0081", "\x81"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(utf16ToText(c.word), c.bytes) << c.name;
+    }
+    // The word finds the character in a loaded text, and "?" does not.
+    const std::string text = decodeText("Warum? \xCF\x80 Mu\xCC\x88ller");
+    EXPECT_EQ(text.find(utf16ToText(u"\u03C0")), 7u);
+    EXPECT_EQ(text.find(utf16ToText(u"M\u00FCller")), 9u);
+    EXPECT_EQ(text.find(utf16ToText(u"?")), 5u);
+    EXPECT_EQ(cp1252ToUnicode(static_cast<unsigned char>(kReplacement)), u'\uFFFD');
 }
 
 } // namespace

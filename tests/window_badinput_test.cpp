@@ -223,26 +223,29 @@ void WindowBadInputTest::badFile_data() {
         << Art::GeloeschtVorDemLesen << QByteArray("Wort") << false << keiner << QString()
         << QString();
 
-    // Bytes that are no UTF-8 are Windows-1252 as they stand, NUL included.
+    // Bytes of no valid UTF-8 sequence are Windows-1252, NUL included.
     const QByteArray binaer("\0\x01\x02Wort\0\xff\0", 10);
     laedt("binary with NUL bytes", binaer, binaer, "Wort", "4");
     const QByteArray kaputt("Gr\xc3\xb6\xc3"
                             "e Wort \xc3\x28");
-    laedt("invalid UTF-8", kaputt, kaputt, "Wort", "8");
-    // The last odd byte is one '?'.
+    laedt("invalid UTF-8", kaputt,
+          QByteArray("Gr\xf6\xc3"
+                     "e Wort \xc3\x28"),
+          "Wort", "7");
+    // The last odd byte is one replacement character (0x81).
     laedt("UTF-16 with an odd byte count",
           QByteArray("\xff\xfe"
                      "a\0 \0W\0o\0r\0t\0\xe4\0x",
                      17),
-          QByteArray("a Wort\xe4?"), "Wort", "3");
-    // Malformed RTF is read as plain text.
+          QByteArray("a Wort\xe4\x81"), "Wort", "3");
+    // Malformed RTF is read up to its fault, never shown as markup.
     const QByteArray offen("{\\rtf1 Das Wort {\\b fett}");
-    laedt("malformed RTF", offen, offen, "Wort", "12");
+    laedt("malformed RTF", offen, "Das Wort fett", "Wort", "5");
     laedt("RTF nested 100,000 groups deep",
           "{\\rtf1 " + wiederholt('{', 100000) + "tief Wort" + wiederholt('}', 100001), "tief Wort",
           "Wort", "6");
     const QByteArray tiefOffen = "{\\rtf1 " + wiederholt('{', 100000) + "Wort";
-    laedt("RTF nested 100,000 groups deep, never closed", tiefOffen, tiefOffen, "Wort", "100.008");
+    laedt("RTF nested 100,000 groups deep, never closed", tiefOffen, "Wort", "Wort", "1");
 }
 
 void WindowBadInputTest::badFile() {

@@ -412,7 +412,8 @@ void WindowTest::loadSetsKindLabelAndTitle() {
     // The title is the main window's alone: Qt would append a display name
     // to every other window's title.
     QCOMPARE(QApplication::applicationDisplayName(), QCoreApplication::applicationName());
-    QCOMPARE(f->textfeld->text(), inhalt.toStdString());
+    // Pi loses its white space, the trailing line break included.
+    QCOMPARE(f->textfeld->text(), (pi ? inhalt.trimmed() : inhalt).toStdString());
     QTRY_VERIFY(!wartenfensterDa());
 }
 

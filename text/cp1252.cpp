@@ -1,17 +1,18 @@
 #include "text/cp1252.h"
 
-#include "text/unicode.h"
-
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
-// 0x80..0x9F; the rest of the code page equals Latin-1.
+// 0x80..0x9F; the rest of the code page equals Latin-1. The undefined bytes
+// are U+FFFD.
 constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, //
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, //
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, //
+    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178, //
 };
 
 } // namespace
@@ -23,44 +24,76 @@ char16_t cp1252ToUnicode(unsigned char byte) {
     return byte;
 }
 
-char unicodeToCp1252(char32_t c) {
+int cp1252ByteOf(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-        return static_cast<char>(c);
+        return static_cast<int>(c);
+    }
+    if (c == 0xFFFD || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
+        return static_cast<unsigned char>(kReplacement);
+    }
+    if (c < 0x152 || c > 0x2122) {
+        return -1;
     }
     for (std::size_t i = 0; i < kHigh.size(); ++i) {
         if (kHigh[i] == c) {
-            return static_cast<char>(0x80 + i);
+            return static_cast<int>(0x80 + i);
         }
     }
-    return '?';
+    return -1;
 }
 
-std::string utf16ToCp1252(std::u16string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    appendUtf16AsCp1252(out, s.size(), [s](std::size_t k) { return s[k]; });
-    return out;
+char unicodeToCp1252(char32_t c) {
+    const int byte = cp1252ByteOf(c);
+    return byte < 0 ? kReplacement : static_cast<char>(byte);
 }
 
-std::string utf8ToCp1252(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    while (!s.empty()) {
-        const std::size_t len = utf8SequenceLength(s);
-        if (len == 0) {
-            out.push_back('?'); // one per malformed byte, then resynchronise
-            s.remove_prefix(1);
+void utf8ToCp1252InPlace(std::string& text) {
+    char* const p = text.data();
+    const std::size_t n = text.size();
+    std::size_t r = 0;
+    std::size_t w = 0;
+    while (r < n) {
+        // ASCII eight bytes at a time: the common case.
+        if (r + 8 <= n) {
+            std::uint64_t block;
+            std::memcpy(&block, p + r, 8);
+            if ((block & 0x8080808080808080ULL) == 0) {
+                std::memcpy(p + w, &block, 8);
+                r += 8;
+                w += 8;
+                continue;
+            }
+        }
+        const auto b = static_cast<unsigned char>(p[r]);
+        if (b < 0x80) {
+            p[w++] = static_cast<char>(b);
+            ++r;
             continue;
         }
-        const auto lead = static_cast<unsigned char>(s[0]);
-        char32_t c = len == 1 ? lead : lead & (0x7F >> len);
-        for (std::size_t k = 1; k < len; ++k) {
-            c = (c << 6) | (static_cast<unsigned char>(s[k]) & 0x3F);
+        std::size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+        if (len == 0 || len > n - r) {
+            p[w++] = kReplacement;
+            ++r;
+            continue;
         }
-        out.push_back(unicodeToCp1252(c));
-        s.remove_prefix(len);
+        char32_t c = b & (0x7F >> len);
+        for (std::size_t k = 1; k < len; ++k) {
+            const auto t = static_cast<unsigned char>(p[r + k]);
+            if ((t & 0xC0) != 0x80) {
+                len = 0;
+                break;
+            }
+            c = (c << 6) | (t & 0x3F);
+        }
+        if (len == 0) {
+            p[w++] = kReplacement;
+            ++r;
+            continue;
+        }
+        p[w++] = unicodeToCp1252(c);
+        r += len;
     }
-    return out;
+    text.resize(w);
 }
 
 std::u16string cp1252ToUtf16(std::string_view s) {

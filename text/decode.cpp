@@ -1,12 +1,12 @@
 #include "text/decode.h"
 
-#include "text/cp1252.h"
-#include "text/linebreaks.h"
-#include "text/load.h"
+#include "text/groupedpi.h"
 #include "text/rtf.h"
 #include "text/unicode.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 
 namespace {
 
@@ -14,14 +14,60 @@ bool startsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
 
-bool hasNonAscii(std::string_view s) {
-    return std::any_of(s.begin(), s.end(),
-                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+constexpr std::size_t kUtf16Sample = 1 << 16;
+
+// UTF-16 without a byte order mark shows itself by its NUL bytes: the high
+// byte of every Latin letter, digit and space. Taken as UTF-16 when, in the
+// first 64 KiB, NULs stand at least four times as often on one side of the
+// byte pairs as on the other and fill at least two pairs and one pair in 8
+// there (a Cyrillic text has that many spaces), so a stray NUL in a text, or
+// the even spread of binary data, is no UTF-16.
+std::optional<Encoding> utf16ByNuls(std::string_view bytes) {
+    const std::size_t pairs = std::min(bytes.size(), kUtf16Sample) / 2;
+    std::size_t even = 0;
+    std::size_t odd = 0;
+    for (std::size_t k = 0; k < pairs; ++k) {
+        even += bytes[2 * k] == '\0';
+        odd += bytes[2 * k + 1] == '\0';
+    }
+    if (odd >= 2 && odd >= 4 * even && odd * 8 >= pairs) {
+        return Encoding::Utf16Le;
+    }
+    if (even >= 2 && even >= 4 * odd && even * 8 >= pairs) {
+        return Encoding::Utf16Be;
+    }
+    return std::nullopt;
 }
 
-// Frees a string's memory now rather than at the end of the scope.
-void release(std::string& s) {
-    std::string().swap(s);
+struct Detected {
+    Encoding encoding;
+    std::size_t bom; // bytes of the byte order mark, dropped
+};
+
+Detected detect(std::string_view b) {
+    using namespace std::string_view_literals;
+    // UTF-32 first: its little-endian mark begins with UTF-16's.
+    if (startsWith(b, "\xFF\xFE\0\0"sv)) {
+        return {Encoding::Utf32Le, 4};
+    }
+    if (startsWith(b, "\0\0\xFE\xFF"sv)) {
+        return {Encoding::Utf32Be, 4};
+    }
+    if (startsWith(b, "\xEF\xBB\xBF"sv)) {
+        return {Encoding::Utf8, 3};
+    }
+    if (startsWith(b, "\xFF\xFE"sv)) {
+        return {Encoding::Utf16Le, 2};
+    }
+    if (startsWith(b, "\xFE\xFF"sv)) {
+        return {Encoding::Utf16Be, 2};
+    }
+    if (b.substr(0, kUtf16Sample).find('\0') != std::string_view::npos) {
+        if (const auto wide = utf16ByNuls(b)) {
+            return {*wide, 0};
+        }
+    }
+    return {Encoding::Utf8, 0};
 }
 
 } // namespace
@@ -36,14 +82,14 @@ bool isAsciiWithoutBreaks(std::string_view bytes) {
         unsigned char bad = 0;
         for (std::size_t k = 0; k < kBlock; ++k) {
             const unsigned char c = p[i + k];
-            bad |= static_cast<unsigned char>((c >> 7) | (c == '\r') | (c == '\n'));
+            bad |= static_cast<unsigned char>((c >> 7) | (c == '\r') | (c == '\n') | (c == 0));
         }
         if (bad != 0) {
             return false;
         }
     }
     for (; i < n; ++i) {
-        if (p[i] >= 0x80 || p[i] == '\r' || p[i] == '\n') {
+        if (p[i] >= 0x80 || p[i] == '\r' || p[i] == '\n' || p[i] == 0) {
             return false;
         }
     }
@@ -51,27 +97,20 @@ bool isAsciiWithoutBreaks(std::string_view bytes) {
 }
 
 std::string decodeText(std::string bytes) {
-    if (startsWith(bytes, "{\\rtf")) {
-        if (auto text = rtfToText(bytes)) {
-            release(bytes);
-            return normaliseLineBreaks(std::move(*text), kMaxTextLength);
-        }
-    }
-    if (isAsciiWithoutBreaks(bytes)) {
+    // Pi, grouped or not, is ASCII: closed up (or found ungrouped) in the one
+    // pass that checks its digits.
+    if (closeUpGroupedPi(bytes)) {
         return bytes;
     }
     std::string text;
-    if (startsWith(bytes, "\xEF\xBB\xBF")) {
-        text = utf8ToCp1252(std::string_view(bytes).substr(3));
-    } else if (startsWith(bytes, "\xFF\xFE")) {
-        text = utf16BytesToCp1252(std::string_view(bytes).substr(2), false);
-    } else if (startsWith(bytes, "\xFE\xFF")) {
-        text = utf16BytesToCp1252(std::string_view(bytes).substr(2), true);
-    } else if (hasNonAscii(bytes) && isValidUtf8(bytes)) {
-        text = utf8ToCp1252(bytes);
+    if (startsWith(bytes, "{\\rtf")) {
+        text = rtfToText(std::move(bytes));
+    } else if (isAsciiWithoutBreaks(bytes)) {
+        return bytes;
     } else {
-        text = std::move(bytes);
+        const Detected d = detect(bytes);
+        text = unicodeToText(std::move(bytes), d.bom, d.encoding);
     }
-    release(bytes);
-    return normaliseLineBreaks(std::move(text), kMaxTextLength);
+    closeUpGroupedPi(text);
+    return text;
 }

@@ -26,6 +26,10 @@ public:
     }
     void piece(std::string_view bytes) override {
         plainAscii_ = plainAscii_ && isAsciiWithoutBreaks(bytes);
+        // Blanks may be the gaps of pi grouped on one line, which the decoder
+        // closes up; a text without any needs no decoding.
+        blanks_ = blanks_ || (plainAscii_ && (bytes.find(' ') != std::string_view::npos ||
+                                              bytes.find('\t') != std::string_view::npos));
         read_ += bytes.size();
         if (progress_) {
             // A file that grew while read: the share of reading stays half.
@@ -38,12 +42,13 @@ public:
             }
         }
     }
-    bool plainAscii() const { return plainAscii_; }
+    bool plainAscii() const { return plainAscii_ && !blanks_; }
 
 private:
     LoadProgress* progress_;
     std::uint64_t read_ = 0;
     bool plainAscii_ = true;
+    bool blanks_ = false;
 };
 
 } // namespace
@@ -56,7 +61,8 @@ std::string loadText(const std::filesystem::path& file, LoadProgress* progress) 
             throw TextLoadCancelled();
         }
         // The fast path of decodeText, decided without touching the text
-        // again; Rich Text Format is ASCII too but always goes to the decoder.
+        // again; Rich Text Format is ASCII too but always goes to the decoder,
+        // and so does grouped pi.
         std::string text = reading.plainAscii() && !bytes.starts_with("{\\rtf")
                                ? std::move(bytes)
                                : decodeText(std::move(bytes));

@@ -32,9 +32,9 @@ struct LoadProgress {
 // The longest text the program holds.
 inline constexpr std::size_t kMaxTextLength = 2147483647;
 
-// Reads and decodes the whole file (Rich Text Format; UTF-8 or UTF-16 by its
-// byte order mark; UTF-8 without one when valid; else Windows-1252; see
-// text/decode.h). Throws
+// Reads and decodes the whole file (Rich Text Format; UTF-8, UTF-16 or UTF-32
+// by its byte order mark; UTF-16 by its NUL bytes; else UTF-8 with stray
+// Windows-1252 bytes; see text/decode.h). Throws
 // TextLoadError for a missing file, anything but a regular file (refused
 // before it is opened, so a FIFO or a device cannot block), a file of more
 // than kMaxTextLength bytes (refused before reading), read errors, a text

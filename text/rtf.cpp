@@ -1,39 +1,270 @@
 #include "text/rtf.h"
 
-#include "text/cp1252.h"
+#include "text/normalise.h"
+#include "text/unicode.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
-// Groups whose whole content is no body text. (An embedded object's group is
-// read: its \result holds the text shown in its place.)
-constexpr std::array<std::string_view, 23> kDestinations = {
-    "fonttbl",   "colortbl",          "stylesheet", "info",    "pict",    "header",  "headerl",
-    "headerr",   "headerf",           "footer",     "footerl", "footerr", "footerf", "objdata",
-    "listtable", "listoverridetable", "revtbl",     "rsidtbl", "filetbl", "fldinst", "themedata",
-    "generator", "xmlnstbl",
+// What a control word means to the reader.
+enum class Word : std::uint8_t {
+    Unknown,
+    // Destinations
+    Skip,      // no body text inside, whatever it holds
+    Container, // no text of its own, but text boxes inside it (\shpinst, \do)
+    BoxText,   // a text box's text: its own paragraph
+    Footnote,  // collected, follows the text
+    FontTable,
+    Known, // a destination read like the body (\nesttableprops)
+    // Characters and breaks
+    Par,
+    Page,
+    Tab,
+    Cell,
+    Row,
+    Char, // one fixed character, in kChars
+    // State
+    Unicode,
+    Uc,
+    Bin,
+    Hidden,
+    Deleted,
+    Plain,
+    Font,
+    DefaultFont,
+    AnsiCodePage,
+    Charset,
+    CodePageOfFont,
+    Ansi,
+    Mac,
+    Pc,
+    Pca,
 };
 
-// Control words that stand for one Windows-1252 character.
-struct Symbol {
+struct Entry {
     std::string_view word;
-    char byte;
+    Word kind;
+    char32_t c = 0;
 };
-constexpr std::array<Symbol, 10> kSymbols = {{
-    {"tab", '\t'},
-    {"emdash", '\x97'},
-    {"endash", '\x96'},
-    {"lquote", '\x91'},
-    {"rquote", '\x92'},
-    {"ldblquote", '\x93'},
-    {"rdblquote", '\x94'},
-    {"bullet", '\x95'},
-    {"emspace", ' '},
-    {"enspace", ' '},
-}};
+
+constexpr Entry kWords[] = {
+    // Skipped destinations (an unknown {\*\dest ...} group is skipped too).
+    {"fonttbl", Word::FontTable},
+    {"colortbl", Word::Skip},
+    {"stylesheet", Word::Skip},
+    {"info", Word::Skip},
+    {"pict", Word::Skip},
+    {"header", Word::Skip},
+    {"headerl", Word::Skip},
+    {"headerr", Word::Skip},
+    {"headerf", Word::Skip},
+    {"footer", Word::Skip},
+    {"footerl", Word::Skip},
+    {"footerr", Word::Skip},
+    {"footerf", Word::Skip},
+    {"objdata", Word::Skip},
+    {"listtable", Word::Skip},
+    {"listoverridetable", Word::Skip},
+    {"revtbl", Word::Skip},
+    {"rsidtbl", Word::Skip},
+    {"filetbl", Word::Skip},
+    {"fldinst", Word::Skip},
+    {"themedata", Word::Skip},
+    {"generator", Word::Skip},
+    {"xmlnstbl", Word::Skip},
+    {"shprslt", Word::Skip},
+    {"nonshppict", Word::Skip},
+    {"nonesttables", Word::Skip},
+    {"sp", Word::Skip},
+    {"sn", Word::Skip},
+    {"sv", Word::Skip},
+    {"ftnsep", Word::Skip},
+    {"ftnsepc", Word::Skip},
+    {"ftncn", Word::Skip},
+    {"aftnsep", Word::Skip},
+    {"aftnsepc", Word::Skip},
+    {"aftncn", Word::Skip},
+    {"annotation", Word::Skip},
+    {"xe", Word::Skip},
+    {"tc", Word::Skip},
+    {"tcn", Word::Skip},
+    {"pgdsctbl", Word::Skip},
+    {"latentstyles", Word::Skip},
+    {"datastore", Word::Skip},
+    {"template", Word::Skip},
+    {"bkmkstart", Word::Skip},
+    {"bkmkend", Word::Skip},
+    {"objclass", Word::Skip},
+    {"objname", Word::Skip},
+    {"shpinst", Word::Container},
+    {"shpgrp", Word::Container},
+    {"do", Word::Container},
+    {"shptxt", Word::BoxText},
+    {"dptxbxtext", Word::BoxText},
+    {"footnote", Word::Footnote},
+    {"nesttableprops", Word::Known},
+    // Breaks and characters
+    {"par", Word::Par},
+    {"line", Word::Par},
+    {"sect", Word::Par},
+    {"page", Word::Page},
+    {"column", Word::Page},
+    {"tab", Word::Tab},
+    {"cell", Word::Cell},
+    {"nestcell", Word::Cell},
+    {"row", Word::Row},
+    {"nestrow", Word::Row},
+    {"emdash", Word::Char, 0x2014},
+    {"endash", Word::Char, 0x2013},
+    {"lquote", Word::Char, 0x2018},
+    {"rquote", Word::Char, 0x2019},
+    {"ldblquote", Word::Char, 0x201C},
+    {"rdblquote", Word::Char, 0x201D},
+    {"bullet", Word::Char, 0x2022},
+    {"emspace", Word::Char, ' '},
+    {"enspace", Word::Char, ' '},
+    {"qmspace", Word::Char, ' '},
+    // State
+    {"u", Word::Unicode},
+    {"uc", Word::Uc},
+    {"bin", Word::Bin},
+    {"v", Word::Hidden},
+    {"deleted", Word::Deleted},
+    {"plain", Word::Plain},
+    {"f", Word::Font},
+    {"deff", Word::DefaultFont},
+    {"ansicpg", Word::AnsiCodePage},
+    {"fcharset", Word::Charset},
+    {"cpg", Word::CodePageOfFont},
+    {"ansi", Word::Ansi},
+    {"mac", Word::Mac},
+    {"pc", Word::Pc},
+    {"pca", Word::Pca},
+};
+
+// The FNV-1a hash of a control word, computed while its letters are read.
+constexpr std::uint32_t kHashStart = 2166136261u;
+inline std::uint32_t hashStep(std::uint32_t h, char c) {
+    return (h ^ static_cast<unsigned char>(c)) * 16777619u;
+}
+
+// Control words looked up by their hash in an open-addressing table; a
+// document has millions of control words, most of them formatting that
+// misses at the first empty slot.
+class WordTable {
+public:
+    WordTable() {
+        for (const Entry& e : kWords) {
+            std::uint32_t h = kHashStart;
+            for (const char c : e.word) {
+                h = hashStep(h, c);
+            }
+            std::size_t i = h & kMask;
+            while (slots_[i].entry != nullptr) {
+                i = (i + 1) & kMask;
+            }
+            slots_[i] = {h, &e};
+        }
+    }
+    const Entry* find(std::string_view word, std::uint32_t hash) const {
+        for (std::size_t i = hash & kMask;; i = (i + 1) & kMask) {
+            const Slot& s = slots_[i];
+            if (s.entry == nullptr || (s.hash == hash && s.entry->word == word)) {
+                return s.entry;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        const Entry* entry = nullptr;
+    };
+    static constexpr std::size_t kMask = 1023;
+    std::array<Slot, kMask + 1> slots_{};
+};
+
+// The code page of a Windows character set (\fcharset); 0 for none.
+int codePageOfCharset(long charset) {
+    switch (charset) {
+    case 0:
+        return 1252;
+    case 77:
+        return 10000;
+    case 128:
+        return 932;
+    case 129:
+        return 949;
+    case 130:
+        return 1361;
+    case 134:
+        return 936;
+    case 136:
+        return 950;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 163:
+        return 1258;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    case 254:
+        return 437;
+    case 255:
+        return 850;
+    default:
+        return 0;
+    }
+}
+
+enum class Symbols : std::uint8_t {
+    None,
+    Symbol, // the Symbol font: its bullet is "•"
+    Other,  // Wingdings and other symbol fonts: no letters at all
+};
+
+struct Font {
+    long charset = -1;
+    int cpg = 0;
+    std::string name;
+    bool named = false; // the name ended with ';'
+};
+
+enum class Dest : std::uint8_t { Text, Container, Skip, FontTable };
+
+// State a group inherits from its parent and restores on '}'. 16 bytes.
+struct Group {
+    std::int32_t font = -1;
+    std::uint16_t uc = 1; // fallback characters after each \uN
+    Dest dest = Dest::Text;
+    bool hidden = false;
+    bool deleted = false;
+    bool note = false; // the group that began a footnote
+    bool box = false;  // the group that began a text box
+    bool toNotes = false;
+};
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -55,41 +286,295 @@ int hexValue(char c) {
     return -1;
 }
 
-// State a group inherits from its parent and restores on '}'.
-struct Group {
-    bool skip = false; // inside a destination: parse, but write nothing
-    long uc = 1;       // fallback characters after each \uN
-};
+// Eight bytes at once: a byte of x equal to c gives its high bit.
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+inline std::uint64_t bytesEqual(std::uint64_t x, unsigned char c) {
+    const std::uint64_t y = x ^ (kOnes * c);
+    return (y - kOnes) & ~y & kHighs;
+}
+
+// First index at or after i whose byte is '\\', '{' or '}': what a skipped
+// group must still look at. Pictures in hex fill most of a large document,
+// so this runs 16 bytes a step where SSE2 is there (every x86-64).
+std::size_t findBraceOrBackslash(const char* p, std::size_t i, std::size_t n) {
+#ifdef __SSE2__
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i hit =
+            _mm_or_si128(_mm_cmpeq_epi8(x, backslash),
+                         _mm_or_si128(_mm_cmpeq_epi8(x, open), _mm_cmpeq_epi8(x, close)));
+        const int mask = _mm_movemask_epi8(hit);
+        if (mask != 0) {
+            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
+    }
+#endif
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p + i, 8);
+        if ((bytesEqual(x, '\\') | bytesEqual(x, '{') | bytesEqual(x, '}')) != 0) {
+            break;
+        }
+    }
+    while (i < n && p[i] != '\\' && p[i] != '{' && p[i] != '}') {
+        ++i;
+    }
+    return i;
+}
+
+// End of a run of plain ASCII text from i: no '\\', '{', '}', CR, LF, NUL
+// and nothing >= 0x80.
+std::size_t endOfAsciiRun(const char* p, std::size_t i, std::size_t n) {
+#ifdef __SSE2__
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i nul = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i hit = _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, backslash), _mm_cmpeq_epi8(x, open)),
+                         _mm_or_si128(_mm_cmpeq_epi8(x, close), _mm_cmpeq_epi8(x, cr))),
+            _mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, nul)));
+        // movemask also takes each byte's high bit: every byte >= 0x80.
+        const int mask = _mm_movemask_epi8(_mm_or_si128(hit, x));
+        if (mask != 0) {
+            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
+    }
+#endif
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p + i, 8);
+        if (((x & kHighs) | bytesEqual(x, '\\') | bytesEqual(x, '{') | bytesEqual(x, '}') |
+             bytesEqual(x, '\r') | bytesEqual(x, '\n') | bytesEqual(x, 0)) != 0) {
+            break;
+        }
+    }
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(p[i]);
+        if (c >= 0x80 || c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n' || c == 0) {
+            break;
+        }
+        ++i;
+    }
+    return i;
+}
+
+bool endsWithBreak(const std::string& s) {
+    return s.size() >= 2 && s[s.size() - 2] == '\r' && s[s.size() - 1] == '\n';
+}
 
 class Parser {
 public:
     explicit Parser(std::string_view in)
         : in_(in) {}
 
-    std::optional<std::string> run();
+    std::string run();
 
 private:
-    bool controlWord(std::string_view word, bool hasParam, long long param);
+    // Reads tokens until the document's last brace, the end or a fault.
+    void parse();
+    void openGroup();
+    void closeGroup();
+    bool controlWord(std::string_view word, std::uint32_t hash, bool hasParam, long long param);
     bool controlSymbol(char c);
-    void emit(char c);
-    void unicode(long long param);
-    // True if a fallback character of a preceding \uN consumed this token.
+    bool writing() const { return group_.dest == Dest::Text && !group_.hidden && !group_.deleted; }
+    std::string& sink() { return group_.toNotes ? notes_ : out_; }
+    // Before anything but \'hh and text: bytes waiting for their code page,
+    // a lone high surrogate.
+    void settle();
+    void flushBytes();
+    void beginOutput();
+    // A character; a glyph (raw byte, \'hh, \uN) of a symbol font is no text.
+    void put(char32_t c, bool glyph = false);
+    void putByte(unsigned char b);
+    void paragraph();
+    void breakUnlessAtLineStart();
     bool consumedAsFallback();
+    void unicode(long long param);
+    void updateFont();
+    CodePage& codePage(int number);
+    int documentCodePage() const { return ansiCodePage_; }
 
+    const WordTable words_;
     std::string_view in_;
     std::size_t pos_ = 0;
     std::string out_;
+    std::string notes_;
     std::vector<Group> stack_;
     Group group_;
+    std::size_t skipDepth_ = 0; // groups opened inside a skipped one
+    bool atGroupStart_ = false;
+    bool starred_ = false; // {\* read, its word not yet
     long pendingFallback_ = 0;
-    bool afterHighSurrogate_ = false;
+    char32_t highSurrogate_ = 0;
+    bool pendingTab_ = false;
+    std::size_t pendingBreaks_ = 0; // paragraph ends of the body not yet written
+    std::size_t noteStart_ = 0;
+
+    // Fonts and code pages.
+    std::unordered_map<long, Font> fonts_;
+    long definedFont_ = -1;
+    long defaultFont_ = -1;
+    int ansiCodePage_ = 1252;
+    std::vector<std::unique_ptr<CodePage>> codePages_;
+    // The current font's code page and kind, looked up once per change.
+    std::int32_t cachedFont_ = -2;
+    std::size_t fontsVersion_ = 0;
+    std::size_t cachedVersion_ = 0;
+    int codePageNumber_ = 1252;
+    Symbols symbols_ = Symbols::None;
+    std::string bytes_; // \'hh and raw bytes waiting for their code page
+    int bytesCodePage_ = 1252;
 };
 
-void Parser::emit(char c) {
-    if (!group_.skip) {
-        out_.push_back(c);
+CodePage& Parser::codePage(int number) {
+    for (const auto& cp : codePages_) {
+        if (cp->number() == number) {
+            return *cp;
+        }
     }
-    afterHighSurrogate_ = false;
+    // A few code pages serve a document; a file that names thousands keeps
+    // only the latest few open.
+    constexpr std::size_t kOpenCodePages = 8;
+    if (codePages_.size() == kOpenCodePages) {
+        codePages_.erase(codePages_.begin());
+    }
+    codePages_.push_back(std::make_unique<CodePage>(number));
+    return *codePages_.back();
+}
+
+void Parser::updateFont() {
+    if (cachedFont_ == group_.font && cachedVersion_ == fontsVersion_) {
+        return;
+    }
+    cachedFont_ = group_.font;
+    cachedVersion_ = fontsVersion_;
+    codePageNumber_ = documentCodePage();
+    symbols_ = Symbols::None;
+    const auto it = fonts_.find(group_.font);
+    if (it == fonts_.end()) {
+        return;
+    }
+    const Font& f = it->second;
+    auto startsWith = [&f](std::string_view prefix) {
+        return std::string_view(f.name).substr(0, prefix.size()) == prefix;
+    };
+    if (f.name == "Symbol") {
+        symbols_ = Symbols::Symbol;
+    } else if (f.charset == 2 || startsWith("Wingdings") || startsWith("Webdings") ||
+               startsWith("Marlett")) {
+        symbols_ = Symbols::Other;
+    }
+    if (f.cpg > 0) {
+        codePageNumber_ = f.cpg;
+    } else if (const int cp = codePageOfCharset(f.charset); cp != 0) {
+        codePageNumber_ = cp;
+    }
+}
+
+void Parser::flushBytes() {
+    if (bytes_.empty()) {
+        return;
+    }
+    beginOutput();
+    codePage(bytesCodePage_).appendAsUtf8(sink(), bytes_);
+    bytes_.clear();
+}
+
+void Parser::settle() {
+    flushBytes();
+    if (highSurrogate_ != 0) {
+        highSurrogate_ = 0;
+        if (writing()) {
+            beginOutput();
+            appendUtf8(sink(), 0xFFFD);
+        }
+    }
+}
+
+// A cell's tab is written only when something follows in the row, and a
+// paragraph end of the body only when something follows it but the end of a
+// cell (pandoc ends every cell's last paragraph with \par, Word does not).
+void Parser::beginOutput() {
+    if (group_.toNotes) {
+        return;
+    }
+    if (pendingTab_) {
+        pendingTab_ = false;
+        out_.push_back('\t');
+    }
+    for (; pendingBreaks_ > 0; --pendingBreaks_) {
+        out_ += "\r\n";
+    }
+}
+
+void Parser::put(char32_t c, bool glyph) {
+    if (!writing()) {
+        return;
+    }
+    updateFont();
+    if (glyph && symbols_ != Symbols::None && c != ' ' &&
+        (c < 0x100 || (c >= 0xF000 && c <= 0xF0FF))) {
+        // Symbol fonts put their glyphs on byte values (or U+F0xx): no
+        // character of a text. The Symbol font's bullet is the only one kept.
+        c = symbols_ == Symbols::Symbol && (c & 0xFF) == 0xB7 ? 0x2022 : 0xFFFD;
+    }
+    beginOutput();
+    appendUtf8(sink(), c);
+}
+
+void Parser::putByte(unsigned char b) {
+    if (!writing()) {
+        return;
+    }
+    updateFont();
+    if (symbols_ != Symbols::None) {
+        put(b, true);
+        return;
+    }
+    if (!bytes_.empty() && bytesCodePage_ != codePageNumber_) {
+        flushBytes();
+    }
+    if (b < 0x80 && (bytes_.empty() || !codePage(bytesCodePage_).multiByte())) {
+        flushBytes();
+        beginOutput();
+        sink().push_back(static_cast<char>(b));
+        return;
+    }
+    bytes_.push_back(static_cast<char>(b));
+    bytesCodePage_ = codePageNumber_;
+}
+
+void Parser::paragraph() {
+    if (!writing()) {
+        return;
+    }
+    if (group_.toNotes) {
+        notes_ += "\r\n";
+        return;
+    }
+    if (pendingTab_) {
+        beginOutput();
+    }
+    ++pendingBreaks_;
+}
+
+void Parser::breakUnlessAtLineStart() {
+    if (group_.toNotes) {
+        if (notes_.size() > noteStart_ && !endsWithBreak(notes_)) {
+            notes_ += "\r\n";
+        }
+    } else if (pendingBreaks_ == 0 && !out_.empty() && !endsWithBreak(out_)) {
+        ++pendingBreaks_;
+    }
 }
 
 bool Parser::consumedAsFallback() {
@@ -102,53 +587,235 @@ bool Parser::consumedAsFallback() {
 
 void Parser::unicode(long long param) {
     const long long code = param < 0 ? param + 65536 : param;
-    if (code >= 0xDC00 && code <= 0xDFFF && afterHighSurrogate_) {
-        // Second half of a pair whose first half already wrote the '?'.
-        afterHighSurrogate_ = false;
-    } else if (code >= 0 && code <= 0xFFFF) {
-        const bool high = code >= 0xD800 && code <= 0xDBFF;
-        emit(code >= 0xD800 && code <= 0xDFFF ? '?' : unicodeToCp1252(static_cast<char32_t>(code)));
-        afterHighSurrogate_ = high;
+    if (code >= 0xDC00 && code <= 0xDFFF && highSurrogate_ != 0) {
+        const char32_t c = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (code - 0xDC00);
+        highSurrogate_ = 0;
+        put(c, true);
     } else {
-        emit('?');
+        settle();
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            highSurrogate_ = static_cast<char32_t>(code);
+        } else {
+            put(code >= 0 && code <= 0xFFFF ? static_cast<char32_t>(code) : 0xFFFD, true);
+        }
     }
     pendingFallback_ = group_.uc;
 }
 
-bool Parser::controlWord(std::string_view word, bool hasParam, long long param) {
-    if (word == "bin") {
-        // Raw binary data of `param` bytes follows; never text.
+void Parser::openGroup() {
+    if (group_.dest == Dest::Skip) {
+        ++skipDepth_;
+        return;
+    }
+    stack_.push_back(group_);
+    group_.note = false;
+    group_.box = false;
+    atGroupStart_ = true;
+}
+
+void Parser::closeGroup() {
+    if (skipDepth_ > 0) {
+        --skipDepth_;
+        return;
+    }
+    const Group closed = group_;
+    group_ = stack_.back();
+    stack_.pop_back();
+    if (closed.dest == Dest::FontTable && group_.dest != Dest::FontTable) {
+        ++fontsVersion_;
+    }
+    if (closed.note) {
+        // Notes stand apart from the text; their mark ("1") is not kept,
+        // so neither is the space after it.
+        std::size_t first = noteStart_;
+        while (first < notes_.size()) {
+            if (notes_[first] == ' ' || notes_[first] == '\t') {
+                ++first;
+            } else if (notes_.compare(first, 2, "\xC2\xA0") == 0) {
+                first += 2;
+            } else {
+                break;
+            }
+        }
+        notes_.erase(noteStart_, first - noteStart_);
+        if (notes_.size() > noteStart_ && !endsWithBreak(notes_)) {
+            notes_ += "\r\n";
+        }
+    }
+    if (closed.box && !group_.box) {
+        breakUnlessAtLineStart();
+    }
+}
+
+bool Parser::controlWord(std::string_view word, std::uint32_t hash, bool hasParam,
+                         long long param) {
+    const Entry* entry = words_.find(word, hash);
+    const Word kind = entry == nullptr ? Word::Unknown : entry->kind;
+    const bool starred = starred_;
+    starred_ = false;
+    atGroupStart_ = false;
+    if (kind == Word::Bin) {
+        // Raw binary data of `param` bytes follows; never text. Word and data
+        // together are one fallback character of a \uN, as any other control
+        // word is.
         const auto n = static_cast<std::size_t>(std::max(0LL, param));
         if (n > in_.size() - pos_) {
             return false;
         }
         pos_ += n;
-        // Word and data together are one fallback character of a \uN, as
-        // any other control word is.
         consumedAsFallback();
+        return true;
+    }
+    if (group_.dest == Dest::Skip) {
         return true;
     }
     if (consumedAsFallback()) {
         return true;
     }
-    if (word == "par" || word == "line") {
-        emit('\r');
-        emit('\n');
-    } else if (word == "u") {
+    const long value = static_cast<long>(std::clamp(param, -2147483647LL, 2147483647LL));
+    if (group_.dest == Dest::FontTable) {
+        switch (kind) {
+        case Word::Font:
+            definedFont_ = value;
+            fonts_[value];
+            return true;
+        case Word::Charset:
+            fonts_[definedFont_].charset = value;
+            return true;
+        case Word::CodePageOfFont:
+            fonts_[definedFont_].cpg = static_cast<int>(value);
+            return true;
+        default:
+            if (starred && kind == Word::Unknown) {
+                group_.dest = Dest::Skip; // {\*\panose ...}, {\*\falt ...}
+            }
+            return true;
+        }
+    }
+    if (kind == Word::Unicode) {
+        flushBytes(); // a high surrogate waits for its low half
+    } else {
+        settle();
+    }
+    switch (kind) {
+    case Word::Unknown:
+        if (starred) {
+            group_.dest = Dest::Skip;
+        }
+        break;
+    case Word::Skip:
+        group_.dest = Dest::Skip;
+        break;
+    case Word::Container:
+        group_.dest = Dest::Container;
+        break;
+    case Word::BoxText:
+        group_.dest = Dest::Text;
+        if (!group_.box) {
+            group_.box = true;
+            breakUnlessAtLineStart();
+        }
+        break;
+    case Word::Footnote:
+        if (!group_.toNotes) {
+            group_.toNotes = true;
+            group_.note = true;
+            group_.dest = Dest::Text;
+            group_.hidden = false;
+            group_.deleted = false;
+            noteStart_ = notes_.size();
+        }
+        break;
+    case Word::FontTable:
+        group_.dest = Dest::FontTable;
+        break;
+    case Word::Known:
+        break;
+    case Word::Par:
+        paragraph();
+        break;
+    case Word::Page:
+        if (writing()) {
+            breakUnlessAtLineStart();
+        }
+        break;
+    case Word::Tab:
+        put('\t');
+        break;
+    case Word::Cell:
+        if (group_.dest == Dest::Text && !group_.toNotes) {
+            if (pendingBreaks_ > 0) {
+                --pendingBreaks_; // the cell's last paragraph ends with the cell
+            }
+            beginOutput();
+            pendingTab_ = true;
+        }
+        break;
+    case Word::Row:
+        if (group_.dest == Dest::Text && !group_.toNotes) {
+            pendingTab_ = false;
+            if (pendingBreaks_ == 0 && !endsWithBreak(out_)) {
+                pendingBreaks_ = 1;
+            }
+        }
+        break;
+    case Word::Char:
+        put(entry->c);
+        break;
+    case Word::Unicode:
         if (hasParam) {
             unicode(param);
         }
-    } else if (word == "uc") {
-        group_.uc = static_cast<long>(std::clamp(hasParam ? param : 1LL, 0LL, 1000LL));
-    } else if (std::find(kDestinations.begin(), kDestinations.end(), word) != kDestinations.end()) {
-        group_.skip = true;
-    } else {
-        for (const auto& s : kSymbols) {
-            if (s.word == word) {
-                emit(s.byte);
-                break;
-            }
+        break;
+    case Word::Uc:
+        group_.uc = static_cast<std::uint16_t>(std::clamp(hasParam ? param : 1LL, 0LL, 1000LL));
+        break;
+    case Word::Hidden:
+        group_.hidden = !hasParam || param != 0;
+        break;
+    case Word::Deleted:
+        group_.deleted = !hasParam || param != 0;
+        break;
+    case Word::Plain:
+        group_.hidden = false;
+        group_.deleted = false;
+        group_.font = static_cast<std::int32_t>(defaultFont_);
+        break;
+    case Word::Font:
+        group_.font = static_cast<std::int32_t>(value);
+        break;
+    case Word::DefaultFont:
+        defaultFont_ = value;
+        if (stack_.size() <= 1) {
+            group_.font = static_cast<std::int32_t>(value);
         }
+        break;
+    case Word::AnsiCodePage:
+        if (value > 0) {
+            ansiCodePage_ = static_cast<int>(value);
+            ++fontsVersion_;
+        }
+        break;
+    case Word::Ansi:
+        ansiCodePage_ = 1252;
+        ++fontsVersion_;
+        break;
+    case Word::Mac:
+        ansiCodePage_ = 10000;
+        ++fontsVersion_;
+        break;
+    case Word::Pc:
+        ansiCodePage_ = 437;
+        ++fontsVersion_;
+        break;
+    case Word::Pca:
+        ansiCodePage_ = 850;
+        ++fontsVersion_;
+        break;
+    case Word::Charset:
+    case Word::CodePageOfFont:
+    case Word::Bin:
+        break;
     }
     return true;
 }
@@ -164,108 +831,204 @@ bool Parser::controlSymbol(char c) {
             return false;
         }
         pos_ += 2;
-        if (!consumedAsFallback()) {
-            emit(static_cast<char>(h * 16 + l));
+        atGroupStart_ = false;
+        if (starred_) {
+            starred_ = false;
+            group_.dest = Dest::Skip; // {\* followed by no control word
         }
+        if (group_.dest == Dest::Skip || consumedAsFallback()) {
+            return true;
+        }
+        if (group_.dest == Dest::FontTable) {
+            if (!fonts_[definedFont_].named) {
+                fonts_[definedFont_].name.push_back(static_cast<char>(h * 16 + l));
+            }
+            return true;
+        }
+        if (highSurrogate_ != 0) {
+            settle();
+        }
+        putByte(static_cast<unsigned char>(h * 16 + l));
         return true;
     }
     if (c == '*') {
-        group_.skip = true;
+        if (atGroupStart_) {
+            starred_ = true; // {\*\dest: an unknown destination is skipped
+        }
         return true;
     }
-    if (consumedAsFallback()) {
+    const bool starred = starred_;
+    starred_ = false;
+    atGroupStart_ = false;
+    if (starred) {
+        group_.dest = Dest::Skip; // {\* followed by no control word
         return true;
     }
+    if (group_.dest == Dest::Skip || consumedAsFallback()) {
+        return true;
+    }
+    if (group_.dest == Dest::FontTable) {
+        return true;
+    }
+    settle();
     switch (c) {
     case '\\':
     case '{':
     case '}':
-        emit(c);
+        put(static_cast<unsigned char>(c));
         break;
     case '~':
-        emit('\xA0');
+        put(0xA0);
+        break;
+    case '_':
+        put('-');
         break;
     case '\r':
     case '\n':
-        emit('\r');
-        emit('\n');
+        paragraph();
         break;
-    default: // \- \_ \| \: and unknown symbols carry no text
+    default: // \- (a soft hyphen), \| \: and unknown symbols carry no text
         break;
     }
     return true;
 }
 
-std::optional<std::string> Parser::run() {
+void Parser::parse() {
+    const char* const p = in_.data();
     const std::size_t n = in_.size();
-    bool closed = false;
-    while (pos_ < n && !closed) {
-        const char c = in_[pos_++];
+    while (pos_ < n) {
+        // Runs first: skipped groups look for braces and backslashes only,
+        // plain text is copied as a whole.
+        if (group_.dest != Dest::Text || group_.hidden || group_.deleted) {
+            if (group_.dest != Dest::FontTable && pendingFallback_ == 0 && !starred_) {
+                pos_ = findBraceOrBackslash(p, pos_, n);
+                if (pos_ == n) {
+                    return;
+                }
+            }
+        } else if (pendingFallback_ == 0 && bytes_.empty() && highSurrogate_ == 0 && !starred_) {
+            const std::size_t end = endOfAsciiRun(p, pos_, n);
+            if (end > pos_) {
+                updateFont();
+                if (symbols_ == Symbols::None) {
+                    beginOutput();
+                    sink().append(p + pos_, end - pos_);
+                    pos_ = end;
+                    atGroupStart_ = false;
+                    continue;
+                }
+            }
+        }
+        const char c = p[pos_++];
+        if (c == '{' || c == '}') {
+            pendingFallback_ = 0; // a fallback never reaches past its group
+        }
         if (c == '{') {
-            if (stack_.size() == kMaxRtfDepth) {
-                return std::nullopt;
+            settle();
+            if (starred_) {
+                starred_ = false;
+                group_.dest = Dest::Skip;
             }
-            stack_.push_back(group_);
-            pendingFallback_ = 0;
+            if (stack_.size() == kMaxRtfDepth && group_.dest != Dest::Skip) {
+                return;
+            }
+            openGroup();
         } else if (c == '}') {
+            settle();
+            starred_ = false;
             if (stack_.empty()) {
-                return std::nullopt;
+                return;
             }
-            group_ = stack_.back();
-            stack_.pop_back();
-            pendingFallback_ = 0;
-            closed = stack_.empty();
+            closeGroup();
+            if (stack_.empty()) {
+                return; // the document's last brace: whatever follows is no text
+            }
         } else if (c == '\\') {
             if (pos_ == n) {
-                return std::nullopt;
+                return;
             }
-            if (isLetter(in_[pos_])) {
+            if (isLetter(p[pos_])) {
                 const std::size_t start = pos_;
-                while (pos_ < n && isLetter(in_[pos_])) {
+                std::uint32_t hash = kHashStart;
+                while (pos_ < n && isLetter(p[pos_])) {
+                    hash = hashStep(hash, p[pos_]);
                     ++pos_;
                 }
                 const std::string_view word = in_.substr(start, pos_ - start);
                 bool negative = false;
-                if (pos_ + 1 < n && in_[pos_] == '-' && isDigit(in_[pos_ + 1])) {
+                if (pos_ + 1 < n && p[pos_] == '-' && isDigit(p[pos_ + 1])) {
                     negative = true;
                     ++pos_;
                 }
                 bool hasParam = false;
                 long long param = 0;
-                while (pos_ < n && isDigit(in_[pos_])) {
+                while (pos_ < n && isDigit(p[pos_])) {
                     hasParam = true;
-                    param = std::min(param * 10 + (in_[pos_] - '0'), 10'000'000'000LL);
+                    param = std::min(param * 10 + (p[pos_] - '0'), 10'000'000'000LL);
                     ++pos_;
                 }
-                if (pos_ < n && in_[pos_] == ' ') {
+                if (pos_ < n && p[pos_] == ' ') {
                     ++pos_; // the delimiter belongs to the control word
                 }
-                if (!controlWord(word, hasParam, negative ? -param : param)) {
-                    return std::nullopt;
+                if (!controlWord(word, hash, hasParam, negative ? -param : param)) {
+                    return;
                 }
-            } else if (!controlSymbol(in_[pos_++])) {
-                return std::nullopt;
+            } else if (!controlSymbol(p[pos_++])) {
+                return;
             }
         } else if (c == '\r' || c == '\n' || c == '\0') {
             // Source formatting, no text.
-        } else if (!consumedAsFallback()) {
-            emit(c);
+        } else {
+            atGroupStart_ = false;
+            if (starred_) {
+                starred_ = false;
+                group_.dest = Dest::Skip;
+            } else if (group_.dest == Dest::FontTable) {
+                Font& f = fonts_[definedFont_];
+                if (c == ';') {
+                    f.named = true;
+                    while (!f.name.empty() && f.name.back() == ' ') {
+                        f.name.pop_back();
+                    }
+                } else if (!f.named && !(f.name.empty() && c == ' ')) {
+                    f.name.push_back(c);
+                }
+            } else if (group_.dest == Dest::Text && !consumedAsFallback()) {
+                if (highSurrogate_ != 0) {
+                    settle();
+                }
+                putByte(static_cast<unsigned char>(c));
+            }
         }
     }
-    if (!closed) {
-        return std::nullopt; // end of data inside a group
+}
+
+std::string Parser::run() {
+    // The first group is the document; the reader starts inside nothing.
+    parse();
+    settle();
+    pendingTab_ = false;
+    beginOutput();
+    if (!notes_.empty() && !endsWithBreak(notes_)) {
+        notes_ += "\r\n"; // a note cut off by the end of the data
     }
-    for (; pos_ < n; ++pos_) {
-        const char c = in_[pos_];
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\0') {
-            return std::nullopt;
+    if (!notes_.empty()) {
+        if (!out_.empty() && !endsWithBreak(out_)) {
+            out_ += "\r\n";
         }
+        out_ += notes_;
     }
     return std::move(out_);
 }
 
 } // namespace
 
-std::optional<std::string> rtfToText(std::string_view rtf) {
+std::string rtfToUnicode(std::string_view rtf) {
     return Parser(rtf).run();
+}
+
+std::string rtfToText(std::string rtf) {
+    std::string unicode = rtfToUnicode(rtf);
+    std::string().swap(rtf); // the document's memory goes before normalising needs more
+    return normaliseToText(std::move(unicode));
 }

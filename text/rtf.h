@@ -1,26 +1,47 @@
 #pragma once
-// Rich Text Format to the program's text.
+// Second stage of the text pipeline for Rich Text Format: the text a person
+// sees in a word processor, as Unicode, handed to text/normalise.h. Calls
+// only the stages after it (text/unicode.h for code pages).
 
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-// The plain text of an RTF document, in Windows-1252: text of the body with
-// `\par`, `\line` and `\<CR/LF>` as CR LF, `\tab` as a tab, `\'hh` as the byte
-// hh (the document's code page is taken as Windows-1252), `\uN` as its
-// character (or '?') with the following fallback characters skipped per
-// `\ucN`, `\~` as a non-breaking space, `\- \_` dropped, and destinations (font,
-// colour and style tables, info, pictures, headers and footers, `\*` groups)
-// skipped. Raw CR and LF in the source are no text.
+// The program's text of an RTF document:
+// - body text; `\par`, `\line`, `\sect`, `\<CR/LF>` end a line (CR LF);
+//   `\page` ends one unless one just ended; `\tab` is a tab;
+// - table cells are separated by a tab and every row (`\row`, `\nestrow`) ends
+//   with CR LF, nested tables alike;
+// - text boxes (`\shptxt`, `\dptxbxtext`) stand as their own paragraph where
+//   they are anchored;
+// - footnotes (`\footnote`, with or without `\*`) are collected and follow
+//   the text, each as its own paragraph;
+// - hidden text (`\v`) and tracked deletions (`\deleted`) are left out;
+// - `\'hh` (and raw 8-bit bytes) decode by the code page of the current font
+//   (`\cpg`, `\fcharset`) or the document's (`\ansicpg`); a bullet of the
+//   Symbol font is "•", every other character of a symbol font (Wingdings
+//   and the like) is U+FFFD, never a letter;
+// - `\uN` is its character, the fallback after it skipped per `\ucN`;
+// - `\~` is a no-break space, `\_` a hyphen, `\-` (a soft hyphen) nothing;
+// - destinations that hold no body text are skipped: font, colour and style
+//   tables, info, pictures, headers and footers, field instructions, shape
+//   properties and results, and every unknown `{\*\dest ...}` group (only
+//   that group).
 //
-// Returns nothing when the document is malformed: unbalanced braces, the end
-// of the data inside a group, a backslash at the end, `\'` without two hex
-// digits, a `\binN` past the end, anything but white space after the
-// closing brace, or groups nested deeper than kMaxRtfDepth. Works with an
-// explicit stack, so nesting depth costs heap, not call stack: at most
-// kMaxRtfDepth entries of 16 bytes, however many braces a file opens.
-// Output size <= input size.
-std::optional<std::string> rtfToText(std::string_view rtf);
+// A fault ends the reading where it stands and keeps the text before it:
+// the end of the data inside a group, a closing brace too many, a backslash
+// at the end, `\'` without two hex digits, `\binN` past the end, nesting
+// deeper than kMaxRtfDepth. Whatever follows the closing brace of the
+// document is no text. Works with an explicit stack, so nesting costs heap,
+// not call stack: at most kMaxRtfDepth entries of 16 bytes (groups inside a
+// skipped destination only count).
+//
+// Output size <= input size. Takes the document, to free it before the text
+// is normalised.
+std::string rtfToText(std::string rtf);
+
+// The same as UTF-8, before normalising: the Unicode the reader hands on.
+std::string rtfToUnicode(std::string_view rtf);
 
 // Deeper nesting than any real document has; a file of nothing but opening
 // braces would otherwise make the stack 16 times the file's size.

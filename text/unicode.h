@@ -1,40 +1,60 @@
 #pragma once
-// Unicode encodings of a file's bytes, turned into Windows-1252.
-
-#include "text/cp1252.h"
+// Third stage of the text pipeline: bytes in a detected encoding to Unicode
+// (well-formed UTF-8), handed to text/normalise.h. Calls only the stages
+// after it. Also the code pages of Rich Text Format, through glibc's iconv.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+enum class Encoding {
+    Utf8,    // UTF-8; each byte that is no part of a valid sequence is Windows-1252
+    Utf16Le, // each malformed unit (lone surrogate, odd last byte) is U+FFFD
+    Utf16Be,
+    Utf32Le, // each unit past U+10FFFF or a surrogate, a cut-off last unit, is U+FFFD
+    Utf32Be,
+};
+
+// The program's text of a plain file: bytes[skip..] (skip = the byte order
+// mark) in `encoding`, normalised and converted to Windows-1252.
+//
+// Cost: UTF-8 whose every character is in Windows-1252 (which includes every
+// Windows-1252 file) is converted in place in one pass, then its line breaks
+// in one more; other text goes through a UTF-8 copy and the later stages.
+std::string unicodeToText(std::string bytes, std::size_t skip, Encoding encoding);
+
+// A search word, converted exactly as a loaded text is.
+std::string utf16ToText(std::u16string_view word);
+
 // The length (1 to 4) of the well-formed UTF-8 sequence that begins `bytes`,
 // or 0 when it is malformed or cut off: an overlong form, a surrogate, a value
 // past U+10FFFF, a stray continuation byte. The one definition of UTF-8
-// validity that both the check and the conversion below use.
+// validity of the text and the search word.
 std::size_t utf8SequenceLength(std::string_view bytes);
 
-// True when the bytes are well-formed UTF-8: no overlong forms, no surrogates,
-// nothing past U+10FFFF, no sequence cut off at the end.
-bool isValidUtf8(std::string_view bytes);
+// Appends the UTF-8 form of a Unicode scalar value (U+FFFD for a surrogate
+// or anything past U+10FFFF).
+void appendUtf8(std::string& out, char32_t c);
 
-// UTF-16 code units (two bytes each, little or big endian) to Windows-1252.
-// A surrogate pair, a lone surrogate and a last odd byte each become one '?',
-// as does every character the code page lacks. One byte out per unit at most.
-std::string utf16BytesToCp1252(std::string_view bytes, bool bigEndian);
+// Bytes in a Windows or Mac code page (RTF's \ansicpg, \cpg and \fcharset),
+// decoded by glibc's iconv; Windows-1252 itself, and every code page iconv
+// does not know, by the program's own code page. A byte sequence the code
+// page does not define becomes U+FFFD.
+class CodePage {
+public:
+    explicit CodePage(int number);
+    CodePage(const CodePage&) = delete;
+    CodePage& operator=(const CodePage&) = delete;
+    ~CodePage();
 
-// Appends the Windows-1252 form of `units` UTF-16 code units, unit(k) giving
-// the k-th. Nothing beyond the BMP is in the code page: a surrogate pair is
-// one character and gives one '?', as does a lone surrogate.
-template <class Unit> void appendUtf16AsCp1252(std::string& out, std::size_t units, Unit unit) {
-    for (std::size_t k = 0; k < units; ++k) {
-        const char16_t c = unit(k);
-        if (c >= 0xD800 && c <= 0xDFFF) {
-            if (c <= 0xDBFF && k + 1 < units && unit(k + 1) >= 0xDC00 && unit(k + 1) <= 0xDFFF) {
-                ++k;
-            }
-            out.push_back('?');
-        } else {
-            out.push_back(unicodeToCp1252(c));
-        }
-    }
-}
+    int number() const { return number_; }
+    // True for the code pages whose characters may take two bytes (932, 936,
+    // 949, 950, 1361, UTF-8): their bytes must be decoded together.
+    bool multiByte() const { return multiByte_; }
+    void appendAsUtf8(std::string& out, std::string_view bytes);
+
+private:
+    int number_;
+    bool multiByte_;
+    void* iconv_; // iconv_t, or null for Windows-1252
+};

@@ -33,6 +33,9 @@ constexpr int leftMargin = 2;
 // the soft hyphen as a hyphen, because fonts give it no width, which in a
 // row drawn at once would move every later character off its cell.
 QChar displayChar(unsigned char byte) {
+    if (byte == static_cast<unsigned char>(kReplacement)) {
+        return QChar(QChar::ReplacementCharacter); // a character Windows-1252 lacks
+    }
     const char16_t c = cp1252ToUnicode(byte);
     if (c == 0xAD) {
         return QChar(u'-');

@@ -9,8 +9,8 @@
 #include "lessons/Messreihe.h"
 #include "lessons/Schritte.h"
 #include "search/suche.h"
-#include "text/cp1252.h"
 #include "text/load.h"
+#include "text/unicode.h"
 #include "textview/TextView.h"
 #include "window/Zugang.h"
 #include "window/pfad.h"
@@ -541,7 +541,7 @@ template <class Form> void TMainForm::zeigeFenster(QPointer<QWidget>& fenster) {
 
 std::string TMainForm::suchwort() const {
     const QString wort = EdSuchwort->text();
-    return utf16ToCp1252(
+    return utf16ToText(
         std::u16string_view(reinterpret_cast<const char16_t*>(wort.utf16()), wort.size()));
 }
 

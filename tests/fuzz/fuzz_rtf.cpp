@@ -1,17 +1,25 @@
-// Fuzz target: the RTF reader alone on arbitrary documents. It either
-// declines (malformed) or returns text no longer than its input; it never
-// crashes, recurses without bound or reads outside the input.
+// Fuzz target: the RTF reader alone on arbitrary documents. It reads up to
+// the end or the first fault and returns the program's text (every line
+// break CR LF) no longer than its input; it never crashes, recurses without
+// bound or reads outside the input.
 #include "text/rtf.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view rtf(reinterpret_cast<const char*>(data), size);
-    const auto text = rtfToText(rtf);
-    if (text && text->size() > rtf.size()) {
+    const std::string text = rtfToText(std::string(rtf));
+    if (text.size() > rtf.size()) {
         std::abort();
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) ||
+            (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))) {
+            std::abort();
+        }
     }
     return 0;
 }
