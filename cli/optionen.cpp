@@ -1,6 +1,6 @@
 #include "cli/optionen.h"
 
-#include "text/cp1252.h"
+#include "text/unicode.h"
 
 #include <algorithm>
 #include <charconv>
@@ -189,7 +189,9 @@ void pruefePositionen(Optionen& o, const std::vector<std::string>& positionen) {
         throw OptionFehler("Zu viele Argumente: " + inAnfuehrung(positionen[wortZahl + 1]) + ".");
     }
     if (wortZahl == 1) {
-        o.suchwort = utf8ToCp1252(positionen[0]);
+        // The argument is read as a plain UTF-8 file is, so the word compares
+        // byte for byte with the loaded text.
+        o.suchwort = unicodeToText(positionen[0], 0, Encoding::Utf8);
         if (o.suchwort.empty()) {
             throw OptionFehler("Das Suchwort ist leer.");
         }
