@@ -22,6 +22,7 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
+class TChancenLabel;
 class TextView;
 class THauptfensterZugang;
 
@@ -70,6 +71,7 @@ public:
     QLineEdit* EdAnzahlVergleiche;
     TextView* textfeld;
     QStatusBar* StatusBar1;
+    TChancenLabel* LChance; // the odds of the last search in pi mode, in StatusBar1
     QFileDialog* OpenDialog;
     QFontDialog* FontDialog;
 
