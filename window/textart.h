@@ -2,12 +2,11 @@
 // The two kinds of text the program knows, pi and normal text, and the length
 // display that depends on the kind. Free of Qt, so it is tested on its own.
 
+#include "search/pitext.h" // istPi
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-// True exactly when the first nine characters are "3.1415926" or "3,1415926".
-bool istPi(std::string_view text);
 
 // The number the length display shows: the text's length without at most two
 // trailing line-break characters (CR or LF, in any combination), and in pi mode

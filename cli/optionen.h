@@ -1,0 +1,58 @@
+#pragma once
+// The command line of trevalo-suche, parsed into one struct. Parsing does no
+// I/O, so every option and every error is tested without running the program.
+//
+// Adding an option: a row in the table of optionen.cpp (name, whether it
+// takes a value, what it sets), and, for a new mode, a value of Modus, the
+// positional arguments it takes in pruefePositionen, and a case in
+// programm.cpp.
+
+#include "search/series.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+enum class Algorithmus { linear, boyerMoore, beide };
+
+enum class Modus {
+    suche,     // SUCHWORT [DATEI]: the counted searches
+    messreihe, // [DATEI]: the measurement series as CSV
+    hilfe,
+    version,
+};
+
+struct Optionen {
+    Modus modus = Modus::suche;
+    Algorithmus algorithmus = Algorithmus::beide;
+    std::int64_t ab = 0; // start offset of the first search
+    bool alle = false;   // go on from each match's position until nothing is found
+    bool csv = false;
+    search::SeriesOptions messreihe;
+    std::string suchwort; // in the text's code page, converted as the window converts it
+    std::optional<std::filesystem::path> datei; // none: pi.txt beside the program
+    std::set<std::string> gegeben;              // long names of the options given
+};
+
+// A command line the program refuses; what() is a German sentence.
+class OptionFehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The arguments after the program's name, in UTF-8 as the shell passes them.
+// Throws OptionFehler for an unknown option, a missing or bad value, an
+// option that does not fit the mode, a missing, empty or superfluous
+// positional argument. -h/--hilfe and --version win over everything else.
+Optionen leseOptionen(const std::vector<std::string>& argumente);
+
+// The text of --hilfe (UTF-8, ends with a line feed).
+std::string hilfeText();
+
+} // namespace cli

@@ -1,0 +1,117 @@
+#include "cli/programm.h"
+
+#include "cli/ausgabe.h"
+#include "cli/optionen.h"
+#include "search/count.h"
+#include "search/pitext.h"
+#include "search/series.h"
+#include "text/load.h"
+
+#include <string_view>
+
+#ifndef TREVALO_VERSION
+#define TREVALO_VERSION "?"
+#endif
+
+namespace cli {
+
+namespace {
+
+// The searches of one routine: from --ab, and with --alle on from each
+// match's position (one alignment right of the match, as "Weitersuchen"
+// does, so overlapping matches are all found) until a search finds nothing.
+// Returns the sum of the counters; sets `gefunden` when a search found.
+std::int64_t suchlaeufe(const Optionen& o, Algorithmus algorithmus, std::string_view text, bool pi,
+                        std::ostream& aus, bool& gefunden) {
+    std::int64_t summe = 0;
+    std::int64_t start = o.ab;
+    for (;;) {
+        const search::Count c = algorithmus == Algorithmus::linear
+                                    ? search::linearFast(o.suchwort, text, start)
+                                    : search::horspoolFast(o.suchwort, text, start);
+        const Lauf lauf{algorithmus, start, c.position, c.comparisons};
+        aus << (o.csv ? csvZeile(lauf, pi) : satz(lauf, pi));
+        summe += c.comparisons;
+        if (c.position <= 0) {
+            return summe;
+        }
+        gefunden = true;
+        if (!o.alle) {
+            return summe;
+        }
+        start = c.position;
+    }
+}
+
+int suche(const Optionen& o, std::string_view text, std::ostream& aus) {
+    const bool pi = istPi(text);
+    if (o.csv) {
+        aus << csvKopf();
+    }
+    bool gefunden = false;
+    std::int64_t linear = 0;
+    std::int64_t boyerMoore = 0;
+    if (o.algorithmus != Algorithmus::boyerMoore) {
+        linear = suchlaeufe(o, Algorithmus::linear, text, pi, aus, gefunden);
+    }
+    if (o.algorithmus != Algorithmus::linear) {
+        boyerMoore = suchlaeufe(o, Algorithmus::boyerMoore, text, pi, aus, gefunden);
+    }
+    if (!o.csv && o.algorithmus == Algorithmus::beide) {
+        aus << (o.alle ? "Insgesamt: " : "") << search::vergleichsSatz(linear, boyerMoore) << '\n';
+    }
+    return gefunden ? kGefunden : kNichtGefunden;
+}
+
+int messreihe(const Optionen& o, std::string_view text, std::ostream& aus) {
+    const search::SeriesResult r = search::runSeries(text, o.messreihe);
+    aus << search::seriesCsvSkript(r.rows);
+    return kGefunden;
+}
+
+} // namespace
+
+int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
+              const std::filesystem::path& programmVerzeichnis) {
+    Optionen o;
+    try {
+        o = leseOptionen(argumente);
+    } catch (const OptionFehler& e) {
+        fehler << "trevalo-suche: " << e.what() << "\n"
+               << "Hilfe gibt \u201Etrevalo-suche --hilfe\u201C.\n";
+        return kFehler;
+    }
+    switch (o.modus) {
+    case Modus::hilfe:
+        aus << hilfeText();
+        return kGefunden;
+    case Modus::version:
+        aus << "trevalo-suche " << TREVALO_VERSION << '\n';
+        return kGefunden;
+    case Modus::suche:
+    case Modus::messreihe:
+        break;
+    }
+
+    const std::filesystem::path datei = o.datei.value_or(programmVerzeichnis / "pi.txt");
+    std::string text;
+    try {
+        text = loadText(datei);
+    } catch (const TextLoadError& e) {
+        fehler << "trevalo-suche: \u201E" << datei.string() << "\u201C: " << e.what() << '\n';
+        return kFehler;
+    }
+
+    switch (o.modus) {
+    case Modus::suche:
+        return suche(o, text, aus);
+    case Modus::messreihe:
+        return messreihe(o, text, aus);
+    case Modus::hilfe:
+    case Modus::version:
+        break;
+    }
+    return kFehler;
+}
+
+} // namespace cli

@@ -1,0 +1,281 @@
+// trevalo-suche: its CSV against the plain reference loops, its sentences,
+// its exit status and its errors, mostly through cli::fuehreAus with string
+// streams; one test runs the built program to check how it finds pi.txt.
+
+#include "cli/optionen.h"
+#include "cli/programm.h"
+#include "search/count.h"
+#include "search/series.h"
+#include "text/load.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A directory of its own for each test, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "cli_test.XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    fs::path file(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path_ / name, std::ios::binary) << bytes;
+        return path_ / name;
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+struct Ausgabe {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Ausgabe run(const std::vector<std::string>& args,
+            const fs::path& programmVerzeichnis = "/nonexistent") {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::fuehreAus(args, out, err, programmVerzeichnis);
+    return {status, out.str(), err.str()};
+}
+
+// The CSV the program must print, built from the plain loops over the text
+// as the program's loader reads it.
+std::string expectedCsv(const std::string& word, const std::string& text, std::int64_t start,
+                        const std::string& algorithmus, bool alle, bool pi) {
+    std::string csv = "algorithmus;start;position;dezimalstelle;vergleiche\n";
+    for (const char* name : {"linear", "boyer-moore"}) {
+        if (algorithmus != "beide" && algorithmus != name) {
+            continue;
+        }
+        std::int64_t s = start;
+        for (;;) {
+            const search::Count c = std::string(name) == "linear"
+                                        ? search::linearPlain(word, text, s)
+                                        : search::horspoolPlain(word, text, s);
+            csv += std::string(name) + ';' + std::to_string(s) + ';' + std::to_string(c.position) +
+                   ';' + (pi && c.position > 0 ? std::to_string(c.position - 2) : "") + ';' +
+                   std::to_string(c.comparisons) + '\n';
+            if (!alle || c.position <= 0) {
+                break;
+            }
+            s = c.position;
+        }
+    }
+    return csv;
+}
+
+struct CsvCase {
+    const char* name;
+    std::string word; // as typed (UTF-8)
+    std::string wordCp1252;
+    std::string file; // file contents
+    std::int64_t start;
+    const char* algorithmus;
+    bool alle;
+    bool pi;
+    int status;
+};
+
+} // namespace
+
+TEST(CliCsv, MatchesThePlainLoops) {
+    const std::string pi = "3.14159265358979323846264338327950288419716939937510";
+    const std::vector<CsvCase> cases = {
+        {"needle_both", "needle", "needle", "haystack with a needle inside", 0, "beide", false,
+         false, 0},
+        {"overlapping_all", "aa", "aa", "aaaa", 0, "beide", true, false, 0},
+        {"overlapping_from_2", "aa", "aa", "aaaa", 2, "linear", true, false, 0},
+        {"periodic_all_bm", "abcab", "abcab", "abcabcabcab", 0, "boyer-moore", true, false, 0},
+        {"pi_places_all", "3", "3", pi, 0, "beide", true, true, 0},
+        {"pi_first", "1415", "1415", pi, 0, "linear", false, true, 0},
+        {"not_found", "x", "x", "abc", 0, "beide", false, false, 1},
+        {"word_longer_than_text", "abcd", "abcd", "abc", 0, "beide", true, false, 1},
+        {"start_past_the_end", "a", "a", "abc", 99, "beide", false, false, 1},
+        {"huge_start", "a", "a", "abc", INT64_MAX, "beide", false, false, 1},
+        {"match_on_last_bytes", "yz", "yz", "xxxyz", 1, "beide", true, false, 0},
+        {"umlaut_as_cp1252", "\xC3\xA4", "\xE4", "B\xC3\xA4r und B\xC3\xA4r", 0, "beide", true,
+         false, 0},
+        {"line_breaks_count", "b", "b", "a\nb", 0, "linear", false, false, 0},
+        {"empty_text", "a", "a", "", 0, "beide", false, false, 1},
+    };
+    for (const CsvCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path file = dir.file("text.txt", c.file);
+        const std::string text = loadText(file);
+        std::vector<std::string> args = {"--csv", "-a", c.algorithmus, "--ab",
+                                         std::to_string(c.start)};
+        if (c.alle) {
+            args.push_back("--alle");
+        }
+        args.insert(args.end(), {"--", c.word, file.string()});
+        const Ausgabe r = run(args);
+        EXPECT_EQ(r.out, expectedCsv(c.wordCp1252, text, c.start, c.algorithmus, c.alle, c.pi));
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(CliCsv, ContractOnKnownCases) {
+    TempDir dir;
+    const fs::path file = dir.file("t.txt", "aaaa");
+    EXPECT_EQ(run({"--csv", "--alle", "aa", file.string()}).out,
+              "algorithmus;start;position;dezimalstelle;vergleiche\n"
+              "linear;0;1;;3\nlinear;1;2;;3\nlinear;2;3;;3\nlinear;3;-1;;0\n"
+              "boyer-moore;0;1;;2\nboyer-moore;1;2;;2\nboyer-moore;2;3;;2\nboyer-moore;3;-1;;0\n");
+    const fs::path pi = dir.file("pi.txt", "3.14159265358979");
+    EXPECT_EQ(run({"--csv", "1415"}, dir.path()).out,
+              "algorithmus;start;position;dezimalstelle;vergleiche\n"
+              "linear;0;3;1;7\nboyer-moore;0;3;1;5\n");
+}
+
+TEST(CliSaetze, GermanWithGroupedNumbers) {
+    TempDir dir;
+    std::string digits = "3.1415926";
+    digits.append(1991, '0');
+    digits += "12";
+    const fs::path pi = dir.file("pi.txt", digits);
+    const Ausgabe r = run({"12"}, dir.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "Lineare Suche ab 0: gefunden an Dezimalstelle 1.999 nach 2.005 Vergleichen.\n"
+                     "Boyer-Moore ab 0: gefunden an Dezimalstelle 1.999 nach 1.003 Vergleichen.\n"
+                     "Boyer-Moore braucht 2,0-mal weniger Vergleiche als die lineare Suche.\n");
+
+    const fs::path text = dir.file("t.txt", "abc");
+    EXPECT_EQ(run({"-alinear", "--ab=1", "a", text.string()}).out,
+              "Lineare Suche ab 1: nicht gefunden nach 2 Vergleichen.\n");
+    EXPECT_EQ(run({"--algorithmus=boyer-moore", "a", text.string()}).out,
+              "Boyer-Moore ab 0: gefunden an Position 1 nach 1 Vergleich.\n");
+    EXPECT_EQ(run({"--alle", "b", text.string()}).out,
+              "Lineare Suche ab 0: gefunden an Position 2 nach 3 Vergleichen.\n"
+              "Lineare Suche ab 2: nicht gefunden nach 1 Vergleich.\n"
+              "Boyer-Moore ab 0: gefunden an Position 2 nach 2 Vergleichen.\n"
+              "Boyer-Moore ab 2: nicht gefunden nach 1 Vergleich.\n"
+              "Insgesamt: Boyer-Moore braucht 1,3-mal weniger Vergleiche als die lineare Suche.\n");
+}
+
+TEST(CliFehler, ExitStatusTwoAndAGermanMessage) {
+    TempDir dir;
+    const std::string file = dir.file("t.txt", "abc").string();
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {"no_word", {}, "Es fehlt das Suchwort."},
+        {"empty_word", {"", file}, "Das Suchwort ist leer."},
+        {"missing_file",
+         {"a", (dir.path() / "fehlt.txt").string()},
+         "Die Datei wurde nicht gefunden."},
+        {"directory", {"a", dir.path().string()}, "Verzeichnis"},
+        {"no_pi_txt", {"a"}, "nonexistent/pi.txt"},
+        {"unknown_option", {"--schnell", "a", file}, "Unbekannte Option \u201E--schnell\u201C."},
+        {"unknown_short", {"-x", "a", file}, "Unbekannte Option"},
+        {"flag_with_value", {"--alle=ja", "a", file}, "Unbekannte Option"},
+        {"bad_algorithm", {"-a", "schnell", "a", file}, "linear, boyer-moore oder beide"},
+        {"missing_value", {"a", file, "--ab"}, "Die Option --ab braucht einen Wert."},
+        {"negative_start", {"--ab", "-1", "a", file}, "Ung\u00fcltiger Wert \u201E-1\u201C"},
+        {"start_not_a_number", {"--ab", "3x", "a", file}, "eine ganze Zahl ab 0"},
+        {"start_too_large", {"--ab", "99999999999999999999", "a", file}, "--ab"},
+        {"too_many", {"a", file, "mehr"}, "Zu viele Argumente: \u201Emehr\u201C."},
+        {"series_bad_range", {"--messreihe", "5-2", file}, "VON-BIS"},
+        {"series_no_dash", {"--messreihe", "5", file}, "VON-BIS"},
+        {"series_zero", {"--messreihe", "0-3", file}, "VON-BIS"},
+        {"series_bad_kind", {"--messreihe", "1-2", "--art", "bunt", file}, "text oder zufall"},
+        {"series_no_words", {"--messreihe", "1-2", "--woerter", "0", file}, "--woerter"},
+        {"series_with_word", {"--messreihe", "1-2", "wort", file}, "Zu viele Argumente"},
+        {"series_option_alone", {"--woerter", "3", "a", file}, "nur mit --messreihe"},
+        {"search_option_in_series", {"--messreihe", "1-2", "--alle", file}, "--alle gilt nur"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ausgabe r = run(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.rfind("trevalo-suche: ", 0), 0u) << r.err;
+    }
+}
+
+TEST(CliOptionen, HelpVersionAndTheEndOfOptions) {
+    const Ausgabe hilfe = run({"--ab", "kaputt", "-h"});
+    EXPECT_EQ(hilfe.status, 0);
+    EXPECT_NE(hilfe.out.find("--messreihe VON-BIS"), std::string::npos);
+    EXPECT_EQ(run({"--hilfe"}).out, hilfe.out);
+    EXPECT_EQ(run({"--version"}).out.rfind("trevalo-suche ", 0), 0u);
+
+    const cli::Optionen o = cli::leseOptionen({"--", "-1", "datei"});
+    EXPECT_EQ(o.suchwort, "-1");
+    EXPECT_EQ(o.datei, fs::path("datei"));
+    const cli::Optionen m = cli::leseOptionen(
+        {"--messreihe", "3-7", "--woerter=5", "--art", "zufall", "--saat", "18446744073709551615"});
+    EXPECT_EQ(m.modus, cli::Modus::messreihe);
+    EXPECT_EQ(m.messreihe.von, 3);
+    EXPECT_EQ(m.messreihe.bis, 7);
+    EXPECT_EQ(m.messreihe.woerter, 5);
+    EXPECT_EQ(m.messreihe.art, search::WortArt::zufall);
+    EXPECT_EQ(m.messreihe.saat, UINT64_MAX);
+    EXPECT_FALSE(m.datei);
+}
+
+TEST(CliMessreihe, PrintsTheSeriesOfTheEngine) {
+    TempDir dir;
+    const fs::path file = dir.file("t.txt", "Der Bär, der Bär und die Bärin.\n");
+    const Ausgabe r = run(
+        {"--messreihe", "2-4", "--woerter", "7", "--art", "zufall", "--saat", "9", file.string()});
+    EXPECT_EQ(r.status, 0);
+    search::SeriesOptions o;
+    o.von = 2;
+    o.bis = 4;
+    o.woerter = 7;
+    o.art = search::WortArt::zufall;
+    o.saat = 9;
+    EXPECT_EQ(r.out, search::seriesCsvSkript(search::runSeries(loadText(file), o).rows));
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+              "laenge;woerter;linear_vergleiche;boyer_moore_vergleiche;verhaeltnis;"
+              "linear_je_zeichen;boyer_moore_je_zeichen");
+}
+
+// The built program, run as a script would: pi.txt is found beside it.
+TEST(CliProgramm, FindsPiTxtBesideItself) {
+    const std::string command = std::string("'") + TREVALO_SUCHE_EXE + "' --csv -a linear 1415";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    std::array<char, 256> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        out += buffer.data();
+    }
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(out, "algorithmus;start;position;dezimalstelle;vergleiche\nlinear;0;3;1;7\n");
+
+    const int fehler =
+        std::system((std::string("'") + TREVALO_SUCHE_EXE + "' --falsch 2>/dev/null").c_str());
+    ASSERT_TRUE(WIFEXITED(fehler));
+    EXPECT_EQ(WEXITSTATUS(fehler), 2);
+}
