@@ -66,6 +66,7 @@ TDatumForm::TDatumForm(Hauptfenster& haupt, QWidget* parent)
                                         QStringLiteral("erste Dezimalstelle"),
                                         QStringLiteral("Chance")});
     TFormen->verticalHeader()->hide();
+    TFormen->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     TFormen->setSelectionBehavior(QAbstractItemView::SelectRows);
     TFormen->setSelectionMode(QAbstractItemView::SingleSelection);
     TFormen->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -104,9 +105,12 @@ TDatumForm::TDatumForm(Hauptfenster& haupt, QWidget* parent)
     connect(TFormen, &QTableWidget::cellDoubleClicked, this,
             [this](int zeile, int) { sucheZeile(zeile); });
     connect(&haupt_, &Hauptfenster::textWirdErsetzt, this, &TDatumForm::textWirdErsetzt);
+    // A new text: the forms of the date shown are looked for again (the
+    // line may hold something else by now, and no message should interrupt
+    // a load).
     connect(&haupt_, &Hauptfenster::textGeaendert, this, [this] {
         if (!formen_.empty()) {
-            BSuchenClick();
+            sucheFormen();
         }
     });
 }
@@ -127,6 +131,11 @@ void TDatumForm::BSuchenClick() {
         return;
     }
     formen_ = pi::datumsformen(*e.datum);
+    sucheFormen();
+}
+
+void TDatumForm::sucheFormen() {
+    arbeit->brichAbUndWarte();
     const bool piModus = haupt_.piModus();
     const std::int64_t n = stellenZahl(haupt_.text(), piModus);
     TFormen->horizontalHeaderItem(stelle)->setText(piModus ? QStringLiteral("erste Dezimalstelle")

@@ -43,6 +43,8 @@ private:
         std::atomic<int> promille{0};
         std::vector<std::int64_t> offsets; // first occurrence of each form, -1 none
     };
+    // Fills the table with formen_ and looks for them in the background.
+    void sucheFormen();
     void zeigeFunde();
     void textWirdErsetzt();
 

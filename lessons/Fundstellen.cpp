@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -206,6 +207,8 @@ TFundstellenForm::TFundstellenForm(Hauptfenster& haupt, QWidget* parent)
     TFundstellen->setSelectionMode(QAbstractItemView::SingleSelection);
     TFundstellen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TFundstellen->verticalHeader()->hide();
+    TFundstellen->verticalHeader()->setDefaultSectionSize(
+        QFontMetrics(haupt_.textSchrift()).height() + 6);
     TFundstellen->horizontalHeader()->setStretchLastSection(true);
     TFundstellen->setWordWrap(false);
     TFundstellen->installEventFilter(

@@ -186,6 +186,16 @@ void LessonsPiTest::datumListsFormsAndPlaces() {
     QCOMPARE(t->item(0, 3)->text(), QStringLiteral("unter 0,01 %"));
     emit t->cellDoubleClicked(2, 0);
     QCOMPARE(haupt.gesucht, std::vector<QString>{QStringLiteral("1431879")});
+
+    // A new text: the date shown is looked for again, whatever the line holds now.
+    form.EdDatum->setText(QStringLiteral("unfertig"));
+    emit haupt.textWirdErsetzt();
+    haupt.inhalt = std::string("3.14031879");
+    emit haupt.textGeaendert();
+    QTRY_VERIFY(!form.arbeit->laeuft());
+    QVERIFY(haupt.meldungen.empty());
+    QCOMPARE(t->item(0, 2)->text(), QStringLiteral("1"));
+    QCOMPARE(t->item(2, 2)->text(), QStringLiteral("nicht in den ersten 8 Stellen"));
 }
 
 void LessonsPiTest::datumRejectsImpossibleDates() {
