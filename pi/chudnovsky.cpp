@@ -347,18 +347,23 @@ std::string piStellen(std::uint64_t stellen, PiFortschritt* fortschritt) {
     Z& Q = links.Q;
     Z& T = links.T;
     if (mitte > 0) {
-        // T = T1 Q2 + P1 T2 and Q = Q1 Q2: the three big products on two cores.
-        std::thread produkt([&] { mpz_mul(rechts.T.v, rechts.T.v, links.P.v); });
-        std::thread quotient([&] { mpz_mul(rechts.P.v, Q.v, rechts.Q.v); });
-        mpz_mul(T.v, T.v, rechts.Q.v);
+        // T = T1 Q2 + P1 T2 and Q = Q1 Q2. P1 T2 and Q1 Q2 on two cores, then
+        // T1 Q2 once P1 is freed: the peak memory stays near that of two
+        // products, not three.
+        const auto frei = [](Z& z) {
+            mpz_clear(z.v); // gives the memory back now, not at the end
+            mpz_init(z.v);
+        };
+        std::thread produkt([&] {
+            mpz_mul(rechts.T.v, rechts.T.v, links.P.v);
+            frei(links.P);
+        });
+        mpz_mul(Q.v, Q.v, rechts.Q.v);
         produkt.join();
-        quotient.join();
+        mpz_mul(T.v, T.v, rechts.Q.v);
+        frei(rechts.Q);
         mpz_add(T.v, T.v, rechts.T.v);
-        mpz_swap(Q.v, rechts.P.v);
-        for (Z* z : {&links.P, &rechts.P, &rechts.Q, &rechts.T}) {
-            mpz_clear(z->v); // frees the memory now, not at the end
-            mpz_init(z->v);
-        }
+        frei(rechts.T);
     }
     if (fortschritt != nullptr) {
         fortschritt->promille = 650;
