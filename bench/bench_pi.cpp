@@ -2,7 +2,7 @@
 // its decimal conversion, the way pigen computed pi before, at the same
 // number of places.
 //
-// Run:   build-dir/bench/bench_pi --benchmark_filter='/1000000$|/10000000$'
+// Run:   build-dir/bench/bench_pi --benchmark_filter='/1000000/|/10000000/'
 //        build-dir/bench/bench_pi --benchmark_filter=chudnovsky/100000000
 // (without a filter it also runs 10^8 places, about two minutes).
 // Times are wall clock: the generator uses two threads. On a busy machine
