@@ -27,7 +27,7 @@ struct Wahl {
 constexpr Wahl kWahl[] = {
     {10'000'000, "10 MB", "etwa 10 Sekunden"},
     {100'000'000, "100 MB", "etwa 2 Minuten"},
-    {1'000'000'000, "1 GB", "etwa 30 Minuten und bis zu 12 GB Arbeitsspeicher"},
+    {1'000'000'000, "1 GB", "etwa 25 Minuten und 7 GB Arbeitsspeicher"},
 };
 
 QString gruppiert(std::uint64_t n) {
