@@ -134,6 +134,23 @@ const std::vector<OptionDef>& optionsTabelle() {
              o.messreihe.saat = zahl<std::uint64_t>("--saat", w, 0, UINT64_MAX,
                                                     "eine ganze Zahl von 0 bis 2^64 \u2212 1");
          }},
+        {"--anzahl",
+         0,
+         true,
+         Modus::anzahl,
+         {},
+         [](Optionen& o, const std::string& w) {
+             o.suchwort = unicodeToText(w, 0, Encoding::Utf8);
+             if (o.suchwort.empty()) {
+                 throw OptionFehler("Das Suchwort ist leer.");
+             }
+         }},
+        {"--datum",
+         0,
+         true,
+         Modus::datum,
+         {},
+         [](Optionen& o, const std::string& w) { o.datum = w; }},
         {"--hilfe", 'h', false, Modus::hilfe, {}, [](Optionen&, const std::string&) {}},
         {"--version", 0, false, Modus::version, {}, [](Optionen&, const std::string&) {}},
     };
@@ -176,6 +193,8 @@ void pruefePositionen(Optionen& o, const std::vector<std::string>& positionen) {
         wortZahl = 1;
         break;
     case Modus::messreihe:
+    case Modus::anzahl:
+    case Modus::datum:
         wortZahl = 0;
         break;
     case Modus::hilfe:
@@ -286,6 +305,8 @@ std::string hilfeText() {
     return "Aufruf: trevalo-suche [OPTIONEN] SUCHWORT [DATEI]\n"
            "       trevalo-suche --messreihe VON-BIS [--woerter K] [--art text|zufall] "
            "[--saat S] [DATEI]\n"
+           "       trevalo-suche --anzahl WORT [--csv] [DATEI]\n"
+           "       trevalo-suche --datum DATUM [DATEI]\n"
            "\n"
            "Sucht SUCHWORT in DATEI mit der linearen Suche und mit Boyer-Moore und gibt\n"
            "die Fundstelle und die Anzahl der Vergleiche aus. Ohne DATEI wird pi.txt\n"
@@ -310,6 +331,11 @@ std::string hilfeText() {
            "      --art text|zufall    W\u00f6rter von zuf\u00e4lligen Stellen des Textes oder\n"
            "                           Zufallsw\u00f6rter aus seinen Zeichen (Vorgabe: text)\n"
            "      --saat S             Startwert des Zufallsgenerators (Vorgabe: 1)\n"
+           "      --anzahl WORT        wie oft WORT im Text steht (auch \u00fcberlappend);\n"
+           "                           mit --csv unter der Kopfzeile anzahl\n"
+           "      --datum DATUM        wo die Ziffernformen eines Datums (T.M.JJJJ oder\n"
+           "                           T.M.JJ) zuerst in Pi stehen, als CSV\n"
+           "                           form;ziffern;dezimalstelle\n"
            "  -h, --hilfe              diese Hilfe\n"
            "      --version            Versionsnummer\n"
            "\n"

@@ -25,6 +25,8 @@ enum class Modus {
     suche,     // SUCHWORT [DATEI]: the counted searches
     messreihe, // [DATEI]: the measurement series as CSV
     schritte,  // SUCHWORT [DATEI]: one CSV row per alignment each routine tries
+    anzahl,    // --anzahl WORT [DATEI]: the number of occurrences
+    datum,     // --datum DATUM [DATEI]: where a date's digit forms first stand in pi
     hilfe,
     version,
 };
@@ -37,6 +39,8 @@ struct Optionen {
     bool csv = false;
     search::SeriesOptions messreihe;
     std::string suchwort; // in the text's code page, converted as the window converts it
+                          // (also the word of --anzahl)
+    std::string datum;    // the date of --datum as typed
     std::optional<std::filesystem::path> datei; // none: pi.txt beside the program
     std::set<std::string> gegeben;              // long names of the options given
 };

@@ -1,6 +1,8 @@
 #include "cli/programm.h"
 
+#include "cli/anzahl.h"
 #include "cli/ausgabe.h"
+#include "cli/datum.h"
 #include "cli/optionen.h"
 #include "search/count.h"
 #include "search/pitext.h"
@@ -8,6 +10,7 @@
 #include "search/steps.h"
 #include "text/load.h"
 
+#include <chrono>
 #include <string_view>
 
 #ifndef TREVALO_VERSION
@@ -89,6 +92,33 @@ int messreihe(const Optionen& o, std::string_view text, std::ostream& aus) {
     return kGefunden;
 }
 
+int zaehle(const Optionen& o, std::string_view text, std::ostream& aus) {
+    const std::int64_t n = anzahl(o.suchwort, text);
+    aus << anzahlAusgabe(n, o.csv);
+    return n > 0 ? kGefunden : kNichtGefunden;
+}
+
+int datum(const pi::Datum& d, std::string_view text, std::ostream& aus, std::ostream& fehler) {
+    if (!istPi(text)) {
+        fehler << "trevalo-suche: Der Text ist nicht Pi; --datum sucht nur in Pi.\n";
+        return kFehler;
+    }
+    const std::vector<DatumsFund> funde = findeDatum(d, text);
+    aus << datumCsv(funde);
+    for (const DatumsFund& f : funde) {
+        if (f.dezimalstelle >= 0) {
+            return kGefunden;
+        }
+    }
+    return kNichtGefunden;
+}
+
+int diesesJahr() {
+    const std::chrono::year_month_day heute{
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    return static_cast<int>(heute.year());
+}
+
 } // namespace
 
 int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
@@ -111,7 +141,18 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
     case Modus::suche:
     case Modus::messreihe:
     case Modus::schritte:
+    case Modus::anzahl:
+    case Modus::datum:
         break;
+    }
+    // The date is checked before the text is read: a wrong date needs no file.
+    pi::DatumsEingabe eingabe;
+    if (o.modus == Modus::datum) {
+        eingabe = pi::leseDatum(o.datum, diesesJahr());
+        if (!eingabe.datum) {
+            fehler << "trevalo-suche: " << eingabe.fehler << '\n';
+            return kFehler;
+        }
     }
 
     const std::filesystem::path datei = o.datei.value_or(programmVerzeichnis / "pi.txt");
@@ -130,6 +171,10 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
         return messreihe(o, text, aus);
     case Modus::schritte:
         return schritte(o, text, aus);
+    case Modus::anzahl:
+        return zaehle(o, text, aus);
+    case Modus::datum:
+        return datum(*eingabe.datum, text, aus, fehler);
     case Modus::hilfe:
     case Modus::version:
         break;

@@ -1,6 +1,48 @@
 #include "lessons/Datum.h"
 
 #include "lessons/Hauptfenster.h"
+#include "lessons/Hintergrundarbeit.h"
+#include "pi/odds.h"
+#include "search/occurrences.h"
+#include "search/suche.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Spalte { form, ziffern, stelle, chance, spalten };
+
+QString gruppiert(std::int64_t n) {
+    std::string s = std::to_string(n);
+    punkteEinbauen(s);
+    return QString::fromStdString(s);
+}
+
+// The number of places as the length display counts them: without up to two
+// trailing line-break characters and, in pi mode, without "3.".
+std::int64_t stellenZahl(std::string_view text, bool pi) {
+    auto n = static_cast<std::int64_t>(text.size());
+    for (int i = 0; i < 2 && n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r'); ++i) {
+        --n;
+    }
+    return pi ? std::max<std::int64_t>(n - 2, 0) : n;
+}
+
+QTableWidgetItem* zelle(const QString& text, Qt::Alignment ausrichtung = Qt::AlignLeft) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setTextAlignment(ausrichtung | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
 
 TDatumForm::TDatumForm(Hauptfenster& haupt, QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -8,4 +50,163 @@ TDatumForm::TDatumForm(Hauptfenster& haupt, QWidget* parent)
     setObjectName(QStringLiteral("DatumForm"));
     setWindowTitle(QStringLiteral("Datum in Pi suchen"));
     setFont(haupt_.dialogSchrift());
+
+    auto* LDatum = new QLabel(QStringLiteral("&Datum:"), this);
+    EdDatum = new QLineEdit(this);
+    EdDatum->setObjectName(QStringLiteral("EdDatum"));
+    EdDatum->setPlaceholderText(QStringLiteral("z. B. 14.3.1879"));
+    LDatum->setBuddy(EdDatum);
+    BSuchen = new QPushButton(QStringLiteral("&Suchen"), this);
+    BSuchen->setObjectName(QStringLiteral("BSuchen"));
+    BSuchen->setDefault(true);
+
+    TFormen = new QTableWidget(0, spalten, this);
+    TFormen->setObjectName(QStringLiteral("TFormen"));
+    TFormen->setHorizontalHeaderLabels({QStringLiteral("Form"), QStringLiteral("Ziffern"),
+                                        QStringLiteral("erste Dezimalstelle"),
+                                        QStringLiteral("Chance")});
+    TFormen->verticalHeader()->hide();
+    TFormen->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    TFormen->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TFormen->setSelectionMode(QAbstractItemView::SingleSelection);
+    TFormen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TFormen->horizontalHeader()->setStretchLastSection(true);
+    TFormen->setToolTip(QStringLiteral("Doppelklick sucht die Form im Hauptfenster."));
+
+    LHinweis = new QLabel(this);
+    LHinweis->setObjectName(QStringLiteral("LHinweis"));
+    LHinweis->setWordWrap(true);
+    LHinweis->setText(
+        QStringLiteral(
+            "Ein Datum als Tag.Monat.Jahr eingeben. Zweistellige Jahre zählen als das letzte "
+            "solche Jahr bis heute (%1: %2, %3: %4). Die Chance ist die Wahrscheinlichkeit, "
+            "dass eine Ziffernfolge dieser Länge in den geladenen Stellen vorkommt.")
+            .arg(QDate::currentDate().year() % 100, 2, 10, QLatin1Char('0'))
+            .arg(QDate::currentDate().year())
+            .arg((QDate::currentDate().year() + 1) % 100, 2, 10, QLatin1Char('0'))
+            .arg(QDate::currentDate().year() + 1 - 100));
+
+    auto* fortschrittsZeile = new QWidget(this);
+    arbeit = new THintergrundarbeit(fortschrittsZeile);
+
+    auto* eingabe = new QHBoxLayout;
+    eingabe->addWidget(LDatum);
+    eingabe->addWidget(EdDatum, 1);
+    eingabe->addWidget(BSuchen);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(eingabe);
+    spalte->addWidget(fortschrittsZeile);
+    spalte->addWidget(TFormen, 1);
+    spalte->addWidget(LHinweis);
+    resize(520, 330);
+
+    connect(BSuchen, &QPushButton::clicked, this, &TDatumForm::BSuchenClick);
+    connect(EdDatum, &QLineEdit::returnPressed, this, &TDatumForm::BSuchenClick);
+    connect(TFormen, &QTableWidget::cellDoubleClicked, this,
+            [this](int zeile, int) { sucheZeile(zeile); });
+    connect(&haupt_, &Hauptfenster::textWirdErsetzt, this, &TDatumForm::textWirdErsetzt);
+    // A new text: the forms of the date shown are looked for again (the
+    // line may hold something else by now, and no message should interrupt
+    // a load).
+    connect(&haupt_, &Hauptfenster::textGeaendert, this, [this] {
+        if (!formen_.empty()) {
+            sucheFormen();
+        }
+    });
+}
+
+TDatumForm::~TDatumForm() {
+    arbeit->brichAbUndWarte();
+}
+
+void TDatumForm::BSuchenClick() {
+    arbeit->brichAbUndWarte();
+    const pi::DatumsEingabe e =
+        pi::leseDatum(EdDatum->text().toStdString(), QDate::currentDate().year());
+    if (!e.datum) {
+        formen_.clear();
+        TFormen->setRowCount(0);
+        haupt_.meldung(QMessageBox::Warning, QStringLiteral("Warnung"),
+                       QString::fromStdString(e.fehler));
+        return;
+    }
+    formen_ = pi::datumsformen(*e.datum);
+    sucheFormen();
+}
+
+void TDatumForm::sucheFormen() {
+    arbeit->brichAbUndWarte();
+    const bool piModus = haupt_.piModus();
+    const std::int64_t n = stellenZahl(haupt_.text(), piModus);
+    TFormen->horizontalHeaderItem(stelle)->setText(piModus ? QStringLiteral("erste Dezimalstelle")
+                                                           : QStringLiteral("erste Position"));
+    TFormen->setRowCount(static_cast<int>(formen_.size()));
+    for (int z = 0; z < TFormen->rowCount(); ++z) {
+        const pi::Datumsform& f = formen_[static_cast<std::size_t>(z)];
+        const auto k = static_cast<int>(f.ziffern.size());
+        TFormen->setItem(z, form, zelle(QString::fromStdString(f.form)));
+        TFormen->setItem(z, ziffern, zelle(QString::fromStdString(f.ziffern)));
+        TFormen->setItem(z, stelle, zelle(QStringLiteral("…"), Qt::AlignRight));
+        TFormen->setItem(
+            z, chance,
+            zelle(QString::fromStdString(pi::prozentText(pi::wahrscheinlichkeit(k, n)))));
+    }
+
+    auto suche = std::make_shared<Suche>();
+    suche_ = suche;
+    std::vector<std::string> woerter;
+    for (const pi::Datumsform& f : formen_) {
+        woerter.push_back(f.ziffern);
+    }
+    // A view of the text: unchanged until textWirdErsetzt, which stops the worker.
+    const std::string_view text = haupt_.text();
+    arbeit->starte({[suche, woerter, text] {
+                        for (std::size_t i = 0; i < woerter.size(); ++i) {
+                            const std::int64_t o =
+                                search::firstOccurrence(woerter[i], text, &suche->scan);
+                            if (suche->scan.cancel) {
+                                return;
+                            }
+                            suche->offsets.push_back(o);
+                            suche->promille = static_cast<int>(1000 * (i + 1) / woerter.size());
+                        }
+                    },
+                    [suche] { return suche->promille.load(); },
+                    [suche] { suche->scan.cancel = true; }, [this] { zeigeFunde(); }});
+}
+
+void TDatumForm::zeigeFunde() {
+    const bool piModus = haupt_.piModus();
+    const std::int64_t n = stellenZahl(haupt_.text(), piModus);
+    for (int z = 0; z < TFormen->rowCount(); ++z) {
+        QString text = QStringLiteral("abgebrochen");
+        if (static_cast<std::size_t>(z) < suche_->offsets.size()) {
+            const std::int64_t o = suche_->offsets[static_cast<std::size_t>(z)];
+            if (o < 0) {
+                text = QStringLiteral("nicht in den ersten %1 %2")
+                           .arg(gruppiert(n),
+                                piModus ? QStringLiteral("Stellen") : QStringLiteral("Zeichen"));
+            } else {
+                text = gruppiert(piModus ? o - 1 : o + 1);
+            }
+        }
+        TFormen->item(z, stelle)->setText(text);
+    }
+    TFormen->resizeColumnsToContents();
+}
+
+void TDatumForm::sucheZeile(int zeile) {
+    if (zeile < 0 || static_cast<std::size_t>(zeile) >= formen_.size()) {
+        return;
+    }
+    haupt_.sucheNach(QString::fromStdString(formen_[static_cast<std::size_t>(zeile)].ziffern));
+}
+
+void TDatumForm::textWirdErsetzt() {
+    if (arbeit->laeuft()) {
+        arbeit->brichAbUndWarte();
+        for (int z = 0; z < TFormen->rowCount(); ++z) {
+            TFormen->item(z, stelle)->setText(QString());
+        }
+    }
 }

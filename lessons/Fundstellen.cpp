@@ -1,6 +1,191 @@
 #include "lessons/Fundstellen.h"
 
 #include "lessons/Hauptfenster.h"
+#include "lessons/Hintergrundarbeit.h"
+#include "search/suche.h"
+#include "text/cp1252.h"
+
+#include <QAbstractTableModel>
+#include <QFile>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int64_t kUmgebung = 10; // characters shown on each side
+
+QString grupppiert(std::int64_t n) {
+    std::string s = std::to_string(n);
+    punkteEinbauen(s);
+    return QString::fromStdString(s);
+}
+
+// A strip of the text for a table cell: control characters (the line
+// breaks) become a middle dot, so every character keeps its cell.
+QString streifen(std::string_view text) {
+    QString s;
+    s.reserve(static_cast<qsizetype>(text.size()));
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        s.append(byte < 0x20 ? QChar(0x00B7) : QChar(cp1252ToUnicode(byte)));
+    }
+    return s;
+}
+
+QString alsText(std::string_view cp1252) {
+    const std::u16string s = cp1252ToUtf16(cp1252);
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+// The list: one row per kept offset, the text read from the main window as
+// long as it is unchanged (the form empties the list before it changes).
+class TFundstellenModell : public QAbstractTableModel {
+public:
+    TFundstellenModell(Hauptfenster& haupt, QObject* eltern)
+        : QAbstractTableModel(eltern)
+        , haupt_(haupt) {}
+
+    enum Spalte { stelle, davor, fundstelle, danach, spalten };
+
+    void setze(std::shared_ptr<const search::Occurrences> ergebnis, std::int64_t wortLaenge,
+               bool pi) {
+        beginResetModel();
+        ergebnis_ = std::move(ergebnis);
+        laenge_ = wortLaenge;
+        pi_ = pi;
+        endResetModel();
+    }
+
+    std::int64_t offset(int zeile) const {
+        return ergebnis_->offsets[static_cast<std::size_t>(zeile)];
+    }
+    std::int64_t wortLaenge() const { return laenge_; }
+    bool pi() const { return pi_; }
+
+    // The place shown: the decimal place in pi mode, else the position.
+    std::int64_t stelleVon(int zeile) const { return offset(zeile) + (pi_ ? -1 : 1); }
+    std::string_view teil(int zeile, Spalte spalte) const {
+        const std::string_view text = haupt_.text();
+        const std::int64_t o = offset(zeile);
+        const auto n = static_cast<std::int64_t>(text.size());
+        switch (spalte) {
+        case davor: {
+            const std::int64_t von = std::max<std::int64_t>(0, o - kUmgebung);
+            return text.substr(static_cast<std::size_t>(von), static_cast<std::size_t>(o - von));
+        }
+        case fundstelle:
+            return text.substr(static_cast<std::size_t>(o), static_cast<std::size_t>(laenge_));
+        default: {
+            const std::int64_t von = o + laenge_;
+            return text.substr(static_cast<std::size_t>(von),
+                               static_cast<std::size_t>(std::min(kUmgebung, n - von)));
+        }
+        }
+    }
+
+    int rowCount(const QModelIndex& eltern = {}) const override {
+        return eltern.isValid() || !ergebnis_ ? 0 : static_cast<int>(ergebnis_->offsets.size());
+    }
+    int columnCount(const QModelIndex& eltern = {}) const override {
+        return eltern.isValid() ? 0 : spalten;
+    }
+
+    QVariant data(const QModelIndex& index, int rolle) const override {
+        const auto spalte = static_cast<Spalte>(index.column());
+        if (rolle == Qt::DisplayRole) {
+            if (spalte == stelle) {
+                return grupppiert(stelleVon(index.row()));
+            }
+            return streifen(teil(index.row(), spalte));
+        }
+        if (rolle == Qt::TextAlignmentRole) {
+            const Qt::Alignment rechts = Qt::AlignRight | Qt::AlignVCenter;
+            const Qt::Alignment links = Qt::AlignLeft | Qt::AlignVCenter;
+            return QVariant::fromValue(spalte == stelle || spalte == davor ? rechts : links);
+        }
+        if (rolle == Qt::FontRole && spalte != stelle) {
+            QFont schrift = haupt_.textSchrift();
+            // The word itself: bold and underlined, not by colour alone.
+            schrift.setBold(spalte == fundstelle);
+            schrift.setUnderline(spalte == fundstelle);
+            return schrift;
+        }
+        return {};
+    }
+
+    QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override {
+        if (richtung != Qt::Horizontal || rolle != Qt::DisplayRole) {
+            return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
+        }
+        switch (abschnitt) {
+        case stelle:
+            return pi_ ? QStringLiteral("Dezimalstelle") : QStringLiteral("Position");
+        case davor:
+            return QStringLiteral("davor");
+        case fundstelle:
+            return QStringLiteral("Fundstelle");
+        default:
+            return QStringLiteral("danach");
+        }
+    }
+
+private:
+    Hauptfenster& haupt_;
+    std::shared_ptr<const search::Occurrences> ergebnis_;
+    std::int64_t laenge_ = 0;
+    bool pi_ = true;
+};
+
+namespace {
+
+// Enter in the list selects the current row's occurrence, as a double click does.
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QTableView* liste, std::function<void(int)> aktion)
+        : QObject(liste)
+        , liste_(liste)
+        , aktion_(std::move(aktion)) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::KeyPress) {
+            const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+            if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) &&
+                liste_->currentIndex().isValid()) {
+                aktion_(liste_->currentIndex().row());
+                return true;
+            }
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    QTableView* liste_;
+    std::function<void(int)> aktion_;
+};
+
+// One CSV field: quoted when it holds the separator, a quote or a line break.
+QString csvFeld(const QString& s) {
+    if (!s.contains(QLatin1Char(';')) && !s.contains(QLatin1Char('"')) &&
+        !s.contains(QLatin1Char('\r')) && !s.contains(QLatin1Char('\n'))) {
+        return s;
+    }
+    QString q = s;
+    q.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+} // namespace
 
 TFundstellenForm::TFundstellenForm(Hauptfenster& haupt, QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -8,4 +193,162 @@ TFundstellenForm::TFundstellenForm(Hauptfenster& haupt, QWidget* parent)
     setObjectName(QStringLiteral("FundstellenForm"));
     setWindowTitle(QStringLiteral("Alle Fundstellen"));
     setFont(haupt_.dialogSchrift());
+
+    LAnzahl = new QLabel(this);
+    LAnzahl->setObjectName(QStringLiteral("LAnzahl"));
+    LAnzahl->setWordWrap(true);
+    LAnzahl->setTextFormat(Qt::PlainText);
+
+    modell_ = new TFundstellenModell(haupt_, this);
+    TFundstellen = new QTableView(this);
+    TFundstellen->setObjectName(QStringLiteral("TFundstellen"));
+    TFundstellen->setModel(modell_);
+    TFundstellen->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TFundstellen->setSelectionMode(QAbstractItemView::SingleSelection);
+    TFundstellen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TFundstellen->verticalHeader()->hide();
+    TFundstellen->verticalHeader()->setDefaultSectionSize(
+        QFontMetrics(haupt_.textSchrift()).height() + 6);
+    TFundstellen->horizontalHeader()->setStretchLastSection(true);
+    TFundstellen->setWordWrap(false);
+    TFundstellen->installEventFilter(
+        new EnterFilter(TFundstellen, [this](int z) { zeigeZeile(z); }));
+    connect(TFundstellen, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { zeigeZeile(index.row()); });
+
+    auto* fortschrittsZeile = new QWidget(this);
+    arbeit = new THintergrundarbeit(fortschrittsZeile);
+
+    BZaehlen = new QPushButton(QStringLiteral("&Neu zählen"), this);
+    BZaehlen->setObjectName(QStringLiteral("BZaehlen"));
+    BSpeichern = new QPushButton(QStringLiteral("Als CSV speichern…"), this);
+    BSpeichern->setObjectName(QStringLiteral("BSpeichern"));
+    BSpeichern->setEnabled(false);
+    connect(BZaehlen, &QPushButton::clicked, this, &TFundstellenForm::zaehle);
+    connect(BSpeichern, &QPushButton::clicked, this, &TFundstellenForm::BSpeichernClick);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(BZaehlen);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(BSpeichern);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(LAnzahl);
+    spalte->addWidget(fortschrittsZeile);
+    spalte->addWidget(TFundstellen, 1);
+    spalte->addLayout(knoepfe);
+    resize(560, 420);
+
+    connect(&haupt_, &Hauptfenster::sucheGelaufen, this, &TFundstellenForm::sucheGelaufen);
+    connect(&haupt_, &Hauptfenster::textWirdErsetzt, this, &TFundstellenForm::textWirdErsetzt);
+    connect(&haupt_, &Hauptfenster::textGeaendert, this, &TFundstellenForm::zaehle);
+    zaehle();
+}
+
+TFundstellenForm::~TFundstellenForm() {
+    arbeit->brichAbUndWarte();
+}
+
+void TFundstellenForm::zaehle() {
+    arbeit->brichAbUndWarte();
+    modell_->setze(nullptr, 0, haupt_.piModus());
+    BSpeichern->setEnabled(false);
+    wort_ = haupt_.suchwort();
+    if (wort_.empty()) {
+        LAnzahl->setText(QStringLiteral("Kein Suchwort: Bitte im Hauptfenster eines eingeben."));
+        return;
+    }
+    LAnzahl->setText(QStringLiteral("Zähle „%1“ …").arg(alsText(wort_)));
+    auto fortschritt = std::make_shared<search::OccurrenceProgress>();
+    auto ergebnis = std::make_shared<search::Occurrences>();
+    fortschritt_ = fortschritt;
+    ergebnis_ = ergebnis;
+    // The worker gets its own copy of the word and a view of the text, which
+    // stays unchanged until textWirdErsetzt, where the worker is stopped.
+    const std::string wort = wort_;
+    const std::string_view text = haupt_.text();
+    arbeit->starte(
+        {[=] {
+             *ergebnis = search::countOccurrences(wort, text, search::kMaxOccurrencePositions,
+                                                  fortschritt.get());
+         },
+         [fortschritt] {
+             const std::int64_t total = fortschritt->total.load();
+             return total <= 0 ? 0 : static_cast<int>(1000 * fortschritt->done.load() / total);
+         },
+         [fortschritt] { fortschritt->cancel = true; }, [this] { zeigeErgebnis(); }});
+}
+
+void TFundstellenForm::zeigeErgebnis() {
+    const search::Occurrences& e = *ergebnis_;
+    const QString wort = alsText(wort_);
+    QString text;
+    if (e.cancelled) {
+        text = QStringLiteral("Abgebrochen: Bis dahin %1-mal „%2“.").arg(grupppiert(e.count), wort);
+    } else if (e.count == 0) {
+        text = QStringLiteral("„%1“ steht nicht im Text.").arg(wort);
+    } else if (e.count == 1) {
+        text = QStringLiteral("„%1“ steht einmal im Text.").arg(wort);
+    } else {
+        text = QStringLiteral("„%1“ steht %2-mal im Text.").arg(wort, grupppiert(e.count));
+    }
+    if (e.count > static_cast<std::int64_t>(e.offsets.size())) {
+        text += QStringLiteral(" Die Liste zeigt die ersten %1.")
+                    .arg(grupppiert(static_cast<std::int64_t>(e.offsets.size())));
+    }
+    LAnzahl->setText(text);
+    modell_->setze(ergebnis_, static_cast<std::int64_t>(wort_.size()), haupt_.piModus());
+    TFundstellen->resizeColumnsToContents();
+    BSpeichern->setEnabled(!e.offsets.empty());
+}
+
+void TFundstellenForm::zeigeZeile(int zeile) {
+    if (zeile < 0 || zeile >= modell_->rowCount()) {
+        return;
+    }
+    haupt_.zeigeBereich(modell_->offset(zeile), modell_->wortLaenge());
+}
+
+void TFundstellenForm::sucheGelaufen(const Suchlauf& lauf) {
+    if (lauf.wort != wort_) {
+        zaehle();
+    }
+}
+
+void TFundstellenForm::textWirdErsetzt() {
+    arbeit->brichAbUndWarte();
+    modell_->setze(nullptr, 0, haupt_.piModus());
+    BSpeichern->setEnabled(false);
+    LAnzahl->clear();
+}
+
+void TFundstellenForm::BSpeichernClick() {
+    const int zeilen = modell_->rowCount();
+    if (zeilen == 0) {
+        return;
+    }
+    const QString datei = haupt_.speicherOrt(this, QStringLiteral("Fundstellen speichern"),
+                                             QStringLiteral("fundstellen.csv"),
+                                             QStringLiteral("CSV-Dateien (*.csv)"));
+    if (datei.isEmpty()) {
+        return;
+    }
+    // For spreadsheets: ";" between fields, UTF-8 with byte order mark, CR LF.
+    QString csv =
+        QStringLiteral("%1;davor;Fundstelle;danach\r\n")
+            .arg(modell_->pi() ? QStringLiteral("Dezimalstelle") : QStringLiteral("Position"));
+    using S = TFundstellenModell;
+    for (int z = 0; z < zeilen; ++z) {
+        csv += QString::number(modell_->stelleVon(z)) + QLatin1Char(';') +
+               csvFeld(alsText(modell_->teil(z, S::davor))) + QLatin1Char(';') +
+               csvFeld(alsText(modell_->teil(z, S::fundstelle))) + QLatin1Char(';') +
+               csvFeld(alsText(modell_->teil(z, S::danach))) + QStringLiteral("\r\n");
+    }
+    QFile f(datei);
+    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + csv.toUtf8();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() ||
+        !f.flush()) {
+        haupt_.meldung(QMessageBox::Critical, QStringLiteral("Fehler"),
+                       QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
+                           .arg(datei, f.errorString()));
+    }
 }

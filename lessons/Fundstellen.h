@@ -1,13 +1,51 @@
 #pragma once
+// "Alle Fundstellen": how often the main window's search word stands in the
+// text (overlapping occurrences counted) and a list of the first 100,000 with
+// their place and ten characters on each side.
+
+#include "search/occurrences.h"
+
 #include <QWidget>
 
+#include <memory>
+#include <string>
+
 class Hauptfenster;
+class QLabel;
+class QPushButton;
+class QTableView;
+class THintergrundarbeit;
+class TFundstellenModell;
+struct Suchlauf;
 
 class TFundstellenForm : public QWidget {
     Q_OBJECT
 public:
     explicit TFundstellenForm(Hauptfenster& haupt, QWidget* parent = nullptr);
+    ~TFundstellenForm() override;
+
+    QLabel* LAnzahl;
+    QTableView* TFundstellen;
+    QPushButton* BZaehlen;
+    QPushButton* BSpeichern;
+    THintergrundarbeit* arbeit;
+
+public slots:
+    // Counts the main window's current search word in its text, in the background.
+    void zaehle();
+    // Selects the occurrence of the list's row in the main window.
+    void zeigeZeile(int zeile);
+    // "Als CSV speichern…": asks where, then writes the list.
+    void BSpeichernClick();
 
 private:
+    void sucheGelaufen(const Suchlauf& lauf);
+    void textWirdErsetzt();
+    void zeigeErgebnis();
+
     Hauptfenster& haupt_;
+    TFundstellenModell* modell_;
+    std::string wort_; // the word of the list shown or being counted
+    std::shared_ptr<search::OccurrenceProgress> fortschritt_;
+    std::shared_ptr<search::Occurrences> ergebnis_;
 };

@@ -1,28 +1,25 @@
 // pigen: writes "3." followed by exactly STELLEN decimal places of pi, with no
 // line break, to DATEI (or to standard output).
 //
-// The digits are truncated, never rounded: pi is computed by MPFR rounded
-// towards zero at a precision of STELLEN + kGuardDigits decimal digits, so the
-// value v satisfies v <= pi < v + ulp. Cutting v's decimal expansion after
-// STELLEN places gives pi's own digits unless the guard digits of v are all
-// '9' (then pi might carry into the last kept place); that case is reported
-// as an error instead of writing a possibly wrong digit.
+// The digits come from pi/chudnovsky.h: Chudnovsky's series by binary
+// splitting on GMP, on two threads, cut and never rounded (see there for how
+// the guard digits decide the cut). The tests compare it with MPFR's
+// independent computation.
 //
-// Cost: time and memory are those of mpfr_const_pi and one mpfr_get_str at
-// about 3.33 bits per digit; 10^9 places need several GiB of memory.
+// Cost: 10^8 places take about a minute on two cores; memory peaks at a small
+// multiple of 1.4 bytes per place.
 
-#include <mpfr.h>
+#include "pi/chudnovsky.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
 
 namespace {
 
-constexpr unsigned long kGuardDigits = 20;
 constexpr unsigned long long kMaxDigits = 10'000'000'000ULL;
 
 int usage(const char* message) {
@@ -61,24 +58,11 @@ int main(int argc, char** argv) {
         return usage("STELLEN muss eine ganze Zahl von 1 bis 10000000000 sein.");
     }
 
-    const unsigned long long digits = places + 1 + kGuardDigits; // "3" counts too
-    const auto bits =
-        static_cast<mpfr_prec_t>(std::ceil(static_cast<double>(digits) * 3.3219280948873623)) + 64;
-    mpfr_t pi;
-    mpfr_init2(pi, bits);
-    mpfr_const_pi(pi, MPFR_RNDZ);
-    mpfr_exp_t exponent = 0;
-    char* text = mpfr_get_str(nullptr, &exponent, 10, digits, pi, MPFR_RNDZ);
-    mpfr_clear(pi);
-    mpfr_free_cache();
-    if (text == nullptr || exponent != 1 || text[0] != '3') {
-        std::fprintf(stderr, "Pi konnte nicht berechnet werden.\n");
-        return 1;
-    }
-    const char* guard = text + 1 + places;
-    if (std::strspn(guard, "9") == kGuardDigits) {
-        std::fprintf(stderr, "Die Schutzstellen reichen nicht aus, um sicher abzuschneiden.\n");
-        mpfr_free_str(text);
+    std::string text;
+    try {
+        text = pi::piStellen(places);
+    } catch (const std::exception& fehler) {
+        std::fprintf(stderr, "Pi konnte nicht berechnet werden: %s\n", fehler.what());
         return 1;
     }
 
@@ -94,13 +78,11 @@ int main(int argc, char** argv) {
         if (out == nullptr) {
             std::fprintf(stderr, "Konnte %s nicht anlegen: %s\n", temporary.c_str(),
                          std::strerror(errno));
-            mpfr_free_str(text);
             return 1;
         }
     }
-    bool ok = writeAll(out, "3.", 2) && writeAll(out, text + 1, places);
+    bool ok = writeAll(out, text.data(), text.size());
     ok = (out == stdout ? std::fflush(out) == 0 : std::fclose(out) == 0) && ok;
-    mpfr_free_str(text);
     if (ok && !target.empty() && std::rename(temporary.c_str(), target.c_str()) != 0) {
         ok = false;
     }

@@ -3,6 +3,7 @@
 #include "help/Info.h"
 #include "help/liesmich.h"
 #include "lessons/Beide.h"
+#include "lessons/Chancenzeile.h"
 #include "lessons/Datum.h"
 #include "lessons/Fundstellen.h"
 #include "lessons/MehrStellen.h"
@@ -289,6 +290,8 @@ void TMainForm::baueSteuerelemente() {
 
     StatusBar1 = benannt(new QStatusBar(k), "StatusBar1");
     StatusBar1->setGeometry(0, kKlientHoehe - kStatusHoehe, kKlientBreite, kStatusHoehe);
+    LChance = new TChancenLabel(StatusBar1);
+    StatusBar1->addWidget(LChance, 1);
 
     setTabOrder(EdSuchwort, BSuche);
     setTabOrder(BSuche, RGSuchalgorithmusKnoepfe->button(0));
@@ -783,6 +786,7 @@ void TMainForm::BSucheClick() {
     // another and none twice. After no match, or no search, from the start.
     suchStart = ergebnis > 0 ? ergebnis : 0;
     BSuche->setText(ergebnis > 0 ? QStringLiteral("Weiter&suchen") : QStringLiteral("&Suchen"));
+    LChance->zeigeChance(piModus, wort, text);
     emit zugang->sucheGelaufen(lauf);
 }
 

@@ -28,6 +28,7 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
+class TChancenLabel;
 class TextView;
 class THauptfensterZugang;
 class TwartenForm;
@@ -111,7 +112,8 @@ public:
     QLineEdit* EdAnzahlVergleiche;
     TextView* textfeld;
     QStatusBar* StatusBar1;
-    QLabel* LDateiname; // left in StatusBar1: the loaded file's name
+    QLabel* LDateiname;     // left in StatusBar1: the loaded file's name
+    TChancenLabel* LChance; // the odds of the last search in pi mode, in StatusBar1
     QFileDialog* OpenDialog;
     QFontDialog* FontDialog;
 

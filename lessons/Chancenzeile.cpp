@@ -1,0 +1,40 @@
+#include "lessons/Chancenzeile.h"
+
+#include "pi/odds.h"
+
+#include <QFontMetrics>
+#include <QResizeEvent>
+
+TChancenLabel::TChancenLabel(QWidget* parent)
+    : QLabel(parent) {
+    setObjectName(QStringLiteral("LChance"));
+    setTextFormat(Qt::PlainText);
+    // Any width will do: the text is elided to what the status bar gives.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setMinimumWidth(0);
+}
+
+void TChancenLabel::zeigeChance(bool piModus, std::string_view wort, std::string_view text) {
+    satz_.clear();
+    if (piModus && !wort.empty()) {
+        // The places as the length display counts them: without up to two
+        // trailing line-break characters and without "3.".
+        auto n = static_cast<std::int64_t>(text.size());
+        for (int i = 0; i < 2 && n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r'); ++i) {
+            --n;
+        }
+        satz_ = QString::fromStdString(
+            pi::chancenSatz(static_cast<int>(wort.size()), std::max<std::int64_t>(n - 2, 0)));
+    }
+    setToolTip(satz_);
+    kuerze();
+}
+
+void TChancenLabel::resizeEvent(QResizeEvent* ereignis) {
+    QLabel::resizeEvent(ereignis);
+    kuerze();
+}
+
+void TChancenLabel::kuerze() {
+    setText(fontMetrics().elidedText(satz_, Qt::ElideRight, std::max(contentsRect().width(), 0)));
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The odds of the last search in pi mode, for the main window's status bar:
+// one line, elided to the width it gets, the whole sentence in its tooltip.
+
+#include <QLabel>
+
+#include <string_view>
+
+class TChancenLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TChancenLabel(QWidget* parent = nullptr);
+
+    // After a search: the sentence for a word of wort.size() digits in the
+    // places of `text` when `piModus`, else nothing.
+    void zeigeChance(bool piModus, std::string_view wort, std::string_view text);
+    // The whole sentence (the label shows it elided when it is too long).
+    QString satz() const { return satz_; }
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    void kuerze();
+    QString satz_;
+};

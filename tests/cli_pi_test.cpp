@@ -1,0 +1,113 @@
+// trevalo-suche --anzahl and --datum: their output, exit status and errors.
+
+#include "cli/anzahl.h"
+#include "cli/datum.h"
+#include "cli/programm.h"
+#include "search/occurrences.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Ausgabe {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program on a file with `inhalt`, the file's path appended to `args`.
+Ausgabe run(std::vector<std::string> args, const std::string& inhalt) {
+    std::string muster = (fs::temp_directory_path() / "cli_pi_test.XXXXXX").string();
+    const fs::path dir = ::mkdtemp(muster.data());
+    const fs::path datei = dir / "text.txt";
+    std::ofstream(datei, std::ios::binary) << inhalt;
+    args.push_back(datei.string());
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::fuehreAus(args, out, err, "/nonexistent");
+    fs::remove_all(dir);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CliAnzahl, CountsLikeThePlainLoop) {
+    struct Case {
+        std::string wort;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"aa", "aaaa"},           // overlapping: 3
+        {"35", "3.1415926535"},   // at the very end
+        {"77", "3.1415926535"},   // none
+        {"ab", "ab\r\nab\r\nab"}, // line breaks are characters
+    };
+    for (const Case& c : cases) {
+        const std::int64_t erwartet = search::occurrencesPlain(c.wort, c.text).count;
+        const Ausgabe a = run({"--anzahl", c.wort}, c.text);
+        EXPECT_EQ(a.out, std::to_string(erwartet) + "\n") << c.wort;
+        EXPECT_EQ(a.status, erwartet > 0 ? cli::kGefunden : cli::kNichtGefunden) << c.wort;
+        EXPECT_EQ(run({"--csv", "--anzahl=" + c.wort}, c.text).out,
+                  "anzahl\n" + std::to_string(erwartet) + "\n");
+    }
+    // The word is converted as the window converts it: "ä" is one byte.
+    EXPECT_EQ(run({"--anzahl", "\xC3\xA4"}, "\xE4\xE4").out, "2\n");
+}
+
+TEST(CliAnzahl, Errors) {
+    EXPECT_EQ(run({"--anzahl", ""}, "abc").status, cli::kFehler);
+    EXPECT_EQ(run({"--anzahl", "a", "--datum", "1.1.2000"}, "abc").status, cli::kFehler);
+    const Ausgabe a = run({"--anzahl", "a", "--alle"}, "abc");
+    EXPECT_EQ(a.status, cli::kFehler);
+    EXPECT_NE(a.err.find("--alle"), std::string::npos);
+}
+
+TEST(CliDatum, CsvOfTheFormsAndTheirPlaces) {
+    // "1431879" at decimal place 10, "18790314" at 19.
+    const std::string pi = "3.14159265"
+                           "0"
+                           "1431879"
+                           "00"
+                           "18790314"
+                           "000\r\n";
+    const Ausgabe a = run({"--datum", "14.3.1879"}, pi);
+    EXPECT_EQ(a.out, "form;ziffern;dezimalstelle\n"
+                     "TTMMJJJJ;14031879;\n"
+                     "TTMMJJ;140379;\n"
+                     "TMJJJJ;1431879;10\n"
+                     "TMJJ;14379;\n"
+                     "JJJJMMTT;18790314;19\n");
+    EXPECT_EQ(a.status, cli::kGefunden);
+    EXPECT_EQ(run({"--datum", "24.12.2005"}, pi).out,
+              "form;ziffern;dezimalstelle\nTTMMJJJJ;24122005;\nTTMMJJ;241205;\n"
+              "JJJJMMTT;20051224;\n");
+    EXPECT_EQ(run({"--datum", "24.12.2005"}, pi).status, cli::kNichtGefunden);
+}
+
+TEST(CliDatum, Errors) {
+    const Ausgabe unmoeglich = run({"--datum", "31.02.2000"}, "3.14159");
+    EXPECT_EQ(unmoeglich.status, cli::kFehler);
+    EXPECT_NE(unmoeglich.err.find("Der Februar 2000 hat 29 Tage."), std::string::npos);
+    EXPECT_TRUE(unmoeglich.out.empty());
+    EXPECT_EQ(run({"--datum", "14-3-1879"}, "3.14159").status, cli::kFehler);
+    const Ausgabe keinPi = run({"--datum", "14.3.1879"}, "Hallo 14031879");
+    EXPECT_EQ(keinPi.status, cli::kFehler);
+    EXPECT_NE(keinPi.err.find("nicht Pi"), std::string::npos);
+}
+
+TEST(CliDatum, OutputFunctions) {
+    const std::vector<cli::DatumsFund> funde = {{{"TTMMJJ", "010100"}, 0},
+                                                {{"JJJJMMTT", "20000101"}, -1}};
+    EXPECT_EQ(cli::datumCsv(funde),
+              "form;ziffern;dezimalstelle\nTTMMJJ;010100;0\nJJJJMMTT;20000101;\n");
+    EXPECT_EQ(cli::anzahlAusgabe(1234567, false), "1234567\n");
+}
+
+} // namespace

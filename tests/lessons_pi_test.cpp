@@ -1,0 +1,287 @@
+// The mathematics lesson's windows (every occurrence, birthdays, more digits)
+// and the odds label, driven through a fake main window.
+#include "lessons/Chancenzeile.h"
+#include "lessons/Datum.h"
+#include "lessons/Fundstellen.h"
+#include "lessons/Hauptfenster.h"
+#include "lessons/Hintergrundarbeit.h"
+#include "lessons/MehrStellen.h"
+
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The main window as the lesson windows see it, recording what they ask.
+class FakeHaupt : public Hauptfenster {
+public:
+    std::string inhalt;
+    bool pi = true;
+    std::string wort;
+    std::vector<std::pair<std::int64_t, std::int64_t>> bereiche;
+    std::vector<QString> gesucht;
+    std::vector<QString> geladen;
+    std::vector<QString> meldungen;
+    QString speicherZiel;
+
+    std::string_view text() const override { return inhalt; }
+    bool piModus() const override { return pi; }
+    std::string suchwort() const override { return wort; }
+    bool linearGewaehlt() const override { return true; }
+    std::int64_t suchStart() const override { return 0; }
+    void zeigeBereich(std::int64_t start, std::int64_t laenge) override {
+        bereiche.emplace_back(start, laenge);
+    }
+    void sucheNach(const QString& w) override { gesucht.push_back(w); }
+    void ladeDatei(const QString& datei) override { geladen.push_back(datei); }
+    QFont dialogSchrift() const override { return QFont(); }
+    QFont textSchrift() const override { return QFont(QStringLiteral("Courier New")); }
+    void meldung(QMessageBox::Icon, const QString&, const QString& text) override {
+        meldungen.push_back(text);
+    }
+    QString speicherOrt(QWidget*, const QString&, const QString&, const QString&) override {
+        return speicherZiel;
+    }
+    bool frage(QWidget*, const QString&, const QString&) override { return true; }
+};
+
+QString zelle(const QAbstractItemModel* m, int zeile, int spalte) {
+    return m->data(m->index(zeile, spalte)).toString();
+}
+
+} // namespace
+
+class LessonsPiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fundstellenCountsListsAndSelects();
+    void fundstellenSavesCsv();
+    void fundstellenFollowsTheMainWindow();
+    void datumListsFormsAndPlaces();
+    void datumRejectsImpossibleDates();
+    void mehrStellenComputesWritesAndLoads();
+    void mehrStellenOffersComputedPlaces();
+    void mehrStellenCancels();
+    void chanceLabelElidesAndExplains();
+};
+
+void LessonsPiTest::fundstellenCountsListsAndSelects() {
+    FakeHaupt haupt;
+    haupt.inhalt = std::string("3.14141414");
+    haupt.wort = std::string("141");
+    TFundstellenForm form(haupt);
+    QTRY_VERIFY(!form.arbeit->laeuft());
+    // Overlapping occurrences count: offsets 2, 4 and 6.
+    QCOMPARE(form.LAnzahl->text(), QStringLiteral("„141“ steht 3-mal im Text."));
+    const QAbstractItemModel* m = form.TFundstellen->model();
+    QCOMPARE(m->rowCount(), 3);
+    QCOMPARE(zelle(m, 0, 0), QStringLiteral("1")); // decimal place
+    QCOMPARE(zelle(m, 0, 1), QStringLiteral("3."));
+    QCOMPARE(zelle(m, 0, 2), QStringLiteral("141"));
+    QCOMPARE(zelle(m, 0, 3), QStringLiteral("41414"));
+    QCOMPARE(zelle(m, 2, 0), QStringLiteral("5"));
+    QCOMPARE(zelle(m, 2, 1), QStringLiteral("3.1414"));
+    QCOMPARE(zelle(m, 2, 3), QStringLiteral("4"));
+    const QFont wortSchrift = m->data(m->index(0, 2), Qt::FontRole).value<QFont>();
+    QVERIFY(wortSchrift.bold() && wortSchrift.underline());
+
+    // Double click and Enter select the occurrence in the main window.
+    form.show();
+    form.TFundstellen->setCurrentIndex(m->index(1, 0));
+    QTest::keyClick(form.TFundstellen, Qt::Key_Return);
+    form.zeigeZeile(2);
+    QCOMPARE(haupt.bereiche, (std::vector<std::pair<std::int64_t, std::int64_t>>{{4, 3}, {6, 3}}));
+
+    // Normal text: positions, control characters as dots, no match.
+    haupt.pi = false;
+    haupt.inhalt = std::string("ab\r\nab");
+    haupt.wort = std::string("ab");
+    form.zaehle();
+    QTRY_VERIFY(!form.arbeit->laeuft());
+    QCOMPARE(m->rowCount(), 2);
+    QCOMPARE(zelle(m, 1, 0), QStringLiteral("5"));
+    QCOMPARE(zelle(m, 1, 1), QStringLiteral("ab··"));
+    haupt.wort = std::string("xyz");
+    form.zaehle();
+    QTRY_VERIFY(!form.arbeit->laeuft());
+    QCOMPARE(form.LAnzahl->text(), QStringLiteral("„xyz“ steht nicht im Text."));
+    QVERIFY(!form.BSpeichern->isEnabled());
+}
+
+void LessonsPiTest::fundstellenSavesCsv() {
+    QTemporaryDir dir;
+    FakeHaupt haupt;
+    haupt.pi = false;
+    haupt.inhalt = std::string("x;\xe4\"a\r\n\xe4"); // "ä" in Windows-1252
+    haupt.wort = std::string("\xe4");
+    haupt.speicherZiel = dir.filePath(QStringLiteral("f.csv"));
+    TFundstellenForm form(haupt);
+    QTRY_VERIFY(!form.arbeit->laeuft());
+    QVERIFY(form.BSpeichern->isEnabled());
+    form.BSpeichern->click();
+    QFile f(haupt.speicherZiel);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBF"
+                                     "Position;davor;Fundstelle;danach\r\n"
+                                     "3;\"x;\";\xC3\xA4;\"\"\"a\r\n\xC3\xA4\"\r\n"
+                                     "8;\"x;\xC3\xA4\"\"a\r\n\";\xC3\xA4;\r\n"));
+    QVERIFY(haupt.meldungen.empty());
+}
+
+void LessonsPiTest::fundstellenFollowsTheMainWindow() {
+    FakeHaupt haupt;
+    haupt.inhalt = std::string("3.1415");
+    haupt.wort = std::string("1");
+    TFundstellenForm form(haupt);
+    QTRY_VERIFY(!form.arbeit->laeuft());
+    QCOMPARE(form.TFundstellen->model()->rowCount(), 2);
+    // A search with another word counts that word.
+    haupt.wort = std::string("5");
+    emit haupt.sucheGelaufen(Suchlauf{"5", 0, true, 6, 1});
+    QTRY_VERIFY(!form.arbeit->laeuft());
+    QCOMPARE(form.TFundstellen->model()->rowCount(), 1);
+    // Before the text is replaced the list goes and no worker runs.
+    emit haupt.textWirdErsetzt();
+    QVERIFY(!form.arbeit->laeuft());
+    QCOMPARE(form.TFundstellen->model()->rowCount(), 0);
+    haupt.inhalt = std::string("3.55555");
+    emit haupt.textGeaendert();
+    QTRY_VERIFY(!form.arbeit->laeuft());
+    QCOMPARE(form.TFundstellen->model()->rowCount(), 5);
+}
+
+void LessonsPiTest::datumListsFormsAndPlaces() {
+    FakeHaupt haupt;
+    // "1431879" at decimal place 3, "18790314" at 12; the rest absent.
+    haupt.inhalt = std::string("3.0114318790018790314000\r\n");
+    TDatumForm form(haupt);
+    form.EdDatum->setText(QStringLiteral("14.3.1879"));
+    form.BSuchen->click();
+    QTRY_VERIFY(!form.arbeit->laeuft());
+    QTableWidget* t = form.TFormen;
+    QCOMPARE(t->rowCount(), 5);
+    const QStringList erwartet[] = {
+        {"TTMMJJJJ", "14031879", "nicht in den ersten 22 Stellen"},
+        {"TTMMJJ", "140379", "nicht in den ersten 22 Stellen"},
+        {"TMJJJJ", "1431879", "3"},
+        {"TMJJ", "14379", "nicht in den ersten 22 Stellen"},
+        {"JJJJMMTT", "18790314", "12"},
+    };
+    for (int z = 0; z < 5; ++z) {
+        for (int s = 0; s < 3; ++s) {
+            QCOMPARE(t->item(z, s)->text(), erwartet[z][s]);
+        }
+    }
+    QCOMPARE(t->item(0, 3)->text(), QStringLiteral("unter 0,01 %"));
+    emit t->cellDoubleClicked(2, 0);
+    QCOMPARE(haupt.gesucht, std::vector<QString>{QStringLiteral("1431879")});
+
+    // A new text: the date shown is looked for again, whatever the line holds now.
+    form.EdDatum->setText(QStringLiteral("unfertig"));
+    emit haupt.textWirdErsetzt();
+    haupt.inhalt = std::string("3.14031879");
+    emit haupt.textGeaendert();
+    QTRY_VERIFY(!form.arbeit->laeuft());
+    QVERIFY(haupt.meldungen.empty());
+    QCOMPARE(t->item(0, 2)->text(), QStringLiteral("1"));
+    QCOMPARE(t->item(2, 2)->text(), QStringLiteral("nicht in den ersten 8 Stellen"));
+}
+
+void LessonsPiTest::datumRejectsImpossibleDates() {
+    FakeHaupt haupt;
+    haupt.inhalt = std::string("3.14159");
+    TDatumForm form(haupt);
+    form.EdDatum->setText(QStringLiteral("31.02.2000"));
+    QTest::keyClick(form.EdDatum, Qt::Key_Return);
+    QCOMPARE(haupt.meldungen.size(), 1u);
+    QVERIFY(haupt.meldungen[0].contains(QStringLiteral("Der Februar 2000 hat 29 Tage.")));
+    QCOMPARE(form.TFormen->rowCount(), 0);
+    QVERIFY(!form.arbeit->laeuft());
+}
+
+void LessonsPiTest::mehrStellenComputesWritesAndLoads() {
+    QTemporaryDir dir;
+    FakeHaupt haupt;
+    TMehrStellenForm form(haupt);
+    form.ordner = dir.filePath(QStringLiteral("neu"));
+    form.berechne(1000);
+    QTRY_VERIFY(!form.arbeit->laeuft());
+    const QString datei = form.dateiFuer(1000);
+    QCOMPARE(haupt.geladen, std::vector<QString>{datei});
+    QFile f(datei);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    QCOMPARE(inhalt.size(), 1002);
+    QVERIFY(inhalt.startsWith("3.14159265358979"));
+    QVERIFY(inhalt.endsWith("201989")); // places 995 .. 1000
+    QVERIFY(!QFile::exists(datei + QStringLiteral(".tmp")));
+}
+
+void LessonsPiTest::mehrStellenOffersComputedPlaces() {
+    QTemporaryDir dir;
+    FakeHaupt haupt;
+    TMehrStellenForm form(haupt);
+    form.ordner = dir.path();
+    QFile f(form.dateiFuer(10'000'000));
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(10'000'002));
+    f.close();
+    form.aktualisiere();
+    QVERIFY(form.knoepfe[0]->text().contains(QStringLiteral("schon berechnet")));
+    QVERIFY(!form.knoepfe[1]->text().contains(QStringLiteral("schon berechnet")));
+    form.knoepfe[0]->click();
+    QCOMPARE(form.BBerechnen->text(), QStringLiteral("&Laden"));
+    form.BBerechnen->click();
+    QVERIFY(!form.arbeit->laeuft());
+    QCOMPARE(haupt.geladen, std::vector<QString>{form.dateiFuer(10'000'000)});
+}
+
+void LessonsPiTest::mehrStellenCancels() {
+    QTemporaryDir dir;
+    FakeHaupt haupt;
+    TMehrStellenForm form(haupt);
+    form.ordner = dir.path();
+    form.show();
+    form.berechne(10'000'000);
+    QVERIFY(form.arbeit->laeuft());
+    QTRY_VERIFY(form.arbeit->BAbbrechen->isVisible()); // after 0.2 s
+    form.arbeit->BAbbrechen->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!form.arbeit->laeuft(), 30000);
+    QCOMPARE(form.LStatus->text(), QStringLiteral("Abgebrochen."));
+    QVERIFY(haupt.geladen.empty());
+    QVERIFY(!QFile::exists(form.dateiFuer(10'000'000)));
+}
+
+void LessonsPiTest::chanceLabelElidesAndExplains() {
+    TChancenLabel label;
+    label.show();
+    std::string text(1'000'004, '1'); // "3.", a million places, CR LF
+    text.replace(0, 2, "3.");
+    text.replace(text.size() - 2, 2, "\r\n");
+    label.zeigeChance(true, "14031879", text);
+    const QString satz =
+        QStringLiteral("Eine 8-stellige Ziffernfolge steht in 1.000.000 Stellen mit etwa 1 % "
+                       "Wahrscheinlichkeit; erwartet wird sie erst um Stelle 100.000.000.");
+    QCOMPARE(label.satz(), satz);
+    QCOMPARE(label.toolTip(), satz);
+    label.resize(2000, 20);
+    QCOMPARE(label.text(), satz);
+    label.resize(120, 20);
+    QVERIFY(label.text().size() < satz.size());
+    QVERIFY(label.text().endsWith(QChar(0x2026)));
+    label.zeigeChance(false, "14031879", text);
+    QVERIFY(label.text().isEmpty() && label.toolTip().isEmpty());
+}
+
+QTEST_MAIN(LessonsPiTest)
+#include "lessons_pi_test.moc"
