@@ -7,7 +7,7 @@ tool=${1:-clang-format}
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     mapfile -t files < <(git ls-files '*.cpp' '*.h')
 else
-    mapfile -t files < <(find search text textview window help tools tests bench -name '*.cpp' -o -name '*.h')
+    mapfile -t files < <(find search text textview window help lessons pi cli tools tests bench -name '*.cpp' -o -name '*.h')
 fi
 bad=()
 for f in "${files[@]}"; do
