@@ -461,7 +461,8 @@ void TMainForm::richteBedienungEin() {
     setTabOrder(EdAnzahlVergleiche, textfeld);
 
     LDateiname = benannt(new QLabel(StatusBar1), "LDateiname");
-    StatusBar1->addWidget(LDateiname, 1);
+    // The loaded file on the left, before the odds of the last search.
+    StatusBar1->insertWidget(0, LDateiname);
     connect(textfeld, &TextView::textChanged, this, [this] {
         LDateiname->setText(QFileInfo(ladendeDatei).fileName());
         LDateiname->setToolTip(QDir::toNativeSeparators(ladendeDatei));
