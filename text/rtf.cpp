@@ -1,5 +1,6 @@
 #include "text/rtf.h"
 
+#include "text/cp1252.h"
 #include "text/normalise.h"
 #include "text/unicode.h"
 
@@ -180,7 +181,9 @@ public:
     const Entry* find(std::string_view word, std::uint32_t hash) const {
         for (std::size_t i = hash & kMask;; i = (i + 1) & kMask) {
             const Slot& s = slots_[i];
-            if (s.entry == nullptr || (s.hash == hash && s.entry->word == word)) {
+            if (s.entry == nullptr ||
+                (s.hash == hash && s.entry->word.size() == word.size() &&
+                 std::equal(word.begin(), word.end(), s.entry->word.begin()))) {
                 return s.entry;
             }
         }
@@ -371,12 +374,39 @@ bool endsWithBreak(const std::string& s) {
     return s.size() >= 2 && s[s.size() - 2] == '\r' && s[s.size() - 1] == '\n';
 }
 
+// A character written as its Windows-1252 byte by the direct route: one the
+// byte maps back to (so the text can still become UTF-8 exactly), and not
+// the soft hyphen, which normalising drops. Text of only such characters is
+// the same under NFC (none of them is a combining mark or composes with
+// another), so it needs no normalising but its line breaks.
+int directByteOf(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF && c != 0xAD)) {
+        return static_cast<int>(c);
+    }
+    if (c == 0xAD) {
+        return -1;
+    }
+    const int b = cp1252ByteOf(c);
+    return b >= 0 && cp1252ToUnicode(static_cast<unsigned char>(b)) == c ? b : -1;
+}
+
+// The reader's text: UTF-8, or, on the direct route, Windows-1252 for as long
+// as every character has a direct byte.
+struct ReaderText {
+    std::string text;
+    bool cp1252 = false;
+    bool loneBreaks = false; // a CR or LF was written on its own
+};
+
 class Parser {
 public:
-    explicit Parser(std::string_view in)
-        : in_(in) {}
+    // direct: write Windows-1252 while every character allows it (see
+    // directByteOf); else UTF-8 throughout.
+    Parser(std::string_view in, bool direct)
+        : in_(in)
+        , direct_(direct) {}
 
-    std::string run();
+    ReaderText run();
 
 private:
     // Reads tokens until the document's last brace, the end or a fault.
@@ -394,6 +424,24 @@ private:
     void beginOutput();
     // A character; a glyph (raw byte, \'hh, \uN) of a symbol font is no text.
     void put(char32_t c, bool glyph = false);
+    // Writes one character into the sink, in the current form.
+    void emit(char32_t c) {
+        std::string& s = sink();
+        if (direct_) {
+            const int b = directByteOf(c);
+            if (b >= 0) {
+                loneBreaks_ = loneBreaks_ || c == '\r' || c == '\n';
+                s.push_back(static_cast<char>(b));
+                return;
+            }
+            leaveDirect();
+        }
+        appendUtf8(s, c);
+    }
+    // Well-formed UTF-8 into the sink.
+    void emitUtf8(std::string_view utf8);
+    // From Windows-1252 to UTF-8: the text so far, and all that follows.
+    void leaveDirect();
     void putByte(unsigned char b);
     void paragraph();
     void breakUnlessAtLineStart();
@@ -405,6 +453,9 @@ private:
 
     const WordTable words_;
     std::string_view in_;
+    bool direct_;
+    bool loneBreaks_ = false;
+    std::string scratch_; // a code page's UTF-8 on its way to the direct route
     std::size_t pos_ = 0;
     std::string out_;
     std::string notes_;
@@ -480,12 +531,71 @@ void Parser::updateFont() {
     }
 }
 
+void Parser::emitUtf8(std::string_view utf8) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t n = utf8.size();
+    std::size_t i = 0;
+    while (i < n && direct_) {
+        char32_t c = p[i];
+        std::size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        len = std::min(len, n - i);
+        if (len > 1) {
+            c &= 0x7F >> len;
+            for (std::size_t k = 1; k < len; ++k) {
+                c = (c << 6) | (p[i + k] & 0x3F);
+            }
+        }
+        const int b = directByteOf(c);
+        if (b < 0) {
+            break;
+        }
+        if (c == '\r' || c == '\n') {
+            loneBreaks_ = true;
+        }
+        sink().push_back(static_cast<char>(b));
+        i += len;
+    }
+    if (i < n) {
+        leaveDirect(); // lone breaks matter only on the direct route
+        sink().append(utf8.substr(i));
+    }
+}
+
+void Parser::leaveDirect() {
+    if (!direct_) {
+        return;
+    }
+    direct_ = false;
+    auto widen = [](const std::string& s, std::size_t reserve) {
+        std::string u;
+        u.reserve(std::max(reserve, s.size()));
+        for (const char b : s) {
+            appendUtf8(u, cp1252ToUnicode(static_cast<unsigned char>(b)));
+        }
+        return u;
+    };
+    out_ = widen(out_, out_.capacity());
+    const std::size_t noteStart = widen(notes_.substr(0, noteStart_), 0).size();
+    notes_ = widen(notes_, 0);
+    noteStart_ = noteStart;
+}
+
 void Parser::flushBytes() {
     if (bytes_.empty()) {
         return;
     }
     beginOutput();
-    codePage(bytesCodePage_).appendAsUtf8(sink(), bytes_);
+    if (direct_ && bytesCodePage_ == 1252) {
+        for (const char b : bytes_) {
+            emit(cp1252ToUnicode(static_cast<unsigned char>(b)));
+        }
+    } else if (direct_) {
+        scratch_.clear();
+        codePage(bytesCodePage_).appendAsUtf8(scratch_, bytes_);
+        emitUtf8(scratch_);
+    } else {
+        codePage(bytesCodePage_).appendAsUtf8(sink(), bytes_);
+    }
     bytes_.clear();
 }
 
@@ -495,7 +605,7 @@ void Parser::settle() {
         highSurrogate_ = 0;
         if (writing()) {
             beginOutput();
-            appendUtf8(sink(), 0xFFFD);
+            emit(0xFFFD);
         }
     }
 }
@@ -528,7 +638,7 @@ void Parser::put(char32_t c, bool glyph) {
         c = symbols_ == Symbols::Symbol && (c & 0xFF) == 0xB7 ? 0x2022 : 0xFFFD;
     }
     beginOutput();
-    appendUtf8(sink(), c);
+    emit(c);
 }
 
 void Parser::putByte(unsigned char b) {
@@ -546,7 +656,7 @@ void Parser::putByte(unsigned char b) {
     if (b < 0x80 && (bytes_.empty() || !codePage(bytesCodePage_).multiByte())) {
         flushBytes();
         beginOutput();
-        sink().push_back(static_cast<char>(b));
+        emit(b);
         return;
     }
     bytes_.push_back(static_cast<char>(b));
@@ -631,8 +741,10 @@ void Parser::closeGroup() {
         while (first < notes_.size()) {
             if (notes_[first] == ' ' || notes_[first] == '\t') {
                 ++first;
-            } else if (notes_.compare(first, 2, "\xC2\xA0") == 0) {
+            } else if (!direct_ && notes_.compare(first, 2, "\xC2\xA0") == 0) {
                 first += 2;
+            } else if (direct_ && notes_[first] == '\xA0') {
+                ++first;
             } else {
                 break;
             }
@@ -1003,7 +1115,10 @@ void Parser::parse() {
     }
 }
 
-std::string Parser::run() {
+ReaderText Parser::run() {
+    // Output size <= input size: reserved once, so the text is never copied
+    // while it grows.
+    out_.reserve(in_.size());
     // The first group is the document; the reader starts inside nothing.
     parse();
     settle();
@@ -1018,17 +1133,23 @@ std::string Parser::run() {
         }
         out_ += notes_;
     }
-    return std::move(out_);
+    if (out_.size() < out_.capacity() / 2) {
+        out_.shrink_to_fit(); // mostly pictures: keep no idle memory
+    }
+    return {std::move(out_), direct_, loneBreaks_};
 }
 
 } // namespace
 
 std::string rtfToUnicode(std::string_view rtf) {
-    return Parser(rtf).run();
+    return Parser(rtf, false).run().text;
 }
 
 std::string rtfToText(std::string rtf) {
-    std::string unicode = rtfToUnicode(rtf);
+    ReaderText read = Parser(rtf, true).run();
     std::string().swap(rtf); // the document's memory goes before normalising needs more
-    return normaliseToText(std::move(unicode));
+    if (read.cp1252) {
+        return finishCp1252Text(std::move(read.text), read.loneBreaks);
+    }
+    return normaliseToText(std::move(read.text));
 }
