@@ -181,15 +181,25 @@ public:
     const Entry* find(std::string_view word, std::uint32_t hash) const {
         for (std::size_t i = hash & kMask;; i = (i + 1) & kMask) {
             const Slot& s = slots_[i];
-            if (s.entry == nullptr ||
-                (s.hash == hash && s.entry->word.size() == word.size() &&
-                 std::equal(word.begin(), word.end(), s.entry->word.begin()))) {
+            if (s.entry == nullptr || (s.hash == hash && same(s.entry->word, word))) {
                 return s.entry;
             }
         }
     }
 
 private:
+    // Control words are short: a loop beats a call to memcmp.
+    static bool same(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
     struct Slot {
         std::uint32_t hash = 0;
         const Entry* entry = nullptr;
@@ -413,7 +423,7 @@ private:
     void parse();
     void openGroup();
     void closeGroup();
-    bool controlWord(std::string_view word, std::uint32_t hash, bool hasParam, long long param);
+    bool controlWord(const Entry* entry, bool hasParam, long long param);
     bool controlSymbol(char c);
     bool writing() const { return group_.dest == Dest::Text && !group_.hidden && !group_.deleted; }
     std::string& sink() { return group_.toNotes ? notes_ : out_; }
@@ -421,7 +431,12 @@ private:
     // a lone high surrogate.
     void settle();
     void flushBytes();
-    void beginOutput();
+    void beginOutput() {
+        if (!group_.toNotes && (pendingTab_ || pendingBreaks_ > 0)) {
+            writePending();
+        }
+    }
+    void writePending();
     // A character; a glyph (raw byte, \'hh, \uN) of a symbol font is no text.
     void put(char32_t c, bool glyph = false);
     // Writes one character into the sink, in the current form.
@@ -447,7 +462,12 @@ private:
     void breakUnlessAtLineStart();
     bool consumedAsFallback();
     void unicode(long long param);
-    void updateFont();
+    void updateFont() {
+        if (cachedFont_ != group_.font || cachedVersion_ != fontsVersion_) {
+            lookUpFont();
+        }
+    }
+    void lookUpFont();
     CodePage& codePage(int number);
     int documentCodePage() const { return ansiCodePage_; }
 
@@ -502,10 +522,7 @@ CodePage& Parser::codePage(int number) {
     return *codePages_.back();
 }
 
-void Parser::updateFont() {
-    if (cachedFont_ == group_.font && cachedVersion_ == fontsVersion_) {
-        return;
-    }
+void Parser::lookUpFont() {
     cachedFont_ = group_.font;
     cachedVersion_ = fontsVersion_;
     codePageNumber_ = documentCodePage();
@@ -613,10 +630,7 @@ void Parser::settle() {
 // A cell's tab is written only when something follows in the row, and a
 // paragraph end of the body only when something follows it but the end of a
 // cell (pandoc ends every cell's last paragraph with \par, Word does not).
-void Parser::beginOutput() {
-    if (group_.toNotes) {
-        return;
-    }
+void Parser::writePending() {
     if (pendingTab_) {
         pendingTab_ = false;
         out_.push_back('\t');
@@ -710,6 +724,15 @@ void Parser::unicode(long long param) {
         }
     }
     pendingFallback_ = group_.uc;
+    // The usual single fallback character, taken here as the main loop
+    // would take it: a plain character of a text group.
+    if (pendingFallback_ == 1 && group_.dest == Dest::Text && pos_ < in_.size()) {
+        const char f = in_[pos_];
+        if (f != '\\' && f != '{' && f != '}' && f != '\r' && f != '\n' && f != '\0') {
+            ++pos_;
+            pendingFallback_ = 0;
+        }
+    }
 }
 
 void Parser::openGroup() {
@@ -759,9 +782,7 @@ void Parser::closeGroup() {
     }
 }
 
-bool Parser::controlWord(std::string_view word, std::uint32_t hash, bool hasParam,
-                         long long param) {
-    const Entry* entry = words_.find(word, hash);
+bool Parser::controlWord(const Entry* entry, bool hasParam, long long param) {
     const Word kind = entry == nullptr ? Word::Unknown : entry->kind;
     const bool starred = starred_;
     starred_ = false;
@@ -1018,7 +1039,8 @@ void Parser::parse() {
                     return;
                 }
             }
-        } else if (pendingFallback_ == 0 && bytes_.empty() && highSurrogate_ == 0 && !starred_) {
+        } else if (p[pos_] != '\\' && pendingFallback_ == 0 && bytes_.empty() &&
+                   highSurrogate_ == 0 && !starred_) {
             const std::size_t end = endOfAsciiRun(p, pos_, n);
             if (end > pos_) {
                 updateFont();
@@ -1082,7 +1104,14 @@ void Parser::parse() {
                 if (pos_ < n && p[pos_] == ' ') {
                     ++pos_; // the delimiter belongs to the control word
                 }
-                if (!controlWord(word, hash, hasParam, negative ? -param : param)) {
+                const Entry* entry = words_.find(word, hash);
+                if (entry == nullptr && !starred_ && pendingFallback_ == 0 && bytes_.empty() &&
+                    highSurrogate_ == 0) {
+                    // Formatting, the most common word: nothing to do.
+                    atGroupStart_ = false;
+                    continue;
+                }
+                if (!controlWord(entry, hasParam, negative ? -param : param)) {
                     return;
                 }
             } else if (!controlSymbol(p[pos_++])) {
