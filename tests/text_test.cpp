@@ -586,6 +586,8 @@ TEST(RtfToText, DirectRouteEqualsThePlainRoute) {
         "\\{",
         " ",
         "\r\n",
+        "\\ansicpg932 ",
+        "\x82\xa0",
     };
     const std::string head = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 B;}"
                              "{\\f2 Symbol;}{\\f3\\fcharset128 M;}}";
@@ -601,6 +603,23 @@ TEST(RtfToText, DirectRouteEqualsThePlainRoute) {
         }
         EXPECT_EQ(rtfToText(rtf), normaliseToText(rtfToUnicode(rtf))) << rtf;
     }
+}
+
+// The reader writes its text over the document behind the reading position;
+// raw two-byte characters of a code page take three bytes in UTF-8, so the
+// text outgrows what was read and must move out whole.
+TEST(RtfToText, TextLongerThanItsSourceStaysWhole) {
+    std::string rtf = "{\\rtf1\\ansicpg932 a";
+    std::string utf8 = "a";
+    for (int k = 0; k < 1000; ++k) {
+        rtf += "\x82\xa0";
+        utf8 += "\u3042";
+    }
+    rtf += "{\\footnote n}\\u776?b{\\*\\x " + std::string(4000, 'y') + "}}";
+    utf8 += "\xCC\x88"
+            "b\r\nn\r\n";
+    EXPECT_EQ(rtfToUnicode(rtf), utf8);
+    EXPECT_EQ(rtfToText(rtf), normaliseToText(utf8));
 }
 
 TEST(RtfToText, AFaultKeepsTheTextBeforeIt) {

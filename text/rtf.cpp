@@ -411,9 +411,12 @@ struct ReaderText {
 class Parser {
 public:
     // direct: write Windows-1252 while every character allows it (see
-    // directByteOf); else UTF-8 throughout.
-    Parser(std::string_view in, bool direct)
-        : in_(in)
+    // directByteOf); else UTF-8 throughout. The text is written over the
+    // document itself, behind the reading position.
+    Parser(std::string doc, bool direct)
+        : doc_(std::move(doc))
+        , in_(doc_)
+        , buf_(doc_.data())
         , direct_(direct) {}
 
     ReaderText run();
@@ -426,7 +429,41 @@ private:
     bool controlWord(const Entry* entry, bool hasParam, long long param);
     bool controlSymbol(char c);
     bool writing() const { return group_.dest == Dest::Text && !group_.hidden && !group_.deleted; }
-    std::string& sink() { return group_.toNotes ? notes_ : out_; }
+    // The body text is written over the bytes already read: no memory of
+    // its own, no copy while it grows. Should it ever catch up with the
+    // reading position, it moves to spill_ and goes on there.
+    void write(const char* s, std::size_t k) {
+        if (group_.toNotes) {
+            notes_.append(s, k);
+        } else {
+            writeOut(s, k);
+        }
+    }
+    void writeByte(char c) {
+        if (group_.toNotes) {
+            notes_.push_back(c);
+        } else if (!spilled_ && w_ < pos_) {
+            buf_[w_++] = c;
+        } else {
+            writeOut(&c, 1);
+        }
+    }
+    void writeOut(const char* s, std::size_t k) {
+        if (!spilled_ && w_ + k <= pos_) {
+            std::memmove(buf_ + w_, s, k); // s may be the run just read
+            w_ += k;
+            return;
+        }
+        spill();
+        spill_.append(s, k);
+    }
+    void spill();
+    std::size_t outSize() const { return spilled_ ? spill_.size() : w_; }
+    bool outEndsWithBreak() const {
+        const char* const o = spilled_ ? spill_.data() : buf_;
+        const std::size_t n = outSize();
+        return n >= 2 && o[n - 2] == '\r' && o[n - 1] == '\n';
+    }
     // Before anything but \'hh and text: bytes waiting for their code page,
     // a lone high surrogate.
     void settle();
@@ -441,17 +478,18 @@ private:
     void put(char32_t c, bool glyph = false);
     // Writes one character into the sink, in the current form.
     void emit(char32_t c) {
-        std::string& s = sink();
         if (direct_) {
             const int b = directByteOf(c);
             if (b >= 0) {
                 loneBreaks_ = loneBreaks_ || c == '\r' || c == '\n';
-                s.push_back(static_cast<char>(b));
+                writeByte(static_cast<char>(b));
                 return;
             }
             leaveDirect();
         }
-        appendUtf8(s, c);
+        scratch_.clear();
+        appendUtf8(scratch_, c);
+        write(scratch_.data(), scratch_.size());
     }
     // Well-formed UTF-8 into the sink.
     void emitUtf8(std::string_view utf8);
@@ -472,12 +510,16 @@ private:
     int documentCodePage() const { return ansiCodePage_; }
 
     const WordTable words_;
+    std::string doc_;
     std::string_view in_;
+    char* buf_;
     bool direct_;
     bool loneBreaks_ = false;
-    std::string scratch_; // a code page's UTF-8 on its way to the direct route
+    std::string scratch_; // UTF-8 on its way into the text
     std::size_t pos_ = 0;
-    std::string out_;
+    std::size_t w_ = 0; // body text in buf_[0, w_) until spilled
+    bool spilled_ = false;
+    std::string spill_;
     std::string notes_;
     std::vector<Group> stack_;
     Group group_;
@@ -569,13 +611,22 @@ void Parser::emitUtf8(std::string_view utf8) {
         if (c == '\r' || c == '\n') {
             loneBreaks_ = true;
         }
-        sink().push_back(static_cast<char>(b));
+        writeByte(static_cast<char>(b));
         i += len;
     }
     if (i < n) {
         leaveDirect(); // lone breaks matter only on the direct route
-        sink().append(utf8.substr(i));
+        write(utf8.data() + i, n - i);
     }
+}
+
+void Parser::spill() {
+    if (spilled_) {
+        return;
+    }
+    spilled_ = true;
+    spill_.reserve(std::max(in_.size(), 2 * w_));
+    spill_.assign(buf_, w_);
 }
 
 void Parser::leaveDirect() {
@@ -583,7 +634,7 @@ void Parser::leaveDirect() {
         return;
     }
     direct_ = false;
-    auto widen = [](const std::string& s, std::size_t reserve) {
+    auto widen = [](std::string_view s, std::size_t reserve) {
         std::string u;
         u.reserve(std::max(reserve, s.size()));
         for (const char b : s) {
@@ -591,7 +642,10 @@ void Parser::leaveDirect() {
         }
         return u;
     };
-    out_ = widen(out_, out_.capacity());
+    // UTF-8 may be longer than what was read: the body text moves out of
+    // the document.
+    spill_ = widen(std::string_view(spilled_ ? spill_.data() : buf_, outSize()), in_.size());
+    spilled_ = true;
     const std::size_t noteStart = widen(notes_.substr(0, noteStart_), 0).size();
     notes_ = widen(notes_, 0);
     noteStart_ = noteStart;
@@ -611,7 +665,9 @@ void Parser::flushBytes() {
         codePage(bytesCodePage_).appendAsUtf8(scratch_, bytes_);
         emitUtf8(scratch_);
     } else {
-        codePage(bytesCodePage_).appendAsUtf8(sink(), bytes_);
+        scratch_.clear();
+        codePage(bytesCodePage_).appendAsUtf8(scratch_, bytes_);
+        write(scratch_.data(), scratch_.size());
     }
     bytes_.clear();
 }
@@ -633,10 +689,10 @@ void Parser::settle() {
 void Parser::writePending() {
     if (pendingTab_) {
         pendingTab_ = false;
-        out_.push_back('\t');
+        writeOut("\t", 1);
     }
     for (; pendingBreaks_ > 0; --pendingBreaks_) {
-        out_ += "\r\n";
+        writeOut("\r\n", 2);
     }
 }
 
@@ -696,7 +752,7 @@ void Parser::breakUnlessAtLineStart() {
         if (notes_.size() > noteStart_ && !endsWithBreak(notes_)) {
             notes_ += "\r\n";
         }
-    } else if (pendingBreaks_ == 0 && !out_.empty() && !endsWithBreak(out_)) {
+    } else if (pendingBreaks_ == 0 && outSize() > 0 && !outEndsWithBreak()) {
         ++pendingBreaks_;
     }
 }
@@ -887,7 +943,7 @@ bool Parser::controlWord(const Entry* entry, bool hasParam, long long param) {
     case Word::Row:
         if (group_.dest == Dest::Text && !group_.toNotes) {
             pendingTab_ = false;
-            if (pendingBreaks_ == 0 && !endsWithBreak(out_)) {
+            if (pendingBreaks_ == 0 && !outEndsWithBreak()) {
                 pendingBreaks_ = 1;
             }
         }
@@ -1046,7 +1102,7 @@ void Parser::parse() {
                 updateFont();
                 if (symbols_ == Symbols::None) {
                     beginOutput();
-                    sink().append(p + pos_, end - pos_);
+                    write(p + pos_, end - pos_);
                     pos_ = end;
                     atGroupStart_ = false;
                     continue;
@@ -1145,9 +1201,6 @@ void Parser::parse() {
 }
 
 ReaderText Parser::run() {
-    // Output size <= input size: reserved once, so the text is never copied
-    // while it grows.
-    out_.reserve(in_.size());
     // The first group is the document; the reader starts inside nothing.
     parse();
     settle();
@@ -1156,27 +1209,34 @@ ReaderText Parser::run() {
     if (!notes_.empty() && !endsWithBreak(notes_)) {
         notes_ += "\r\n"; // a note cut off by the end of the data
     }
+    std::string text;
+    if (spilled_) {
+        std::string().swap(doc_);
+        text = std::move(spill_);
+    } else {
+        doc_.resize(w_);
+        text = std::move(doc_);
+    }
     if (!notes_.empty()) {
-        if (!out_.empty() && !endsWithBreak(out_)) {
-            out_ += "\r\n";
+        if (!text.empty() && !endsWithBreak(text)) {
+            text += "\r\n";
         }
-        out_ += notes_;
+        text += notes_;
     }
-    if (out_.size() < out_.capacity() / 2) {
-        out_.shrink_to_fit(); // mostly pictures: keep no idle memory
+    if (text.size() < text.capacity() / 2) {
+        text.shrink_to_fit(); // mostly pictures: keep no idle memory
     }
-    return {std::move(out_), direct_, loneBreaks_};
+    return {std::move(text), direct_, loneBreaks_};
 }
 
 } // namespace
 
 std::string rtfToUnicode(std::string_view rtf) {
-    return Parser(rtf, false).run().text;
+    return Parser(std::string(rtf), false).run().text;
 }
 
 std::string rtfToText(std::string rtf) {
-    ReaderText read = Parser(rtf, true).run();
-    std::string().swap(rtf); // the document's memory goes before normalising needs more
+    ReaderText read = Parser(std::move(rtf), true).run();
     if (read.cp1252) {
         return finishCp1252Text(std::move(read.text), read.loneBreaks);
     }
