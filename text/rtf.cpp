@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -154,10 +155,28 @@ constexpr Entry kWords[] = {
     {"pca", Word::Pca},
 };
 
-// The FNV-1a hash of a control word, computed while its letters are read.
-constexpr std::uint32_t kHashStart = 2166136261u;
-inline std::uint32_t hashStep(std::uint32_t h, char c) {
-    return (h ^ static_cast<unsigned char>(c)) * 16777619u;
+// The hash of a control word: its length and first eight letters, mixed by
+// one multiplication. Reads eight bytes from `word` (a word inside the
+// document is loaded in one piece; padded with anything past its end).
+inline std::uint32_t wordHash(const char* word, std::size_t length) {
+    std::uint64_t x;
+    std::memcpy(&x, word, 8);
+    if (length < 8) {
+        const std::uint64_t keep = ~0ULL >> (64 - 8 * length);
+        x &= std::endian::native == std::endian::little ? keep : ~(~0ULL >> (8 * length));
+    }
+    x ^= static_cast<std::uint64_t>(length) << 59;
+    return static_cast<std::uint32_t>((x * 0x9E3779B97F4A7C15ULL) >> 32);
+}
+
+// The hash of a word that may stand at the end of the data.
+inline std::uint32_t wordHashNearEnd(const char* word, std::size_t length, std::size_t readable) {
+    if (readable >= 8) {
+        return wordHash(word, length);
+    }
+    char padded[8] = {};
+    std::memcpy(padded, word, readable);
+    return wordHash(padded, length);
 }
 
 // Control words looked up by their hash in an open-addressing table; a
@@ -167,10 +186,7 @@ class WordTable {
 public:
     WordTable() {
         for (const Entry& e : kWords) {
-            std::uint32_t h = kHashStart;
-            for (const char c : e.word) {
-                h = hashStep(h, c);
-            }
+            const std::uint32_t h = wordHashNearEnd(e.word.data(), e.word.size(), e.word.size());
             std::size_t i = h & kMask;
             while (slots_[i].entry != nullptr) {
                 i = (i + 1) & kMask;
@@ -280,7 +296,7 @@ struct Group {
 };
 
 bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return static_cast<unsigned char>((c | 0x20) - 'a') < 26;
 }
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -720,6 +736,12 @@ void Parser::putByte(unsigned char b) {
         put(b, true);
         return;
     }
+    if (bytes_.empty() && codePageNumber_ == 1252) {
+        // The usual code page, a byte a character: no wait for the next one.
+        beginOutput();
+        emit(cp1252ToUnicode(b));
+        return;
+    }
     if (!bytes_.empty() && bytesCodePage_ != codePageNumber_) {
         flushBytes();
     }
@@ -1138,28 +1160,30 @@ void Parser::parse() {
                 return;
             }
             if (isLetter(p[pos_])) {
+                // A local index: the member would be stored at every letter.
                 const std::size_t start = pos_;
-                std::uint32_t hash = kHashStart;
-                while (pos_ < n && isLetter(p[pos_])) {
-                    hash = hashStep(hash, p[pos_]);
-                    ++pos_;
+                std::size_t i = start + 1;
+                while (i < n && isLetter(p[i])) {
+                    ++i;
                 }
-                const std::string_view word = in_.substr(start, pos_ - start);
+                const std::string_view word(p + start, i - start);
+                const std::uint32_t hash = wordHashNearEnd(word.data(), word.size(), n - start);
                 bool negative = false;
-                if (pos_ + 1 < n && p[pos_] == '-' && isDigit(p[pos_ + 1])) {
+                if (i + 1 < n && p[i] == '-' && isDigit(p[i + 1])) {
                     negative = true;
-                    ++pos_;
+                    ++i;
                 }
                 bool hasParam = false;
                 long long param = 0;
-                while (pos_ < n && isDigit(p[pos_])) {
+                while (i < n && isDigit(p[i])) {
                     hasParam = true;
-                    param = std::min(param * 10 + (p[pos_] - '0'), 10'000'000'000LL);
-                    ++pos_;
+                    param = std::min(param * 10 + (p[i] - '0'), 10'000'000'000LL);
+                    ++i;
                 }
-                if (pos_ < n && p[pos_] == ' ') {
-                    ++pos_; // the delimiter belongs to the control word
+                if (i < n && p[i] == ' ') {
+                    ++i; // the delimiter belongs to the control word
                 }
+                pos_ = i;
                 const Entry* entry = words_.find(word, hash);
                 if (entry == nullptr && !starred_ && pendingFallback_ == 0 && bytes_.empty() &&
                     highSurrogate_ == 0) {
