@@ -362,17 +362,15 @@ std::size_t endOfAsciiRun(const char* p, std::size_t i, std::size_t n) {
     const __m128i backslash = _mm_set1_epi8('\\');
     const __m128i open = _mm_set1_epi8('{');
     const __m128i close = _mm_set1_epi8('}');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i nul = _mm_setzero_si128();
+    // Signed bytes below 14: NUL to CR, and every byte >= 0x80. The controls
+    // between them (a tab) end the run too and are taken one by one.
+    const __m128i low = _mm_set1_epi8(14);
     for (; i + 16 <= n; i += 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i hit = _mm_or_si128(
+        const __m128i hit =
             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, backslash), _mm_cmpeq_epi8(x, open)),
-                         _mm_or_si128(_mm_cmpeq_epi8(x, close), _mm_cmpeq_epi8(x, cr))),
-            _mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, nul)));
-        // movemask also takes each byte's high bit: every byte >= 0x80.
-        const int mask = _mm_movemask_epi8(_mm_or_si128(hit, x));
+                         _mm_or_si128(_mm_cmpeq_epi8(x, close), _mm_cmplt_epi8(x, low)));
+        const int mask = _mm_movemask_epi8(hit);
         if (mask != 0) {
             return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
         }
@@ -429,11 +427,20 @@ public:
     // direct: write Windows-1252 while every character allows it (see
     // directByteOf); else UTF-8 throughout. The text is written over the
     // document itself, behind the reading position.
-    Parser(std::string doc, bool direct)
+    // fast: the shortcuts for the common cases (runs of text, formatting
+    // words, \uN, Windows-1252 bytes, the text written over the document);
+    // without them every byte takes the general way, which the tests
+    // compare them with.
+    Parser(std::string doc, bool direct, bool fast)
         : doc_(std::move(doc))
         , in_(doc_)
         , buf_(doc_.data())
-        , direct_(direct) {}
+        , direct_(direct)
+        , fast_(fast) {
+        if (!fast_) {
+            spill();
+        }
+    }
 
     ReaderText run();
 
@@ -494,6 +501,15 @@ private:
     void put(char32_t c, bool glyph = false);
     // Writes one character into the sink, in the current form.
     void emit(char32_t c) {
+        // Most characters: ASCII or Latin-1 on the direct route, in the body.
+        if (fast_ && direct_ && !group_.toNotes && !spilled_ && w_ < pos_ &&
+            (c < 0x80 ? c != '\r' && c != '\n' : c >= 0xA0 && c <= 0xFF && c != 0xAD)) {
+            buf_[w_++] = static_cast<char>(c);
+            return;
+        }
+        emitAny(c);
+    }
+    void emitAny(char32_t c) {
         if (direct_) {
             const int b = directByteOf(c);
             if (b >= 0) {
@@ -516,6 +532,8 @@ private:
     void breakUnlessAtLineStart();
     bool consumedAsFallback();
     void unicode(long long param);
+    // After \uN: its fallback characters are to be skipped.
+    void expectFallback();
     void updateFont() {
         if (cachedFont_ != group_.font || cachedVersion_ != fontsVersion_) {
             lookUpFont();
@@ -530,6 +548,7 @@ private:
     std::string_view in_;
     char* buf_;
     bool direct_;
+    const bool fast_;
     bool loneBreaks_ = false;
     std::string scratch_; // UTF-8 on its way into the text
     std::size_t pos_ = 0;
@@ -736,7 +755,7 @@ void Parser::putByte(unsigned char b) {
         put(b, true);
         return;
     }
-    if (bytes_.empty() && codePageNumber_ == 1252) {
+    if (fast_ && bytes_.empty() && codePageNumber_ == 1252) {
         // The usual code page, a byte a character: no wait for the next one.
         beginOutput();
         emit(cp1252ToUnicode(b));
@@ -801,10 +820,14 @@ void Parser::unicode(long long param) {
             put(code >= 0 && code <= 0xFFFF ? static_cast<char32_t>(code) : 0xFFFD, true);
         }
     }
+    expectFallback();
+}
+
+void Parser::expectFallback() {
     pendingFallback_ = group_.uc;
     // The usual single fallback character, taken here as the main loop
     // would take it: a plain character of a text group.
-    if (pendingFallback_ == 1 && group_.dest == Dest::Text && pos_ < in_.size()) {
+    if (fast_ && pendingFallback_ == 1 && group_.dest == Dest::Text && pos_ < in_.size()) {
         const char f = in_[pos_];
         if (f != '\\' && f != '{' && f != '}' && f != '\r' && f != '\n' && f != '\0') {
             ++pos_;
@@ -1111,20 +1134,29 @@ void Parser::parse() {
         // Runs first: skipped groups look for braces and backslashes only,
         // plain text is copied as a whole.
         if (group_.dest != Dest::Text || group_.hidden || group_.deleted) {
-            if (group_.dest != Dest::FontTable && pendingFallback_ == 0 && !starred_) {
+            if (fast_ && group_.dest != Dest::FontTable && pendingFallback_ == 0 && !starred_) {
                 pos_ = findBraceOrBackslash(p, pos_, n);
                 if (pos_ == n) {
                     return;
                 }
             }
-        } else if (p[pos_] != '\\' && pendingFallback_ == 0 && bytes_.empty() &&
+        } else if (fast_ && p[pos_] != '\\' && pendingFallback_ == 0 && bytes_.empty() &&
                    highSurrogate_ == 0 && !starred_) {
             const std::size_t end = endOfAsciiRun(p, pos_, n);
             if (end > pos_) {
                 updateFont();
                 if (symbols_ == Symbols::None) {
                     beginOutput();
-                    write(p + pos_, end - pos_);
+                    const std::size_t k = end - pos_;
+                    if (k <= 16 && !group_.toNotes && !spilled_ && w_ + 16 <= pos_ &&
+                        pos_ + 16 <= n) {
+                        // A short run as one block; its tail lands in what
+                        // was read and is written over next.
+                        std::memcpy(buf_ + w_, p + pos_, 16);
+                        w_ += k;
+                    } else {
+                        write(p + pos_, k);
+                    }
                     pos_ = end;
                     atGroupStart_ = false;
                     continue;
@@ -1162,34 +1194,74 @@ void Parser::parse() {
             if (isLetter(p[pos_])) {
                 // A local index: the member would be stored at every letter.
                 const std::size_t start = pos_;
+                // The document is a std::string: a NUL follows its last
+                // byte and ends every run of letters and digits.
                 std::size_t i = start + 1;
-                while (i < n && isLetter(p[i])) {
+#ifdef __SSE2__
+                if (fast_ && start + 16 <= n) {
+                    // Sixteen bytes at once: the letters' end is the first
+                    // byte whose lower case is not in 'a'..'z'.
+                    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + start));
+                    const __m128i lower = _mm_or_si128(x, _mm_set1_epi8(0x20));
+                    const __m128i shifted =
+                        _mm_xor_si128(_mm_sub_epi8(lower, _mm_set1_epi8('a')), _mm_set1_epi8(-128));
+                    const int letters = _mm_movemask_epi8(
+                        _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(26 - 128))));
+                    i = start +
+                        static_cast<std::size_t>(__builtin_ctz(~static_cast<unsigned>(letters)));
+                }
+#endif
+                while (isLetter(p[i])) {
                     ++i;
                 }
                 const std::string_view word(p + start, i - start);
                 const std::uint32_t hash = wordHashNearEnd(word.data(), word.size(), n - start);
                 bool negative = false;
-                if (i + 1 < n && p[i] == '-' && isDigit(p[i + 1])) {
+                if (p[i] == '-' && isDigit(p[i + 1])) {
                     negative = true;
                     ++i;
                 }
-                bool hasParam = false;
+                const std::size_t digits = i;
                 long long param = 0;
-                while (i < n && isDigit(p[i])) {
-                    hasParam = true;
-                    param = std::min(param * 10 + (p[i] - '0'), 10'000'000'000LL);
+                while (isDigit(p[i])) {
+                    param = param * 10 + (p[i] - '0');
                     ++i;
+                    if (i - digits == 10) {
+                        // Longer: saturates at 10^10 (leading zeros aside).
+                        while (isDigit(p[i])) {
+                            param = std::min(param * 10 + (p[i] - '0'), 10'000'000'000LL);
+                            ++i;
+                        }
+                    }
                 }
-                if (i < n && p[i] == ' ') {
+                const bool hasParam = i > digits;
+                if (p[i] == ' ') {
                     ++i; // the delimiter belongs to the control word
                 }
                 pos_ = i;
                 const Entry* entry = words_.find(word, hash);
-                if (entry == nullptr && !starred_ && pendingFallback_ == 0 && bytes_.empty() &&
-                    highSurrogate_ == 0) {
+                if (fast_ && entry == nullptr && !starred_ && pendingFallback_ == 0 &&
+                    bytes_.empty() && highSurrogate_ == 0) {
                     // Formatting, the most common word: nothing to do.
                     atGroupStart_ = false;
                     continue;
+                }
+                if (fast_ && entry != nullptr && entry->kind == Word::Unicode && hasParam &&
+                    !starred_ && pendingFallback_ == 0 && bytes_.empty() && highSurrogate_ == 0 &&
+                    writing()) {
+                    // \uN of a character of the Basic Multilingual Plane in
+                    // body text, as controlWord and unicode() would take it.
+                    const long long code = negative ? 65536 - param : param;
+                    if (code >= 0 && code <= 0xFFFF && (code < 0xD800 || code > 0xDFFF)) {
+                        updateFont();
+                        if (symbols_ == Symbols::None) {
+                            atGroupStart_ = false;
+                            beginOutput();
+                            emit(static_cast<char32_t>(code));
+                            expectFallback();
+                            continue;
+                        }
+                    }
                 }
                 if (!controlWord(entry, hasParam, negative ? -param : param)) {
                     return;
@@ -1256,11 +1328,11 @@ ReaderText Parser::run() {
 } // namespace
 
 std::string rtfToUnicode(std::string_view rtf) {
-    return Parser(std::string(rtf), false).run().text;
+    return Parser(std::string(rtf), false, false).run().text;
 }
 
 std::string rtfToText(std::string rtf) {
-    ReaderText read = Parser(std::move(rtf), true).run();
+    ReaderText read = Parser(std::move(rtf), true, true).run();
     if (read.cp1252) {
         return finishCp1252Text(std::move(read.text), read.loneBreaks);
     }
