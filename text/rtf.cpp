@@ -446,7 +446,8 @@ public:
 
 private:
     // Reads tokens until the document's last brace, the end or a fault.
-    void parse();
+    // kFast: fast_, fixed at compile time for the main loop.
+    template <bool kFast> void parse();
     void openGroup();
     void closeGroup();
     bool controlWord(const Entry* entry, bool hasParam, long long param);
@@ -500,7 +501,7 @@ private:
     // A character; a glyph (raw byte, \'hh, \uN) of a symbol font is no text.
     void put(char32_t c, bool glyph = false);
     // Writes one character into the sink, in the current form.
-    void emit(char32_t c) {
+    [[gnu::always_inline]] void emit(char32_t c) {
         // Most characters: ASCII or Latin-1 on the direct route, in the body.
         if (fast_ && direct_ && !group_.toNotes && !spilled_ && w_ < pos_ &&
             (c < 0x80 ? c != '\r' && c != '\n' : c >= 0xA0 && c <= 0xFF && c != 0xAD)) {
@@ -509,7 +510,7 @@ private:
         }
         emitAny(c);
     }
-    void emitAny(char32_t c) {
+    [[gnu::noinline]] void emitAny(char32_t c) {
         if (direct_) {
             const int b = directByteOf(c);
             if (b >= 0) {
@@ -1127,20 +1128,20 @@ bool Parser::controlSymbol(char c) {
     return true;
 }
 
-void Parser::parse() {
+template <bool kFast> void Parser::parse() {
     const char* const p = in_.data();
     const std::size_t n = in_.size();
     while (pos_ < n) {
         // Runs first: skipped groups look for braces and backslashes only,
         // plain text is copied as a whole.
         if (group_.dest != Dest::Text || group_.hidden || group_.deleted) {
-            if (fast_ && group_.dest != Dest::FontTable && pendingFallback_ == 0 && !starred_) {
+            if (kFast && group_.dest != Dest::FontTable && pendingFallback_ == 0 && !starred_) {
                 pos_ = findBraceOrBackslash(p, pos_, n);
                 if (pos_ == n) {
                     return;
                 }
             }
-        } else if (fast_ && p[pos_] != '\\' && pendingFallback_ == 0 && bytes_.empty() &&
+        } else if (kFast && p[pos_] != '\\' && pendingFallback_ == 0 && bytes_.empty() &&
                    highSurrogate_ == 0 && !starred_) {
             const std::size_t end = endOfAsciiRun(p, pos_, n);
             if (end > pos_) {
@@ -1148,11 +1149,15 @@ void Parser::parse() {
                 if (symbols_ == Symbols::None) {
                     beginOutput();
                     const std::size_t k = end - pos_;
-                    if (k <= 16 && !group_.toNotes && !spilled_ && w_ + 16 <= pos_ &&
-                        pos_ + 16 <= n) {
-                        // A short run as one block; its tail lands in what
-                        // was read and is written over next.
-                        std::memcpy(buf_ + w_, p + pos_, 16);
+                    if (k <= 256 && !group_.toNotes && !spilled_ && w_ + 16 <= pos_ &&
+                        pos_ + k + 15 <= n) {
+                        // A short run in blocks of 16 bytes, each stored at
+                        // least 16 bytes before it was loaded from; the last
+                        // block's tail lands in what was read and is written
+                        // over next.
+                        for (std::size_t j = 0; j < k; j += 16) {
+                            std::memcpy(buf_ + w_ + j, p + pos_ + j, 16);
+                        }
                         w_ += k;
                     } else {
                         write(p + pos_, k);
@@ -1198,7 +1203,7 @@ void Parser::parse() {
                 // byte and ends every run of letters and digits.
                 std::size_t i = start + 1;
 #ifdef __SSE2__
-                if (fast_ && start + 16 <= n) {
+                if (kFast && start + 16 <= n) {
                     // Sixteen bytes at once: the letters' end is the first
                     // byte whose lower case is not in 'a'..'z'.
                     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + start));
@@ -1240,13 +1245,13 @@ void Parser::parse() {
                 }
                 pos_ = i;
                 const Entry* entry = words_.find(word, hash);
-                if (fast_ && entry == nullptr && !starred_ && pendingFallback_ == 0 &&
+                if (kFast && entry == nullptr && !starred_ && pendingFallback_ == 0 &&
                     bytes_.empty() && highSurrogate_ == 0) {
                     // Formatting, the most common word: nothing to do.
                     atGroupStart_ = false;
                     continue;
                 }
-                if (fast_ && entry != nullptr && entry->kind == Word::Unicode && hasParam &&
+                if (kFast && entry != nullptr && entry->kind == Word::Unicode && hasParam &&
                     !starred_ && pendingFallback_ == 0 && bytes_.empty() && highSurrogate_ == 0 &&
                     writing()) {
                     // \uN of a character of the Basic Multilingual Plane in
@@ -1298,7 +1303,11 @@ void Parser::parse() {
 
 ReaderText Parser::run() {
     // The first group is the document; the reader starts inside nothing.
-    parse();
+    if (fast_) {
+        parse<true>();
+    } else {
+        parse<false>();
+    }
     settle();
     pendingTab_ = false;
     beginOutput();

@@ -46,6 +46,8 @@
 std::string rtfToText(std::string rtf);
 
 // The same as UTF-8, before normalising: the Unicode the reader hands on.
+// Takes every byte the general way, without rtfToText's shortcuts: the
+// reference they are tested against.
 std::string rtfToUnicode(std::string_view rtf);
 
 // Deeper nesting than any real document has; a file of nothing but opening
