@@ -500,7 +500,8 @@ private:
     void writePending();
     // A character; a glyph (raw byte, \'hh, \uN) of a symbol font is no text.
     void put(char32_t c, bool glyph = false);
-    // Writes one character into the sink, in the current form.
+    // Writes one character into the body text or the notes, in the current
+    // form (Windows-1252 on the direct route, else UTF-8).
     [[gnu::always_inline]] void emit(char32_t c) {
         // Most characters: ASCII or Latin-1 on the direct route, in the body.
         if (fast_ && direct_ && !group_.toNotes && !spilled_ && w_ < pos_ &&
