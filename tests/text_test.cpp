@@ -588,6 +588,11 @@ TEST(RtfToText, DirectRouteEqualsThePlainRoute) {
         "\r\n",
         "\\ansicpg932 ",
         "\x82\xa0",
+        "\\u65536?",
+        "\\u100000?",
+        "\\u00228?",
+        "\\u55296?",
+        "\\u228 ?",
     };
     const std::string head = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 B;}"
                              "{\\f2 Symbol;}{\\f3\\fcharset128 M;}}";

@@ -1197,6 +1197,30 @@ template <bool kFast> void Parser::parse() {
             if (pos_ == n) {
                 return;
             }
+            if (kFast && p[pos_] == 'u' && isDigit(p[pos_ + 1]) && pendingFallback_ == 0 &&
+                !starred_ && bytes_.empty() && highSurrogate_ == 0 && writing()) {
+                // \uN in body text, the way pandoc writes every letter
+                // beyond ASCII: a character of the Basic Multilingual Plane
+                // is taken here, without the word's lookup. (A NUL follows
+                // the document's last byte.)
+                std::size_t i = pos_ + 1;
+                char32_t code = 0;
+                while (isDigit(p[i]) && i - pos_ <= 5) {
+                    code = code * 10 + static_cast<char32_t>(p[i] - '0');
+                    ++i;
+                }
+                if (!isDigit(p[i]) && code <= 0xFFFF && (code < 0xD800 || code > 0xDFFF)) {
+                    updateFont();
+                    if (symbols_ == Symbols::None) {
+                        pos_ = p[i] == ' ' ? i + 1 : i;
+                        atGroupStart_ = false;
+                        beginOutput();
+                        emit(code);
+                        expectFallback();
+                        continue;
+                    }
+                }
+            }
             if (isLetter(p[pos_])) {
                 // A local index: the member would be stored at every letter.
                 const std::size_t start = pos_;
