@@ -593,6 +593,9 @@ TEST(RtfToText, DirectRouteEqualsThePlainRoute) {
         "\\u00228?",
         "\\u55296?",
         "\\u228 ?",
+        "\\'E4",
+        "\\lang-1031 ",
+        "\\x12345678901234 ",
     };
     const std::string head = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 B;}"
                              "{\\f2 Symbol;}{\\f3\\fcharset128 M;}}";

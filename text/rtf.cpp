@@ -1197,6 +1197,23 @@ template <bool kFast> void Parser::parse() {
             if (pos_ == n) {
                 return;
             }
+            if (kFast && p[pos_] == '\'' && pendingFallback_ == 0 && !starred_ && bytes_.empty() &&
+                highSurrogate_ == 0 && writing()) {
+                // \'hh of body text in Windows-1252, as controlSymbol and
+                // putByte would take it. (A NUL follows the last byte.)
+                const int h = hexValue(p[pos_ + 1]);
+                const int l = h < 0 ? -1 : hexValue(p[pos_ + 2]);
+                if (l >= 0) {
+                    updateFont();
+                    if (symbols_ == Symbols::None && codePageNumber_ == 1252) {
+                        pos_ += 3;
+                        atGroupStart_ = false;
+                        beginOutput();
+                        emit(cp1252ToUnicode(static_cast<unsigned char>(h * 16 + l)));
+                        continue;
+                    }
+                }
+            }
             if (kFast && p[pos_] == 'u' && isDigit(p[pos_ + 1]) && pendingFallback_ == 0 &&
                 !starred_ && bytes_.empty() && highSurrogate_ == 0 && writing()) {
                 // \uN in body text, the way pandoc writes every letter
@@ -1252,18 +1269,10 @@ template <bool kFast> void Parser::parse() {
                     ++i;
                 }
                 const std::size_t digits = i;
-                long long param = 0;
                 while (isDigit(p[i])) {
-                    param = param * 10 + (p[i] - '0');
                     ++i;
-                    if (i - digits == 10) {
-                        // Longer: saturates at 10^10 (leading zeros aside).
-                        while (isDigit(p[i])) {
-                            param = std::min(param * 10 + (p[i] - '0'), 10'000'000'000LL);
-                            ++i;
-                        }
-                    }
                 }
+                const std::size_t digitsEnd = i;
                 const bool hasParam = i > digits;
                 if (p[i] == ' ') {
                     ++i; // the delimiter belongs to the control word
@@ -1272,9 +1281,15 @@ template <bool kFast> void Parser::parse() {
                 const Entry* entry = words_.find(word, hash);
                 if (kFast && entry == nullptr && !starred_ && pendingFallback_ == 0 &&
                     bytes_.empty() && highSurrogate_ == 0) {
-                    // Formatting, the most common word: nothing to do.
+                    // Formatting, the most common word: nothing to do, its
+                    // parameter not even read.
                     atGroupStart_ = false;
                     continue;
+                }
+                // The parameter saturates at 10^10.
+                long long param = 0;
+                for (std::size_t k = digits; k < digitsEnd; ++k) {
+                    param = std::min(param * 10 + (p[k] - '0'), 10'000'000'000LL);
                 }
                 if (kFast && entry != nullptr && entry->kind == Word::Unicode && hasParam &&
                     !starred_ && pendingFallback_ == 0 && bytes_.empty() && highSurrogate_ == 0 &&
