@@ -1229,11 +1229,19 @@ template <bool kFast> void Parser::parse() {
                 if (!isDigit(p[i]) && code <= 0xFFFF && (code < 0xD800 || code > 0xDFFF)) {
                     updateFont();
                     if (symbols_ == Symbols::None) {
-                        pos_ = p[i] == ' ' ? i + 1 : i;
+                        i += p[i] == ' ' ? 1 : 0;
+                        pos_ = i;
                         atGroupStart_ = false;
                         beginOutput();
                         emit(code);
-                        expectFallback();
+                        // Its fallback, as expectFallback takes it.
+                        pendingFallback_ = group_.uc;
+                        const char f = p[i];
+                        if (pendingFallback_ == 1 && f != '\\' && f != '{' && f != '}' &&
+                            f != '\r' && f != '\n' && f != '\0') {
+                            pos_ = i + 1;
+                            pendingFallback_ = 0;
+                        }
                         continue;
                     }
                 }
