@@ -596,6 +596,10 @@ TEST(RtfToText, DirectRouteEqualsThePlainRoute) {
         "\\'E4",
         "\\lang-1031 ",
         "\\x12345678901234 ",
+        "\\*",
+        "{\\shpinst ",
+        "{\\shpinst{a\\*\\foo\\shptxt b}}",
+        "{\\v{a\\*\\foo\\v0 b}}",
     };
     const std::string head = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 B;}"
                              "{\\f2 Symbol;}{\\f3\\fcharset128 M;}}";

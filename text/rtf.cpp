@@ -1136,7 +1136,9 @@ template <bool kFast> void Parser::parse() {
         // Runs first: skipped groups look for braces and backslashes only,
         // plain text is copied as a whole.
         if (group_.dest != Dest::Text || group_.hidden || group_.deleted) {
-            if (kFast && group_.dest != Dest::FontTable && pendingFallback_ == 0 && !starred_) {
+            // Not a shortcut: skipped bytes leave every state as it is
+            // (even \* after them still starts a destination).
+            if (group_.dest != Dest::FontTable && pendingFallback_ == 0 && !starred_) {
                 pos_ = findBraceOrBackslash(p, pos_, n);
                 if (pos_ == n) {
                     return;
