@@ -519,6 +519,121 @@ TEST(RtfToText, DecodesCodePagesWithIconv) {
     }
 }
 
+// rtfToText writes Windows-1252 directly while it can and turns to UTF-8 at
+// the first character that needs normalising; the plain route is the UTF-8
+// reader followed by normaliseToText. Random documents from pieces that
+// enter and leave the direct route at every place (notes, cells, code pages,
+// combining marks, soft hyphens, lone breaks, symbol fonts) agree.
+TEST(RtfToText, DirectRouteEqualsThePlainRoute) {
+    const std::vector<std::string> pieces = {
+        "a",
+        "u ",
+        "\\u",
+        "\\u228?",
+        "\\u776?",
+        "\\u173?",
+        "\\u8364?",
+        "\\u129?",
+        "\\u10?",
+        "\\u13?",
+        "\\u65533?",
+        "\\u-10179?",
+        "\\u-9216?",
+        "\\u8217 ",
+        "\\u768?",
+        "\\u7680?",
+        "\\u256?",
+        "\\'e4",
+        "\\'ad",
+        "\\'81",
+        "\\'0d",
+        "\\'0a",
+        "\\'80",
+        "\\'c8",
+        "\\'82\\'a0",
+        "\xe4",
+        "\\~",
+        "\\-",
+        "\\_",
+        "\\par ",
+        "\\line ",
+        "\\page ",
+        "\\tab ",
+        "\\cell ",
+        "\\row ",
+        "\\emdash ",
+        "\\bullet ",
+        "{",
+        "}",
+        "\\uc2 ",
+        "\\uc0 ",
+        "{\\*\\x y}",
+        "\\v ",
+        "\\v0 ",
+        "\\f0 ",
+        "\\f1 ",
+        "\\f2 ",
+        "\\f3 ",
+        "\\plain ",
+        "{\\footnote ",
+        "{\\shptxt ",
+        "\\ansicpg1251 ",
+        "\\ansicpg1252 ",
+        "\\\n",
+        "\\deleted ",
+        "{\\pict 0a}",
+        "\\\\",
+        "\\{",
+        " ",
+        "\r\n",
+        "\\ansicpg932 ",
+        "\x82\xa0",
+        "\\u65536?",
+        "\\u100000?",
+        "\\u00228?",
+        "\\u55296?",
+        "\\u228 ?",
+        "\\'E4",
+        "\\lang-1031 ",
+        "\\x12345678901234 ",
+        "\\*",
+        "{\\shpinst ",
+        "{\\shpinst{a\\*\\foo\\shptxt b}}",
+        "{\\v{a\\*\\foo\\v0 b}}",
+    };
+    const std::string head = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 B;}"
+                             "{\\f2 Symbol;}{\\f3\\fcharset128 M;}}";
+    std::mt19937 random(20261215);
+    for (int doc = 0; doc < 20000; ++doc) {
+        std::string rtf = head;
+        const std::size_t count = 1 + random() % 40;
+        for (std::size_t k = 0; k < count; ++k) {
+            rtf += pieces[random() % pieces.size()];
+        }
+        if (random() % 2 == 0) {
+            rtf += "}}}}";
+        }
+        EXPECT_EQ(rtfToText(rtf), normaliseToText(rtfToUnicode(rtf))) << rtf;
+    }
+}
+
+// The reader writes its text over the document behind the reading position;
+// raw two-byte characters of a code page take three bytes in UTF-8, so the
+// text outgrows what was read and must move out whole.
+TEST(RtfToText, TextLongerThanItsSourceStaysWhole) {
+    std::string rtf = "{\\rtf1\\ansicpg932 a";
+    std::string utf8 = "a";
+    for (int k = 0; k < 1000; ++k) {
+        rtf += "\x82\xa0";
+        utf8 += "\u3042";
+    }
+    rtf += "{\\footnote n}\\u776?b{\\*\\x " + std::string(4000, 'y') + "}}";
+    utf8 += "\xCC\x88"
+            "b\r\nn\r\n";
+    EXPECT_EQ(rtfToUnicode(rtf), utf8);
+    EXPECT_EQ(rtfToText(rtf), normaliseToText(utf8));
+}
+
 TEST(RtfToText, AFaultKeepsTheTextBeforeIt) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"{\\rtf1 a{b}", "ab"},

@@ -167,6 +167,16 @@ std::string normaliseToText(std::string utf8) {
     return text;
 }
 
+std::string finishCp1252Text(std::string cp1252, bool mayHaveLoneBreaks) {
+    if (mayHaveLoneBreaks) {
+        return normaliseLineBreaks(std::move(cp1252), kMaxTextLength);
+    }
+    if (cp1252.size() > kMaxTextLength) {
+        throw TextLoadError(kTooLong);
+    }
+    return cp1252;
+}
+
 std::string normaliseLineBreaks(std::string text, std::size_t maxLength) {
     // A lone CR or a lone LF each gains one byte; a CR LF pair stays as it is.
     std::size_t added = 0;

@@ -20,6 +20,13 @@
 // those stretches only.
 std::string normaliseToText(std::string utf8);
 
+// What normaliseToText gives for the UTF-8 of a text that is already
+// Windows-1252 and that NFC leaves as it is (no soft hyphen, no character
+// without its own byte): its line breaks normalised unless mayHaveLoneBreaks
+// is false (every CR and LF in it stands in a CR LF pair), and the same
+// length check.
+std::string finishCp1252Text(std::string cp1252, bool mayHaveLoneBreaks);
+
 // Soft hyphens dropped and NFC, without the line breaks and the conversion.
 std::string composeWithoutSoftHyphens(std::string utf8);
 

@@ -1,10 +1,12 @@
 #include "text/rtf.h"
 
+#include "text/cp1252.h"
 #include "text/normalise.h"
 #include "text/unicode.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -153,10 +155,28 @@ constexpr Entry kWords[] = {
     {"pca", Word::Pca},
 };
 
-// The FNV-1a hash of a control word, computed while its letters are read.
-constexpr std::uint32_t kHashStart = 2166136261u;
-inline std::uint32_t hashStep(std::uint32_t h, char c) {
-    return (h ^ static_cast<unsigned char>(c)) * 16777619u;
+// The hash of a control word: its length and first eight letters, mixed by
+// one multiplication. Reads eight bytes from `word` (a word inside the
+// document is loaded in one piece; padded with anything past its end).
+inline std::uint32_t wordHash(const char* word, std::size_t length) {
+    std::uint64_t x;
+    std::memcpy(&x, word, 8);
+    if (length < 8) {
+        const std::uint64_t keep = ~0ULL >> (64 - 8 * length);
+        x &= std::endian::native == std::endian::little ? keep : ~(~0ULL >> (8 * length));
+    }
+    x ^= static_cast<std::uint64_t>(length) << 59;
+    return static_cast<std::uint32_t>((x * 0x9E3779B97F4A7C15ULL) >> 32);
+}
+
+// The hash of a word that may stand at the end of the data.
+inline std::uint32_t wordHashNearEnd(const char* word, std::size_t length, std::size_t readable) {
+    if (readable >= 8) {
+        return wordHash(word, length);
+    }
+    char padded[8] = {};
+    std::memcpy(padded, word, readable);
+    return wordHash(padded, length);
 }
 
 // Control words looked up by their hash in an open-addressing table; a
@@ -166,10 +186,7 @@ class WordTable {
 public:
     WordTable() {
         for (const Entry& e : kWords) {
-            std::uint32_t h = kHashStart;
-            for (const char c : e.word) {
-                h = hashStep(h, c);
-            }
+            const std::uint32_t h = wordHashNearEnd(e.word.data(), e.word.size(), e.word.size());
             std::size_t i = h & kMask;
             while (slots_[i].entry != nullptr) {
                 i = (i + 1) & kMask;
@@ -180,13 +197,25 @@ public:
     const Entry* find(std::string_view word, std::uint32_t hash) const {
         for (std::size_t i = hash & kMask;; i = (i + 1) & kMask) {
             const Slot& s = slots_[i];
-            if (s.entry == nullptr || (s.hash == hash && s.entry->word == word)) {
+            if (s.entry == nullptr || (s.hash == hash && same(s.entry->word, word))) {
                 return s.entry;
             }
         }
     }
 
 private:
+    // Control words are short: a loop beats a call to memcmp.
+    static bool same(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
     struct Slot {
         std::uint32_t hash = 0;
         const Entry* entry = nullptr;
@@ -267,7 +296,7 @@ struct Group {
 };
 
 bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return static_cast<unsigned char>((c | 0x20) - 'a') < 26;
 }
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -333,17 +362,15 @@ std::size_t endOfAsciiRun(const char* p, std::size_t i, std::size_t n) {
     const __m128i backslash = _mm_set1_epi8('\\');
     const __m128i open = _mm_set1_epi8('{');
     const __m128i close = _mm_set1_epi8('}');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i nul = _mm_setzero_si128();
+    // Signed bytes below 14: NUL to CR, and every byte >= 0x80. The controls
+    // between them (a tab) end the run too and are taken one by one.
+    const __m128i low = _mm_set1_epi8(14);
     for (; i + 16 <= n; i += 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i hit = _mm_or_si128(
+        const __m128i hit =
             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, backslash), _mm_cmpeq_epi8(x, open)),
-                         _mm_or_si128(_mm_cmpeq_epi8(x, close), _mm_cmpeq_epi8(x, cr))),
-            _mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, nul)));
-        // movemask also takes each byte's high bit: every byte >= 0x80.
-        const int mask = _mm_movemask_epi8(_mm_or_si128(hit, x));
+                         _mm_or_si128(_mm_cmpeq_epi8(x, close), _mm_cmplt_epi8(x, low)));
+        const int mask = _mm_movemask_epi8(hit);
         if (mask != 0) {
             return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
         }
@@ -371,42 +398,165 @@ bool endsWithBreak(const std::string& s) {
     return s.size() >= 2 && s[s.size() - 2] == '\r' && s[s.size() - 1] == '\n';
 }
 
+// A character written as its Windows-1252 byte by the direct route: one the
+// byte maps back to (so the text can still become UTF-8 exactly), and not
+// the soft hyphen, which normalising drops. Text of only such characters is
+// the same under NFC (none of them is a combining mark or composes with
+// another), so it needs no normalising but its line breaks.
+int directByteOf(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF && c != 0xAD)) {
+        return static_cast<int>(c);
+    }
+    if (c == 0xAD) {
+        return -1;
+    }
+    const int b = cp1252ByteOf(c);
+    return b >= 0 && cp1252ToUnicode(static_cast<unsigned char>(b)) == c ? b : -1;
+}
+
+// The reader's text: UTF-8, or, on the direct route, Windows-1252 for as long
+// as every character has a direct byte.
+struct ReaderText {
+    std::string text;
+    bool cp1252 = false;
+    bool loneBreaks = false; // a CR or LF was written on its own
+};
+
 class Parser {
 public:
-    explicit Parser(std::string_view in)
-        : in_(in) {}
+    // direct: write Windows-1252 while every character allows it (see
+    // directByteOf); else UTF-8 throughout. The text is written over the
+    // document itself, behind the reading position.
+    // fast: the shortcuts for the common cases (runs of text, formatting
+    // words, \uN, Windows-1252 bytes, the text written over the document);
+    // without them every byte takes the general way, which the tests
+    // compare them with.
+    Parser(std::string doc, bool direct, bool fast)
+        : doc_(std::move(doc))
+        , in_(doc_)
+        , buf_(doc_.data())
+        , direct_(direct)
+        , fast_(fast) {
+        if (!fast_) {
+            spill();
+        }
+    }
 
-    std::string run();
+    ReaderText run();
 
 private:
     // Reads tokens until the document's last brace, the end or a fault.
-    void parse();
+    // kFast: fast_, fixed at compile time for the main loop.
+    template <bool kFast> void parse();
     void openGroup();
     void closeGroup();
-    bool controlWord(std::string_view word, std::uint32_t hash, bool hasParam, long long param);
+    bool controlWord(const Entry* entry, bool hasParam, long long param);
     bool controlSymbol(char c);
     bool writing() const { return group_.dest == Dest::Text && !group_.hidden && !group_.deleted; }
-    std::string& sink() { return group_.toNotes ? notes_ : out_; }
+    // The body text is written over the bytes already read: no memory of
+    // its own, no copy while it grows. Should it ever catch up with the
+    // reading position, it moves to spill_ and goes on there.
+    void write(const char* s, std::size_t k) {
+        if (group_.toNotes) {
+            notes_.append(s, k);
+        } else {
+            writeOut(s, k);
+        }
+    }
+    void writeByte(char c) {
+        if (group_.toNotes) {
+            notes_.push_back(c);
+        } else if (!spilled_ && w_ < pos_) {
+            buf_[w_++] = c;
+        } else {
+            writeOut(&c, 1);
+        }
+    }
+    void writeOut(const char* s, std::size_t k) {
+        if (!spilled_ && w_ + k <= pos_) {
+            std::memmove(buf_ + w_, s, k); // s may be the run just read
+            w_ += k;
+            return;
+        }
+        spill();
+        spill_.append(s, k);
+    }
+    void spill();
+    std::size_t outSize() const { return spilled_ ? spill_.size() : w_; }
+    bool outEndsWithBreak() const {
+        const char* const o = spilled_ ? spill_.data() : buf_;
+        const std::size_t n = outSize();
+        return n >= 2 && o[n - 2] == '\r' && o[n - 1] == '\n';
+    }
     // Before anything but \'hh and text: bytes waiting for their code page,
     // a lone high surrogate.
     void settle();
     void flushBytes();
-    void beginOutput();
+    void beginOutput() {
+        if (!group_.toNotes && (pendingTab_ || pendingBreaks_ > 0)) {
+            writePending();
+        }
+    }
+    void writePending();
     // A character; a glyph (raw byte, \'hh, \uN) of a symbol font is no text.
     void put(char32_t c, bool glyph = false);
+    // Writes one character into the body text or the notes, in the current
+    // form (Windows-1252 on the direct route, else UTF-8).
+    [[gnu::always_inline]] void emit(char32_t c) {
+        // Most characters: ASCII or Latin-1 on the direct route, in the body.
+        if (fast_ && direct_ && !group_.toNotes && !spilled_ && w_ < pos_ &&
+            (c < 0x80 ? c != '\r' && c != '\n' : c >= 0xA0 && c <= 0xFF && c != 0xAD)) {
+            buf_[w_++] = static_cast<char>(c);
+            return;
+        }
+        emitAny(c);
+    }
+    [[gnu::noinline]] void emitAny(char32_t c) {
+        if (direct_) {
+            const int b = directByteOf(c);
+            if (b >= 0) {
+                loneBreaks_ = loneBreaks_ || c == '\r' || c == '\n';
+                writeByte(static_cast<char>(b));
+                return;
+            }
+            leaveDirect();
+        }
+        scratch_.clear();
+        appendUtf8(scratch_, c);
+        write(scratch_.data(), scratch_.size());
+    }
+    // Well-formed UTF-8 into the sink.
+    void emitUtf8(std::string_view utf8);
+    // From Windows-1252 to UTF-8: the text so far, and all that follows.
+    void leaveDirect();
     void putByte(unsigned char b);
     void paragraph();
     void breakUnlessAtLineStart();
     bool consumedAsFallback();
     void unicode(long long param);
-    void updateFont();
+    // After \uN: its fallback characters are to be skipped.
+    void expectFallback();
+    void updateFont() {
+        if (cachedFont_ != group_.font || cachedVersion_ != fontsVersion_) {
+            lookUpFont();
+        }
+    }
+    void lookUpFont();
     CodePage& codePage(int number);
     int documentCodePage() const { return ansiCodePage_; }
 
     const WordTable words_;
+    std::string doc_;
     std::string_view in_;
+    char* buf_;
+    bool direct_;
+    const bool fast_;
+    bool loneBreaks_ = false;
+    std::string scratch_; // UTF-8 on its way into the text
     std::size_t pos_ = 0;
-    std::string out_;
+    std::size_t w_ = 0; // body text in buf_[0, w_) until spilled
+    bool spilled_ = false;
+    std::string spill_;
     std::string notes_;
     std::vector<Group> stack_;
     Group group_;
@@ -451,10 +601,7 @@ CodePage& Parser::codePage(int number) {
     return *codePages_.back();
 }
 
-void Parser::updateFont() {
-    if (cachedFont_ == group_.font && cachedVersion_ == fontsVersion_) {
-        return;
-    }
+void Parser::lookUpFont() {
     cachedFont_ = group_.font;
     cachedVersion_ = fontsVersion_;
     codePageNumber_ = documentCodePage();
@@ -480,12 +627,85 @@ void Parser::updateFont() {
     }
 }
 
+void Parser::emitUtf8(std::string_view utf8) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t n = utf8.size();
+    std::size_t i = 0;
+    while (i < n && direct_) {
+        char32_t c = p[i];
+        std::size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        len = std::min(len, n - i);
+        if (len > 1) {
+            c &= 0x7F >> len;
+            for (std::size_t k = 1; k < len; ++k) {
+                c = (c << 6) | (p[i + k] & 0x3F);
+            }
+        }
+        const int b = directByteOf(c);
+        if (b < 0) {
+            break;
+        }
+        if (c == '\r' || c == '\n') {
+            loneBreaks_ = true;
+        }
+        writeByte(static_cast<char>(b));
+        i += len;
+    }
+    if (i < n) {
+        leaveDirect(); // lone breaks matter only on the direct route
+        write(utf8.data() + i, n - i);
+    }
+}
+
+void Parser::spill() {
+    if (spilled_) {
+        return;
+    }
+    spilled_ = true;
+    spill_.reserve(std::max(in_.size(), 2 * w_));
+    spill_.assign(buf_, w_);
+}
+
+void Parser::leaveDirect() {
+    if (!direct_) {
+        return;
+    }
+    direct_ = false;
+    auto widen = [](std::string_view s, std::size_t reserve) {
+        std::string u;
+        u.reserve(std::max(reserve, s.size()));
+        for (const char b : s) {
+            appendUtf8(u, cp1252ToUnicode(static_cast<unsigned char>(b)));
+        }
+        return u;
+    };
+    // UTF-8 may be longer than what was read: the body text moves out of
+    // the document.
+    spill_ = widen(std::string_view(spilled_ ? spill_.data() : buf_, outSize()), in_.size());
+    spilled_ = true;
+    const std::size_t noteStart = widen(notes_.substr(0, noteStart_), 0).size();
+    notes_ = widen(notes_, 0);
+    noteStart_ = noteStart;
+}
+
 void Parser::flushBytes() {
     if (bytes_.empty()) {
         return;
     }
     beginOutput();
-    codePage(bytesCodePage_).appendAsUtf8(sink(), bytes_);
+    if (direct_ && bytesCodePage_ == 1252) {
+        for (const char b : bytes_) {
+            emit(cp1252ToUnicode(static_cast<unsigned char>(b)));
+        }
+    } else if (direct_) {
+        scratch_.clear();
+        codePage(bytesCodePage_).appendAsUtf8(scratch_, bytes_);
+        emitUtf8(scratch_);
+    } else {
+        scratch_.clear();
+        codePage(bytesCodePage_).appendAsUtf8(scratch_, bytes_);
+        write(scratch_.data(), scratch_.size());
+    }
     bytes_.clear();
 }
 
@@ -495,7 +715,7 @@ void Parser::settle() {
         highSurrogate_ = 0;
         if (writing()) {
             beginOutput();
-            appendUtf8(sink(), 0xFFFD);
+            emit(0xFFFD);
         }
     }
 }
@@ -503,16 +723,13 @@ void Parser::settle() {
 // A cell's tab is written only when something follows in the row, and a
 // paragraph end of the body only when something follows it but the end of a
 // cell (pandoc ends every cell's last paragraph with \par, Word does not).
-void Parser::beginOutput() {
-    if (group_.toNotes) {
-        return;
-    }
+void Parser::writePending() {
     if (pendingTab_) {
         pendingTab_ = false;
-        out_.push_back('\t');
+        writeOut("\t", 1);
     }
     for (; pendingBreaks_ > 0; --pendingBreaks_) {
-        out_ += "\r\n";
+        writeOut("\r\n", 2);
     }
 }
 
@@ -528,7 +745,7 @@ void Parser::put(char32_t c, bool glyph) {
         c = symbols_ == Symbols::Symbol && (c & 0xFF) == 0xB7 ? 0x2022 : 0xFFFD;
     }
     beginOutput();
-    appendUtf8(sink(), c);
+    emit(c);
 }
 
 void Parser::putByte(unsigned char b) {
@@ -540,13 +757,19 @@ void Parser::putByte(unsigned char b) {
         put(b, true);
         return;
     }
+    if (fast_ && bytes_.empty() && codePageNumber_ == 1252) {
+        // The usual code page, a byte a character: no wait for the next one.
+        beginOutput();
+        emit(cp1252ToUnicode(b));
+        return;
+    }
     if (!bytes_.empty() && bytesCodePage_ != codePageNumber_) {
         flushBytes();
     }
     if (b < 0x80 && (bytes_.empty() || !codePage(bytesCodePage_).multiByte())) {
         flushBytes();
         beginOutput();
-        sink().push_back(static_cast<char>(b));
+        emit(b);
         return;
     }
     bytes_.push_back(static_cast<char>(b));
@@ -572,7 +795,7 @@ void Parser::breakUnlessAtLineStart() {
         if (notes_.size() > noteStart_ && !endsWithBreak(notes_)) {
             notes_ += "\r\n";
         }
-    } else if (pendingBreaks_ == 0 && !out_.empty() && !endsWithBreak(out_)) {
+    } else if (pendingBreaks_ == 0 && outSize() > 0 && !outEndsWithBreak()) {
         ++pendingBreaks_;
     }
 }
@@ -599,7 +822,20 @@ void Parser::unicode(long long param) {
             put(code >= 0 && code <= 0xFFFF ? static_cast<char32_t>(code) : 0xFFFD, true);
         }
     }
+    expectFallback();
+}
+
+void Parser::expectFallback() {
     pendingFallback_ = group_.uc;
+    // The usual single fallback character, taken here as the main loop
+    // would take it: a plain character of a text group.
+    if (fast_ && pendingFallback_ == 1 && group_.dest == Dest::Text && pos_ < in_.size()) {
+        const char f = in_[pos_];
+        if (f != '\\' && f != '{' && f != '}' && f != '\r' && f != '\n' && f != '\0') {
+            ++pos_;
+            pendingFallback_ = 0;
+        }
+    }
 }
 
 void Parser::openGroup() {
@@ -631,8 +867,10 @@ void Parser::closeGroup() {
         while (first < notes_.size()) {
             if (notes_[first] == ' ' || notes_[first] == '\t') {
                 ++first;
-            } else if (notes_.compare(first, 2, "\xC2\xA0") == 0) {
+            } else if (!direct_ && notes_.compare(first, 2, "\xC2\xA0") == 0) {
                 first += 2;
+            } else if (direct_ && notes_[first] == '\xA0') {
+                ++first;
             } else {
                 break;
             }
@@ -647,9 +885,7 @@ void Parser::closeGroup() {
     }
 }
 
-bool Parser::controlWord(std::string_view word, std::uint32_t hash, bool hasParam,
-                         long long param) {
-    const Entry* entry = words_.find(word, hash);
+bool Parser::controlWord(const Entry* entry, bool hasParam, long long param) {
     const Word kind = entry == nullptr ? Word::Unknown : entry->kind;
     const bool starred = starred_;
     starred_ = false;
@@ -754,7 +990,7 @@ bool Parser::controlWord(std::string_view word, std::uint32_t hash, bool hasPara
     case Word::Row:
         if (group_.dest == Dest::Text && !group_.toNotes) {
             pendingTab_ = false;
-            if (pendingBreaks_ == 0 && !endsWithBreak(out_)) {
+            if (pendingBreaks_ == 0 && !outEndsWithBreak()) {
                 pendingBreaks_ = 1;
             }
         }
@@ -893,26 +1129,42 @@ bool Parser::controlSymbol(char c) {
     return true;
 }
 
-void Parser::parse() {
+template <bool kFast> void Parser::parse() {
     const char* const p = in_.data();
     const std::size_t n = in_.size();
     while (pos_ < n) {
         // Runs first: skipped groups look for braces and backslashes only,
         // plain text is copied as a whole.
         if (group_.dest != Dest::Text || group_.hidden || group_.deleted) {
+            // Not a shortcut: skipped bytes leave every state as it is
+            // (even \* after them still starts a destination).
             if (group_.dest != Dest::FontTable && pendingFallback_ == 0 && !starred_) {
                 pos_ = findBraceOrBackslash(p, pos_, n);
                 if (pos_ == n) {
                     return;
                 }
             }
-        } else if (pendingFallback_ == 0 && bytes_.empty() && highSurrogate_ == 0 && !starred_) {
+        } else if (kFast && p[pos_] != '\\' && pendingFallback_ == 0 && bytes_.empty() &&
+                   highSurrogate_ == 0 && !starred_) {
             const std::size_t end = endOfAsciiRun(p, pos_, n);
             if (end > pos_) {
                 updateFont();
                 if (symbols_ == Symbols::None) {
                     beginOutput();
-                    sink().append(p + pos_, end - pos_);
+                    const std::size_t k = end - pos_;
+                    if (k <= 256 && !group_.toNotes && !spilled_ && w_ + 16 <= pos_ &&
+                        pos_ + k + 15 <= n) {
+                        // A short run in blocks of 16 bytes, each stored at
+                        // least 16 bytes before it was loaded from; the last
+                        // block's tail lands in what was read and is written
+                        // over next.
+                        for (std::size_t j = 0; j < k; j += 16) {
+                            std::memcpy(buf_ + w_ + j, p + pos_ + j, 16);
+                        }
+                        w_ += k;
+                    } else {
+                        write(p + pos_, k);
+                    }
                     pos_ = end;
                     atGroupStart_ = false;
                     continue;
@@ -947,30 +1199,126 @@ void Parser::parse() {
             if (pos_ == n) {
                 return;
             }
+            if (kFast && p[pos_] == '\'' && pendingFallback_ == 0 && !starred_ && bytes_.empty() &&
+                highSurrogate_ == 0 && writing()) {
+                // \'hh of body text in Windows-1252, as controlSymbol and
+                // putByte would take it. (A NUL follows the last byte.)
+                const int h = hexValue(p[pos_ + 1]);
+                const int l = h < 0 ? -1 : hexValue(p[pos_ + 2]);
+                if (l >= 0) {
+                    updateFont();
+                    if (symbols_ == Symbols::None && codePageNumber_ == 1252) {
+                        pos_ += 3;
+                        atGroupStart_ = false;
+                        beginOutput();
+                        emit(cp1252ToUnicode(static_cast<unsigned char>(h * 16 + l)));
+                        continue;
+                    }
+                }
+            }
+            if (kFast && p[pos_] == 'u' && isDigit(p[pos_ + 1]) && pendingFallback_ == 0 &&
+                !starred_ && bytes_.empty() && highSurrogate_ == 0 && writing()) {
+                // \uN in body text, the way pandoc writes every letter
+                // beyond ASCII: a character of the Basic Multilingual Plane
+                // is taken here, without the word's lookup. (A NUL follows
+                // the document's last byte.)
+                std::size_t i = pos_ + 1;
+                char32_t code = 0;
+                while (isDigit(p[i]) && i - pos_ <= 5) {
+                    code = code * 10 + static_cast<char32_t>(p[i] - '0');
+                    ++i;
+                }
+                if (!isDigit(p[i]) && code <= 0xFFFF && (code < 0xD800 || code > 0xDFFF)) {
+                    updateFont();
+                    if (symbols_ == Symbols::None) {
+                        i += p[i] == ' ' ? 1 : 0;
+                        pos_ = i;
+                        atGroupStart_ = false;
+                        beginOutput();
+                        emit(code);
+                        // Its fallback, as expectFallback takes it.
+                        pendingFallback_ = group_.uc;
+                        const char f = p[i];
+                        if (pendingFallback_ == 1 && f != '\\' && f != '{' && f != '}' &&
+                            f != '\r' && f != '\n' && f != '\0') {
+                            pos_ = i + 1;
+                            pendingFallback_ = 0;
+                        }
+                        continue;
+                    }
+                }
+            }
             if (isLetter(p[pos_])) {
+                // A local index: the member would be stored at every letter.
                 const std::size_t start = pos_;
-                std::uint32_t hash = kHashStart;
-                while (pos_ < n && isLetter(p[pos_])) {
-                    hash = hashStep(hash, p[pos_]);
-                    ++pos_;
+                // The document is a std::string: a NUL follows its last
+                // byte and ends every run of letters and digits.
+                std::size_t i = start + 1;
+#ifdef __SSE2__
+                if (kFast && start + 16 <= n) {
+                    // Sixteen bytes at once: the letters' end is the first
+                    // byte whose lower case is not in 'a'..'z'.
+                    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + start));
+                    const __m128i lower = _mm_or_si128(x, _mm_set1_epi8(0x20));
+                    const __m128i shifted =
+                        _mm_xor_si128(_mm_sub_epi8(lower, _mm_set1_epi8('a')), _mm_set1_epi8(-128));
+                    const int letters = _mm_movemask_epi8(
+                        _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(26 - 128))));
+                    i = start +
+                        static_cast<std::size_t>(__builtin_ctz(~static_cast<unsigned>(letters)));
                 }
-                const std::string_view word = in_.substr(start, pos_ - start);
+#endif
+                while (isLetter(p[i])) {
+                    ++i;
+                }
+                const std::string_view word(p + start, i - start);
+                const std::uint32_t hash = wordHashNearEnd(word.data(), word.size(), n - start);
                 bool negative = false;
-                if (pos_ + 1 < n && p[pos_] == '-' && isDigit(p[pos_ + 1])) {
+                if (p[i] == '-' && isDigit(p[i + 1])) {
                     negative = true;
-                    ++pos_;
+                    ++i;
                 }
-                bool hasParam = false;
+                const std::size_t digits = i;
+                while (isDigit(p[i])) {
+                    ++i;
+                }
+                const std::size_t digitsEnd = i;
+                const bool hasParam = i > digits;
+                if (p[i] == ' ') {
+                    ++i; // the delimiter belongs to the control word
+                }
+                pos_ = i;
+                const Entry* entry = words_.find(word, hash);
+                if (kFast && entry == nullptr && !starred_ && pendingFallback_ == 0 &&
+                    bytes_.empty() && highSurrogate_ == 0) {
+                    // Formatting, the most common word: nothing to do, its
+                    // parameter not even read.
+                    atGroupStart_ = false;
+                    continue;
+                }
+                // The parameter saturates at 10^10.
                 long long param = 0;
-                while (pos_ < n && isDigit(p[pos_])) {
-                    hasParam = true;
-                    param = std::min(param * 10 + (p[pos_] - '0'), 10'000'000'000LL);
-                    ++pos_;
+                for (std::size_t k = digits; k < digitsEnd; ++k) {
+                    param = std::min(param * 10 + (p[k] - '0'), 10'000'000'000LL);
                 }
-                if (pos_ < n && p[pos_] == ' ') {
-                    ++pos_; // the delimiter belongs to the control word
+                if (kFast && entry != nullptr && entry->kind == Word::Unicode && hasParam &&
+                    !starred_ && pendingFallback_ == 0 && bytes_.empty() && highSurrogate_ == 0 &&
+                    writing()) {
+                    // \uN of a character of the Basic Multilingual Plane in
+                    // body text, as controlWord and unicode() would take it.
+                    const long long code = negative ? 65536 - param : param;
+                    if (code >= 0 && code <= 0xFFFF && (code < 0xD800 || code > 0xDFFF)) {
+                        updateFont();
+                        if (symbols_ == Symbols::None) {
+                            atGroupStart_ = false;
+                            beginOutput();
+                            emit(static_cast<char32_t>(code));
+                            expectFallback();
+                            continue;
+                        }
+                    }
                 }
-                if (!controlWord(word, hash, hasParam, negative ? -param : param)) {
+                if (!controlWord(entry, hasParam, negative ? -param : param)) {
                     return;
                 }
             } else if (!controlSymbol(p[pos_++])) {
@@ -1003,32 +1351,49 @@ void Parser::parse() {
     }
 }
 
-std::string Parser::run() {
+ReaderText Parser::run() {
     // The first group is the document; the reader starts inside nothing.
-    parse();
+    if (fast_) {
+        parse<true>();
+    } else {
+        parse<false>();
+    }
     settle();
     pendingTab_ = false;
     beginOutput();
     if (!notes_.empty() && !endsWithBreak(notes_)) {
         notes_ += "\r\n"; // a note cut off by the end of the data
     }
-    if (!notes_.empty()) {
-        if (!out_.empty() && !endsWithBreak(out_)) {
-            out_ += "\r\n";
-        }
-        out_ += notes_;
+    std::string text;
+    if (spilled_) {
+        std::string().swap(doc_);
+        text = std::move(spill_);
+    } else {
+        doc_.resize(w_);
+        text = std::move(doc_);
     }
-    return std::move(out_);
+    if (!notes_.empty()) {
+        if (!text.empty() && !endsWithBreak(text)) {
+            text += "\r\n";
+        }
+        text += notes_;
+    }
+    if (text.size() < text.capacity() / 2) {
+        text.shrink_to_fit(); // mostly pictures: keep no idle memory
+    }
+    return {std::move(text), direct_, loneBreaks_};
 }
 
 } // namespace
 
 std::string rtfToUnicode(std::string_view rtf) {
-    return Parser(rtf).run();
+    return Parser(std::string(rtf), false, false).run().text;
 }
 
 std::string rtfToText(std::string rtf) {
-    std::string unicode = rtfToUnicode(rtf);
-    std::string().swap(rtf); // the document's memory goes before normalising needs more
-    return normaliseToText(std::move(unicode));
+    ReaderText read = Parser(std::move(rtf), true, true).run();
+    if (read.cp1252) {
+        return finishCp1252Text(std::move(read.text), read.loneBreaks);
+    }
+    return normaliseToText(std::move(read.text));
 }

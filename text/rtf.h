@@ -36,11 +36,18 @@
 // not call stack: at most kMaxRtfDepth entries of 16 bytes (groups inside a
 // skipped destination only count).
 //
-// Output size <= input size. Takes the document, to free it before the text
-// is normalised.
+// Takes the document and writes the text over it, behind the reading
+// position (the text moves to memory of its own only when it would overtake
+// what is read, as UTF-8 of a two-byte code page can). While every character
+// has its own Windows-1252 byte and none is a soft hyphen (text NFC leaves
+// as it is), the text is written in Windows-1252 at once; from the first
+// other character on it is UTF-8 and normalised after reading. Either way
+// the result equals normaliseToText(rtfToUnicode(rtf)).
 std::string rtfToText(std::string rtf);
 
 // The same as UTF-8, before normalising: the Unicode the reader hands on.
+// Takes every byte the general way, without rtfToText's shortcuts: the
+// reference they are tested against.
 std::string rtfToUnicode(std::string_view rtf);
 
 // Deeper nesting than any real document has; a file of nothing but opening
