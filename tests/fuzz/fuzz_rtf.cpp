@@ -1,7 +1,10 @@
 // Fuzz target: the RTF reader alone on arbitrary documents. It reads up to
 // the end or the first fault and returns the program's text (every line
 // break CR LF) no longer than its input; it never crashes, recurses without
-// bound or reads outside the input.
+// bound or reads outside the input; and the reader's shortcuts give exactly
+// what the general route (every byte read the slow way, then normalised)
+// gives.
+#include "text/normalise.h"
 #include "text/rtf.h"
 
 #include <cstdint>
@@ -20,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))) {
             std::abort();
         }
+    }
+    if (text != normaliseToText(rtfToUnicode(rtf))) {
+        std::abort();
     }
     return 0;
 }
