@@ -1,6 +1,7 @@
 #include "lessons/Beide.h"
 
 #include "lessons/Hauptfenster.h"
+#include "lessons/zahltext.h"
 #include "search/count.h"
 #include "search/series.h"
 #include "text/cp1252.h"
@@ -28,10 +29,6 @@ QLineEdit* ergebnisFeld(const char* name, QWidget* eltern) {
     feld->setReadOnly(true);
     feld->setAlignment(Qt::AlignRight);
     return feld;
-}
-
-QString zahl(std::int64_t z) {
-    return QString::fromStdString(search::gruppiert(z));
 }
 
 // The word as the user sees it, shortened when long.
@@ -174,7 +171,7 @@ void TBeideForm::zeigeLauf(const Suchlauf& lauf) {
     const auto m = static_cast<std::int64_t>(lauf.wort.size());
     const auto n = static_cast<std::int64_t>(text.size());
     LWort->setText(QStringLiteral("Suchwort \u201E%1\u201C, gesucht ab Textposition %2")
-                       .arg(wortAnzeige(lauf.wort), zahl(lauf.start + 1)));
+                       .arg(wortAnzeige(lauf.wort), gruppiert(lauf.start + 1)));
     LFundstelle->setText(haupt_.piModus() ? QStringLiteral("Dezimalstelle")
                                           : QStringLiteral("Position"));
     zeigeSpalte(EdPositionLinear, EdVergleicheLinear, EdJeZeichenLinear, linear.position,
@@ -195,11 +192,11 @@ void TBeideForm::zeigeLauf(const Suchlauf& lauf) {
 void TBeideForm::zeigeSpalte(QLineEdit* position, QLineEdit* vergleiche, QLineEdit* jeZeichen,
                              std::int64_t ergebnis, std::int64_t zaehler, std::int64_t zeichen) {
     if (ergebnis > 0) {
-        position->setText(zahl(haupt_.piModus() ? ergebnis - 2 : ergebnis));
+        position->setText(gruppiert(haupt_.piModus() ? ergebnis - 2 : ergebnis));
     } else {
         position->setText(QStringLiteral("nicht gefunden"));
     }
-    vergleiche->setText(zahl(zaehler));
+    vergleiche->setText(gruppiert(zaehler));
     jeZeichen->setText(zeichen > 0
                            ? QString::fromStdString(search::deutscheZahl(
                                  static_cast<double>(zaehler) / static_cast<double>(zeichen), 3))

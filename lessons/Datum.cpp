@@ -2,6 +2,7 @@
 
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
+#include "lessons/zahltext.h"
 #include "pi/odds.h"
 #include "search/occurrences.h"
 #include "search/suche.h"
@@ -18,12 +19,6 @@
 namespace {
 
 enum Spalte { form, ziffern, stelle, chance, spalten };
-
-QString gruppiert(std::int64_t n) {
-    std::string s = std::to_string(n);
-    punkteEinbauen(s);
-    return QString::fromStdString(s);
-}
 
 // The number of places as the length display counts them: without up to two
 // trailing line-break characters and, in pi mode, without "3.".

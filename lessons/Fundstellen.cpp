@@ -2,6 +2,7 @@
 
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
+#include "lessons/zahltext.h"
 #include "search/suche.h"
 #include "text/cp1252.h"
 
@@ -21,12 +22,6 @@
 namespace {
 
 constexpr std::int64_t kUmgebung = 10; // characters shown on each side
-
-QString grupppiert(std::int64_t n) {
-    std::string s = std::to_string(n);
-    punkteEinbauen(s);
-    return QString::fromStdString(s);
-}
 
 // A strip of the text for a table cell: control characters (the line
 // breaks) become a middle dot, so every character keeps its cell.
@@ -104,7 +99,7 @@ public:
         const auto spalte = static_cast<Spalte>(index.column());
         if (rolle == Qt::DisplayRole) {
             if (spalte == stelle) {
-                return grupppiert(stelleVon(index.row()));
+                return gruppiert(stelleVon(index.row()));
             }
             return streifen(teil(index.row(), spalte));
         }
@@ -283,17 +278,17 @@ void TFundstellenForm::zeigeErgebnis() {
     const QString wort = alsText(wort_);
     QString text;
     if (e.cancelled) {
-        text = QStringLiteral("Abgebrochen: Bis dahin %1-mal „%2“.").arg(grupppiert(e.count), wort);
+        text = QStringLiteral("Abgebrochen: Bis dahin %1-mal „%2“.").arg(gruppiert(e.count), wort);
     } else if (e.count == 0) {
         text = QStringLiteral("„%1“ steht nicht im Text.").arg(wort);
     } else if (e.count == 1) {
         text = QStringLiteral("„%1“ steht einmal im Text.").arg(wort);
     } else {
-        text = QStringLiteral("„%1“ steht %2-mal im Text.").arg(wort, grupppiert(e.count));
+        text = QStringLiteral("„%1“ steht %2-mal im Text.").arg(wort, gruppiert(e.count));
     }
     if (e.count > static_cast<std::int64_t>(e.offsets.size())) {
         text += QStringLiteral(" Die Liste zeigt die ersten %1.")
-                    .arg(grupppiert(static_cast<std::int64_t>(e.offsets.size())));
+                    .arg(gruppiert(static_cast<std::int64_t>(e.offsets.size())));
     }
     LAnzahl->setText(text);
     modell_->setze(ergebnis_, static_cast<std::int64_t>(wort_.size()), haupt_.piModus());

@@ -2,6 +2,7 @@
 
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
+#include "lessons/zahltext.h"
 #include "search/suche.h"
 
 #include <QButtonGroup>
@@ -29,12 +30,6 @@ constexpr Wahl kWahl[] = {
     {100'000'000, "100 MB", "etwa 2 Minuten"},
     {1'000'000'000, "1 GB", "etwa 25 Minuten und 7 GB Arbeitsspeicher"},
 };
-
-QString gruppiert(std::uint64_t n) {
-    std::string s = std::to_string(n);
-    punkteEinbauen(s);
-    return QString::fromStdString(s);
-}
 
 // Writes `text` to `datei` through a temporary file, so that an interrupted
 // run never leaves a complete-looking but short file behind.
@@ -118,9 +113,9 @@ void TMehrStellenForm::aktualisiere() {
             QFileInfo(dateiFuer(w.stellen)).size() == static_cast<qint64>(w.stellen + 2);
         knoepfe[i]->setText(
             da ? QStringLiteral("%1 Stellen (%2, schon berechnet: wird nur geladen)")
-                     .arg(gruppiert(w.stellen), QLatin1String(w.groesse))
+                     .arg(gruppiert(static_cast<std::int64_t>(w.stellen)), QLatin1String(w.groesse))
                : QStringLiteral("%1 Stellen (%2, Rechenzeit %3)")
-                     .arg(gruppiert(w.stellen), QLatin1String(w.groesse),
+                     .arg(gruppiert(static_cast<std::int64_t>(w.stellen)), QLatin1String(w.groesse),
                           QString::fromUtf8(w.dauer)));
     }
     const bool da = QFileInfo(dateiFuer(gewaehlt())).size() == static_cast<qint64>(gewaehlt() + 2);
@@ -147,7 +142,8 @@ void TMehrStellenForm::berechne(std::uint64_t stellen) {
     rechnung_ = rechnung;
     const QString datei = dateiFuer(stellen);
     const std::string pfad = QFile::encodeName(datei).toStdString();
-    LStatus->setText(QStringLiteral("Berechne %1 Stellen …").arg(gruppiert(stellen)));
+    LStatus->setText(
+        QStringLiteral("Berechne %1 Stellen …").arg(gruppiert(static_cast<std::int64_t>(stellen))));
     BBerechnen->setEnabled(false);
     arbeit->starte(
         {[rechnung, stellen, pfad] {
@@ -174,7 +170,7 @@ void TMehrStellenForm::berechne(std::uint64_t stellen) {
                                 QString::fromStdString(rechnung->fehler));
              } else {
                  LStatus->setText(QStringLiteral("%1 Stellen berechnet und gespeichert in „%2“.")
-                                      .arg(gruppiert(stellen), datei));
+                                      .arg(gruppiert(static_cast<std::int64_t>(stellen)), datei));
                  haupt_.ladeDatei(datei);
              }
          }});

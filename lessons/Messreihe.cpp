@@ -1,6 +1,7 @@
 #include "lessons/Messreihe.h"
 
 #include "lessons/Hauptfenster.h"
+#include "lessons/zahltext.h"
 
 #include <QChart>
 #include <QChartView>
@@ -320,10 +321,9 @@ void TMessreiheForm::fertig() {
                              .arg(laengen));
     } else {
         Fortschritt->setValue(Fortschritt->maximum());
-        LStatus->setText(
-            QStringLiteral("Fertig: %1 Wortl\u00e4ngen mit je %2 W\u00f6rtern.")
-                .arg(laengen)
-                .arg(QString::fromStdString(search::gruppiert(lauf_->optionen.woerter))));
+        LStatus->setText(QStringLiteral("Fertig: %1 Wortl\u00e4ngen mit je %2 W\u00f6rtern.")
+                             .arg(laengen)
+                             .arg(gruppiert(lauf_->optionen.woerter)));
     }
     zeigeZeilen();
     setzeLaeuft(false);
@@ -337,12 +337,9 @@ void TMessreiheForm::zeigeZeilen() {
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
         const search::SeriesRow& z = zeilen_[i];
         const QString zellen[] = {
-            QString::number(z.laenge),
-            QString::fromStdString(search::gruppiert(z.woerter)),
-            deutsch(z.linearMittel(), 2),
-            deutsch(z.boyerMooreMittel(), 2),
-            deutsch(z.verhaeltnis(), 2),
-            deutsch(z.linearJeZeichen(), 4),
+            QString::number(z.laenge),           gruppiert(z.woerter),
+            deutsch(z.linearMittel(), 2),        deutsch(z.boyerMooreMittel(), 2),
+            deutsch(z.verhaeltnis(), 2),         deutsch(z.linearJeZeichen(), 4),
             deutsch(z.boyerMooreJeZeichen(), 4),
         };
         for (int spalte = 0; spalte < 7; ++spalte) {

@@ -1,6 +1,7 @@
 #include "lessons/Schritte.h"
 
 #include "lessons/Hauptfenster.h"
+#include "lessons/zahltext.h"
 #include "search/suche.h"
 #include "text/cp1252.h"
 
@@ -56,12 +57,6 @@ QString zeichen(unsigned char byte) {
 
 QString inAnfuehrung(const QString& s) {
     return QStringLiteral("\u201E") + s + QStringLiteral("\u201C");
-}
-
-QString gruppiert(std::int64_t zahl) {
-    std::string s = std::to_string(zahl);
-    punkteEinbauen(s);
-    return QString::fromStdString(s);
 }
 
 QFont grosseFesteSchrift(const QFont& textSchrift) {
