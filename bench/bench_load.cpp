@@ -18,6 +18,7 @@
 //   /usr/bin/time -v build-dir/bench/bench_load --peak /tmp/trevalo_bench_load_1e9.txt
 
 #include "bench/bench_input.h"
+#include "bench/bench_support.h"
 #include "text/load.h"
 
 #include <benchmark/benchmark.h>
@@ -27,7 +28,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,39 +134,21 @@ void BM_LoadText(benchmark::State& state, Input in) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(in.digits + 2));
 }
 
-// Console output as usual, then loadText's time over the floor's, each the
-// fastest of its repetitions (the least disturbed by other processes).
-class RatioReporter : public benchmark::ConsoleReporter {
+// loadText's time over the floor's, each the fastest of its repetitions.
+class RatioReporter : public FastestReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) {
-                continue;
-            }
-            const std::string& name = run.run_name.function_name;
-            const double t = run.GetAdjustedRealTime();
-            const auto [it, fresh] = best_.try_emplace(name, t);
-            if (!fresh && t < it->second) {
-                it->second = t;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
     void Finalize() override {
-        ConsoleReporter::Finalize();
+        FastestReporter::Finalize();
         for (const auto& in : kInputs) {
-            const auto floor = best_.find(std::string("BM_Floor/") + in.label);
-            const auto load = best_.find(std::string("BM_LoadText/") + in.label);
-            if (floor != best_.end() && load != best_.end()) {
+            const auto floor = realSeconds(std::string("BM_Floor/") + in.label);
+            const auto load = realSeconds(std::string("BM_LoadText/") + in.label);
+            if (floor && load) {
                 std::printf("%s digits: fastest loadText %.0f ms / fastest floor %.0f ms = "
                             "%.3f (goal <= 1.3)\n",
-                            in.label, load->second, floor->second, load->second / floor->second);
+                            in.label, *load * 1e3, *floor * 1e3, *load / *floor);
             }
         }
     }
-
-private:
-    std::map<std::string, double> best_;
 };
 
 int peakOfLoadTextAlone(const char* file) {

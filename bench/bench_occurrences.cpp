@@ -11,6 +11,7 @@
 // ratio count / pass ends the output. Times are the process's CPU time, so
 // that other programs on a busy machine do not count against either side.
 
+#include "bench/bench_support.h"
 #include "search/count.h"
 #include "search/occurrences.h"
 
@@ -48,8 +49,6 @@ const std::string& text() {
     }();
     return t;
 }
-
-std::map<std::string, double> gSeconds; // per iteration, CPU time
 
 std::int64_t linearPass(std::string_view word, std::string_view t) {
     std::int64_t count = 0;
@@ -90,38 +89,10 @@ void BM_count(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(t.size()));
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.iterations > 0 && !run.error_occurred) {
-                gSeconds[run.run_name.function_name] =
-                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg.starts_with("--digits=")) {
-            gDigits = std::atoll(argv[i] + 9);
-            if (gDigits < 1000) {
-                std::fprintf(stderr, "--digits wants at least 1000\n");
-                return 1;
-            }
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
-    int restCount = static_cast<int>(rest.size());
-    benchmark::Initialize(&restCount, rest.data());
-    if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) {
+    if (!initialiseWithDigits(argc, argv, 1000, gDigits)) {
         return 1;
     }
     benchmark::RegisterBenchmark("linear pass", BM_linearPass)
@@ -130,13 +101,14 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("count", BM_count)
         ->Unit(benchmark::kMillisecond)
         ->MeasureProcessCPUTime();
-    RatioReporter reporter;
+    FastestReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (gSeconds.count("linear pass") && gSeconds.count("count")) {
+    const auto pass = reporter.cpuSeconds("linear pass");
+    const auto count = reporter.cpuSeconds("count");
+    if (pass && count) {
         std::printf("\n%lld random digits, word %s: count / linear pass = %.2f (goal <= 1.2)\n",
-                    static_cast<long long>(gDigits), kWord.c_str(),
-                    gSeconds["count"] / gSeconds["linear pass"]);
+                    static_cast<long long>(gDigits), kWord.c_str(), *count / *pass);
     }
     return 0;
 }

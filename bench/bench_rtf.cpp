@@ -15,6 +15,7 @@
 //   cp1252.txt   German text in Windows-1252 with CR LF, for the plain path
 //   utf8lf.txt   the same in UTF-8 with LF
 
+#include "bench/bench_support.h"
 #include "text/load.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +24,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -218,40 +218,23 @@ void BM_LoadText(benchmark::State& state, std::string name) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(file)));
 }
 
-// Console output as usual, then each load's time over the plain read's of
-// the same file, each the fastest of its repetitions.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Each load's time over the plain read's of the same file, each the fastest
+// of its repetitions.
+class RatioReporter : public FastestReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) {
-                continue;
-            }
-            const std::string& name = run.run_name.function_name;
-            const double t = run.GetAdjustedRealTime();
-            const auto [it, fresh] = best_.try_emplace(name, t);
-            if (!fresh && t < it->second) {
-                it->second = t;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
     void Finalize() override {
-        ConsoleReporter::Finalize();
+        FastestReporter::Finalize();
         for (const std::string name : kInputs) {
-            const auto plain = best_.find("BM_PlainRead/" + name);
-            const auto load = best_.find("BM_LoadText/" + name);
-            if (plain != best_.end() && load != best_.end()) {
+            const auto plain = realSeconds("BM_PlainRead/" + name);
+            const auto load = realSeconds("BM_LoadText/" + name);
+            if (plain && load) {
                 std::printf(
                     "%-11s fastest loadText %.1f ms / fastest plain read %.1f ms = %.2f%s\n",
-                    name.c_str(), load->second, plain->second, load->second / plain->second,
+                    name.c_str(), *load * 1e3, *plain * 1e3, *load / *plain,
                     name.ends_with(".rtf") ? " (goal <= 2)" : "");
             }
         }
     }
-
-private:
-    std::map<std::string, double> best_;
 };
 
 } // namespace

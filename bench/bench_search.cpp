@@ -22,6 +22,7 @@
 // gives to other programs does not count against whichever contender was
 // running then.
 
+#include "bench/bench_support.h"
 #include "search/count.h"
 
 #include <benchmark/benchmark.h>
@@ -302,22 +303,7 @@ void printTable() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg.starts_with("--digits=")) {
-            gDigits = std::atoll(argv[i] + 9);
-            if (gDigits < 1000) {
-                std::fprintf(stderr, "--digits wants at least 1000\n");
-                return 1;
-            }
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
-    int restCount = static_cast<int>(rest.size());
-    benchmark::Initialize(&restCount, rest.data());
-    if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) {
+    if (!initialiseWithDigits(argc, argv, 1000, gDigits)) {
         return 1;
     }
     registerAll();

@@ -11,6 +11,7 @@
 // Every benchmark checks its engine's result against the fast search's.
 // Times are CPU time of the process.
 
+#include "bench/bench_support.h"
 #include "search/count.h"
 #include "search/steps.h"
 
@@ -157,43 +158,10 @@ void toEnd(benchmark::State& state, Algorithm a, bool absent, bool engine) {
     }
 }
 
-std::map<std::string, double>& times() { // ns per iteration, by name
-    static std::map<std::string, double> t;
-    return t;
-}
-
-class TableReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration) {
-                times()[r.run_name.function_name] =
-                    r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg.starts_with("--digits=")) {
-            gDigits = std::atoll(argv[i] + 9);
-            if (gDigits < 100'000'000 / 100) {
-                std::fprintf(stderr, "--digits wants at least 1000000\n");
-                return 1;
-            }
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
-    int restCount = static_cast<int>(rest.size());
-    benchmark::Initialize(&restCount, rest.data());
-    if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) {
+    if (!initialiseWithDigits(argc, argv, 1'000'000, gDigits)) {
         return 1;
     }
     for (Algorithm a : {Algorithm::linear, Algorithm::horspool}) {
@@ -212,23 +180,24 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond);
         }
     }
-    TableReporter reporter;
+    FastestReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     std::printf("\n%lld random digits\n\n| operation | time |\n|---|---:|\n",
                 static_cast<long long>(gDigits));
-    for (const auto& [name, ns] : times()) {
-        std::printf("| %s | %.3f µs |\n", name.c_str(), ns / 1000);
+    const auto times = reporter.cpuTimes();
+    for (const auto& [name, seconds] : times) {
+        std::printf("| %s | %.3f µs |\n", name.c_str(), seconds * 1e6);
     }
     std::printf("\n| jump to the end, from 10 %% | × fast search |\n|---|---:|\n");
     for (const std::string c : {"nearEnd", "absent"}) {
         for (Algorithm a : {Algorithm::linear, Algorithm::horspool}) {
             const std::string n = c + "/" + algoName(a);
-            const double f = times()["fastSearch/" + n];
-            const double t = times()["toEnd/" + n];
-            if (f > 0 && t > 0) {
-                std::printf("| %s | %.3f |\n", n.c_str(), t / f);
+            const auto f = reporter.cpuSeconds("fastSearch/" + n);
+            const auto t = reporter.cpuSeconds("toEnd/" + n);
+            if (f && t && *f > 0) {
+                std::printf("| %s | %.3f |\n", n.c_str(), *t / *f);
             }
         }
     }
