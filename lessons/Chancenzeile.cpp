@@ -1,6 +1,7 @@
 #include "lessons/Chancenzeile.h"
 
 #include "pi/odds.h"
+#include "search/pitext.h"
 
 #include <QFontMetrics>
 #include <QResizeEvent>
@@ -17,14 +18,9 @@ TChancenLabel::TChancenLabel(QWidget* parent)
 void TChancenLabel::zeigeChance(bool piModus, std::string_view wort, std::string_view text) {
     satz_.clear();
     if (piModus && !wort.empty()) {
-        // The places as the length display counts them: without up to two
-        // trailing line-break characters and without "3.".
-        auto n = static_cast<std::int64_t>(text.size());
-        for (int i = 0; i < 2 && n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r'); ++i) {
-            --n;
-        }
-        satz_ = QString::fromStdString(
-            pi::chancenSatz(static_cast<int>(wort.size()), std::max<std::int64_t>(n - 2, 0)));
+        // The places as the length display counts them.
+        const std::int64_t n = std::max<std::int64_t>(angezeigteLaenge(text, true), 0);
+        satz_ = QString::fromStdString(pi::chancenSatz(static_cast<int>(wort.size()), n));
     }
     setToolTip(satz_);
     kuerze();

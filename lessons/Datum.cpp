@@ -5,6 +5,7 @@
 #include "lessons/zahltext.h"
 #include "pi/odds.h"
 #include "search/occurrences.h"
+#include "search/pitext.h"
 #include "search/suche.h"
 
 #include <QDate>
@@ -20,14 +21,9 @@ namespace {
 
 enum Spalte { form, ziffern, stelle, chance, spalten };
 
-// The number of places as the length display counts them: without up to two
-// trailing line-break characters and, in pi mode, without "3.".
+// The number of places as the length display counts them.
 std::int64_t stellenZahl(std::string_view text, bool pi) {
-    auto n = static_cast<std::int64_t>(text.size());
-    for (int i = 0; i < 2 && n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r'); ++i) {
-        --n;
-    }
-    return pi ? std::max<std::int64_t>(n - 2, 0) : n;
+    return std::max<std::int64_t>(angezeigteLaenge(text, pi), 0);
 }
 
 QTableWidgetItem* zelle(const QString& text, Qt::Alignment ausrichtung = Qt::AlignLeft) {

@@ -4,3 +4,13 @@ bool istPi(std::string_view text) {
     const std::string_view anfang = text.substr(0, 9);
     return anfang == "3.1415926" || anfang == "3,1415926";
 }
+
+std::int64_t angezeigteLaenge(std::string_view text, bool piModus) {
+    auto laenge = static_cast<std::int64_t>(text.size());
+    for (int i = 0; i < 2; ++i) {
+        if (laenge > 0 && (text[laenge - 1] == '\n' || text[laenge - 1] == '\r')) {
+            --laenge;
+        }
+    }
+    return piModus ? laenge - 2 : laenge;
+}
