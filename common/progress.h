@@ -1,0 +1,35 @@
+#pragma once
+// How far a long job has come, and the request to stop it: one shape for
+// every engine that runs in a worker (loading a text, a measurement series,
+// counting occurrences, computing digits of pi).
+//
+// The worker writes `done` and `total`; any thread may read them and set
+// `cancel`. `total` is 0 until the worker knows it. The unit of `done` and
+// `total` is the engine's own (bytes, searches, digits); only their ratio is
+// shown. A cancelled engine stops at its next check and says so in its result
+// or by its own exception, as its header documents.
+
+#include <atomic>
+#include <cstdint>
+
+namespace trevalo {
+
+struct Progress {
+    std::atomic<std::int64_t> done{0};
+    std::atomic<std::int64_t> total{0};
+    std::atomic<bool> cancel{false};
+
+    // done / total in thousandths, 0 while the total is unknown.
+    int permille() const {
+        const std::int64_t t = total.load(std::memory_order_relaxed);
+        const std::int64_t d = done.load(std::memory_order_relaxed);
+        if (t <= 0 || d <= 0)
+            return 0;
+        if (d >= t)
+            return 1000;
+        return static_cast<int>(d * 1000 / t);
+    }
+    bool cancelled() const { return cancel.load(std::memory_order_relaxed); }
+};
+
+} // namespace trevalo
