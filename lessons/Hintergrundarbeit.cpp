@@ -8,43 +8,89 @@
 
 THintergrundarbeit::THintergrundarbeit(QWidget* zeile)
     : QObject(zeile)
-    , balken(new QProgressBar(zeile))
-    , BAbbrechen(new QPushButton(QStringLiteral("Abbrechen"), zeile))
     , zeile_(zeile)
     , zeigeTimer_(new QTimer(this))
     , standTimer_(new QTimer(this)) {
+    balken = new QProgressBar(zeile);
     balken->setObjectName(QStringLiteral("Fortschritt"));
     balken->setRange(0, 1000);
     balken->setTextVisible(false);
+    BAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), zeile);
     BAbbrechen->setObjectName(QStringLiteral("BAbbrechen"));
     auto* reihe = new QHBoxLayout(zeile);
     reihe->setContentsMargins(0, 0, 0, 0);
     reihe->addWidget(balken, 1);
     reihe->addWidget(BAbbrechen);
     zeile->hide();
+    connect(BAbbrechen, &QPushButton::clicked, this, &THintergrundarbeit::brichAb);
+    connect(this, &THintergrundarbeit::sichtbarWerden, zeile, &QWidget::show);
+    connect(this, &THintergrundarbeit::standGeaendert, balken, [this](int promille) {
+        if (promille < 0) {
+            balken->setRange(0, 0); // busy
+        } else {
+            balken->setRange(0, 1000);
+            balken->setValue(promille);
+        }
+    });
+    richteEin();
+}
+
+THintergrundarbeit::THintergrundarbeit(QObject* eltern)
+    : QObject(eltern)
+    , zeigeTimer_(new QTimer(this))
+    , standTimer_(new QTimer(this)) {
+    richteEin();
+}
+
+void THintergrundarbeit::richteEin() {
     zeigeTimer_->setSingleShot(true);
     zeigeTimer_->setInterval(200);
     standTimer_->setInterval(100);
     connect(zeigeTimer_, &QTimer::timeout, this, [this] {
         zeigeStand();
-        zeile_->show();
+        emit sichtbarWerden();
         standTimer_->start();
     });
     connect(standTimer_, &QTimer::timeout, this, &THintergrundarbeit::zeigeStand);
-    connect(BAbbrechen, &QPushButton::clicked, this, [this] {
-        if (thread_ != nullptr && auftrag_.abbrechen) {
-            auftrag_.abbrechen();
-            BAbbrechen->setEnabled(false);
-        }
-    });
 }
 
 THintergrundarbeit::~THintergrundarbeit() {
     brichAbUndWarte();
 }
 
+int THintergrundarbeit::promille(long long done, long long total) {
+    if (total <= 0) {
+        return -1;
+    }
+    if (done >= total) {
+        return 1000;
+    }
+    return done <= 0 ? 0 : static_cast<int>(done * 1000 / total);
+}
+
 bool THintergrundarbeit::laeuft() const {
     return thread_ != nullptr;
+}
+
+void THintergrundarbeit::setzeVerzoegerung(int ms) {
+    zeigeTimer_->setInterval(ms);
+}
+
+THintergrundarbeit::Melder THintergrundarbeit::melderFuerNaechsten() {
+    // starte() cancels the job before; the next one gets this number.
+    const unsigned nummer = nummer_ + 1;
+    // This object outlives its worker (the destructor waits for it), and
+    // calls posted to it die with it.
+    return [this, nummer](std::function<void()> anzeigen) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, nummer, anzeigen = std::move(anzeigen)] {
+                if (nummer == nummer_ && thread_ != nullptr) {
+                    anzeigen();
+                }
+            },
+            Qt::QueuedConnection);
+    };
 }
 
 void THintergrundarbeit::starte(Auftrag auftrag) {
@@ -55,9 +101,20 @@ void THintergrundarbeit::starte(Auftrag auftrag) {
     const unsigned nummer = ++nummer_;
     // Queued to this object's thread: the window's.
     connect(thread, &QThread::finished, this, [this, nummer] { workerEnde(nummer); });
-    BAbbrechen->setEnabled(true);
+    if (BAbbrechen != nullptr) {
+        BAbbrechen->setEnabled(true);
+    }
     zeigeTimer_->start();
     thread->start();
+}
+
+void THintergrundarbeit::brichAb() {
+    if (thread_ != nullptr && auftrag_.abbrechen) {
+        auftrag_.abbrechen();
+        if (BAbbrechen != nullptr) {
+            BAbbrechen->setEnabled(false);
+        }
+    }
 }
 
 void THintergrundarbeit::brichAbUndWarte() {
@@ -65,20 +122,24 @@ void THintergrundarbeit::brichAbUndWarte() {
         return;
     }
     QThread* thread = thread_;
-    thread_ = nullptr; // workerEnde ignores it from now on
+    thread_ = nullptr; // workerEnde and the melder ignore it from now on
     if (auftrag_.abbrechen) {
         auftrag_.abbrechen();
     }
     thread->wait();
     thread->deleteLater();
-    zeigeTimer_->stop();
-    standTimer_->stop();
-    zeile_->hide();
+    verberge();
 }
 
 void THintergrundarbeit::zeigeStand() {
-    if (auftrag_.stand) {
-        balken->setValue(auftrag_.stand());
+    emit standGeaendert(auftrag_.stand ? auftrag_.stand() : -1);
+}
+
+void THintergrundarbeit::verberge() {
+    zeigeTimer_->stop();
+    standTimer_->stop();
+    if (zeile_ != nullptr) {
+        zeile_->hide();
     }
 }
 
@@ -90,11 +151,11 @@ void THintergrundarbeit::workerEnde(unsigned nummer) {
     thread_ = nullptr;
     thread->wait();
     thread->deleteLater();
-    zeigeTimer_->stop();
-    standTimer_->stop();
-    zeile_->hide();
-    if (auftrag_.fertig) {
-        auftrag_.fertig();
+    verberge();
+    // `fertig` may start the next job, which replaces auftrag_.
+    const Auftrag erledigt = std::exchange(auftrag_, {});
+    if (erledigt.fertig) {
+        erledigt.fertig();
     }
     emit beendet();
 }

@@ -1,6 +1,8 @@
 #include "lessons/Messreihe.h"
 
+#include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
+#include "lessons/Hintergrundarbeit.h"
 #include "lessons/zahltext.h"
 
 #include <QChart>
@@ -18,12 +20,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -61,7 +60,39 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     setWindowTitle(QStringLiteral("Messreihe"));
     setFont(haupt_.dialogSchrift());
 
-    // The settings.
+    // Settings, chart and table scroll where the screen is small; the row
+    // with the status and the save buttons stays in sight beneath them.
+    const Fensterflaeche flaeche = rollbareFlaeche(this);
+    auto* spalte = new QVBoxLayout(flaeche.inhalt);
+    spalte->addLayout(baueLaengen());
+    spalte->addWidget(baueWortArt());
+    spalte->addLayout(baueStartZeile());
+    spalte->addWidget(baueTeiler(), 1);
+    auto* unten = new QWidget(this);
+    auto* untenZeile = new QVBoxLayout(unten);
+    untenZeile->setContentsMargins(spalte->contentsMargins().left(), 0,
+                                   spalte->contentsMargins().right(),
+                                   spalte->contentsMargins().bottom());
+    untenZeile->addLayout(baueUntereZeile());
+    spalte->setContentsMargins(spalte->contentsMargins().left(), spalte->contentsMargins().top(),
+                               spalte->contentsMargins().right(), 0);
+    flaeche.aussen->addWidget(unten);
+    oeffneImBildschirm(this, QSize(760, 680));
+
+    verbinde();
+    optionen_ = optionen();
+    setzeLaeuft(false);
+    zeigeZeilen();
+    LStatus->setText(QStringLiteral("Stellen Sie die Messreihe ein und klicken Sie "
+                                    "\u201EStarten\u201C."));
+}
+
+TMessreiheForm::~TMessreiheForm() {
+    arbeit->brichAbUndWarte();
+}
+
+// The word lengths, the words per length and the seed, in one row.
+QLayout* TMessreiheForm::baueLaengen() {
     EdVon = zahlFeld("EdVon", 1, 1000, 1, this);
     EdBis = zahlFeld("EdBis", 1, 1000, 20, this);
     EdWoerter = zahlFeld("EdWoerter", 1, 100000, 100, this);
@@ -81,8 +112,10 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
         laengen->addWidget(w);
     }
     laengen->addStretch(1);
-    connect(EdVon, &QSpinBox::valueChanged, EdBis, &QSpinBox::setMinimum);
+    return laengen;
+}
 
+QGroupBox* TMessreiheForm::baueWortArt() {
     auto* art = new QGroupBox(QStringLiteral("Suchw\u00f6rter"), this);
     art->setObjectName(QStringLiteral("RGArt"));
     RBText = new QRadioButton(QStringLiteral("von zuf\u00e4lligen Stellen des &Textes"), art);
@@ -94,21 +127,25 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     artZeile->addWidget(RBText);
     artZeile->addWidget(RBZufall);
     artZeile->addStretch(1);
+    return art;
+}
 
+// "Starten", and the running series' progress with "Abbrechen".
+QLayout* TMessreiheForm::baueStartZeile() {
     BStart = new QPushButton(QStringLiteral("&Starten"), this);
     BStart->setObjectName(QStringLiteral("BStart"));
-    BAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    BAbbrechen->setObjectName(QStringLiteral("BAbbrechen"));
-    Fortschritt = new QProgressBar(this);
-    Fortschritt->setObjectName(QStringLiteral("Fortschritt"));
-    Fortschritt->setRange(0, 1000);
-    Fortschritt->setValue(0);
+    auto* fortschrittsZeile = new QWidget(this);
+    arbeit = new THintergrundarbeit(fortschrittsZeile);
+    BAbbrechen = arbeit->BAbbrechen;
+    Fortschritt = arbeit->balken;
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(BStart);
-    knoepfe->addWidget(BAbbrechen);
-    knoepfe->addWidget(Fortschritt, 1);
+    knoepfe->addWidget(fortschrittsZeile, 1);
+    return knoepfe;
+}
 
-    // The chart: comparisons per text character over the word length.
+// The chart: comparisons per text character over the word length.
+QChartView* TMessreiheForm::baueDiagramm() {
     LinieLinear = new QLineSeries;
     LinieLinear->setObjectName(QStringLiteral("LinieLinear"));
     LinieLinear->setName(QStringLiteral("lineare Suche"));
@@ -150,8 +187,11 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     Diagramm->setObjectName(QStringLiteral("Diagramm"));
     Diagramm->setRenderHint(QPainter::Antialiasing);
     Diagramm->setMinimumHeight(190);
+    return Diagramm;
+}
 
-    // The table beneath.
+// One row per word length, the columns of the CSV.
+QTableWidget* TMessreiheForm::baueTabelle() {
     Tabelle = new QTableWidget(0, 0, this);
     Tabelle->setObjectName(QStringLiteral("Tabelle"));
     QStringList kopf;
@@ -165,15 +205,22 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Tabelle->verticalHeader()->setDefaultSectionSize(Tabelle->fontMetrics().height() + 6);
     Tabelle->setMinimumHeight(60);
+    return Tabelle;
+}
 
+// The chart above the table; the user moves the border between them.
+QSplitter* TMessreiheForm::baueTeiler() {
     auto* teiler = new QSplitter(Qt::Vertical, this);
-    teiler->addWidget(Diagramm);
-    teiler->addWidget(Tabelle);
+    teiler->addWidget(baueDiagramm());
+    teiler->addWidget(baueTabelle());
     teiler->setStretchFactor(0, 3);
     teiler->setStretchFactor(1, 2);
     teiler->setChildrenCollapsible(false);
     teiler->setSizes({360, 200});
+    return teiler;
+}
 
+QLayout* TMessreiheForm::baueUntereZeile() {
     LStatus = new QLabel(this);
     LStatus->setObjectName(QStringLiteral("LStatus"));
     LStatus->setWordWrap(true);
@@ -185,42 +232,30 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     unten->addWidget(LStatus, 1);
     unten->addWidget(BCsv);
     unten->addWidget(BBild);
+    return unten;
+}
 
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addLayout(laengen);
-    spalte->addWidget(art);
-    spalte->addLayout(knoepfe);
-    spalte->addWidget(teiler, 1);
-    spalte->addLayout(unten);
-    resize(QSize(760, 680).boundedTo(screen()->availableSize()));
-
-    uhr_ = new QTimer(this);
-    uhr_->setInterval(100);
-    connect(uhr_, &QTimer::timeout, this, &TMessreiheForm::zeigeFortschritt);
+void TMessreiheForm::verbinde() {
+    connect(EdVon, &QSpinBox::valueChanged, EdBis, &QSpinBox::setMinimum);
     connect(BStart, &QPushButton::clicked, this, &TMessreiheForm::BStartClick);
-    connect(BAbbrechen, &QPushButton::clicked, this, &TMessreiheForm::BAbbrechenClick);
     connect(BCsv, &QPushButton::clicked, this, &TMessreiheForm::BCsvClick);
     connect(BBild, &QPushButton::clicked, this, &TMessreiheForm::BBildClick);
     // The worker reads the text; it must be gone before the text is.
     connect(&haupt_, &Hauptfenster::textWirdErsetzt, this, [this] {
         if (laeuft()) {
-            stoppe();
+            arbeit->brichAbUndWarte();
+            setzeLaeuft(false);
             LStatus->setText(QStringLiteral("Abgebrochen: ein neuer Text wird geladen."));
         }
     });
-    setzeLaeuft(false);
-    zeigeZeilen();
-    LStatus->setText(QStringLiteral("Stellen Sie die Messreihe ein und klicken Sie "
-                                    "\u201EStarten\u201C."));
 }
 
-TMessreiheForm::~TMessreiheForm() {
-    stoppe();
+bool TMessreiheForm::laeuft() const {
+    return arbeit->laeuft();
 }
 
 void TMessreiheForm::setzeLaeuft(bool laeuft) {
     BStart->setEnabled(!laeuft);
-    BAbbrechen->setEnabled(laeuft);
     for (QWidget* w :
          std::initializer_list<QWidget*>{EdVon, EdBis, EdWoerter, EdSaat, RBText, RBZufall}) {
         w->setEnabled(!laeuft);
@@ -229,101 +264,62 @@ void TMessreiheForm::setzeLaeuft(bool laeuft) {
     BBild->setEnabled(!laeuft && !zeilen_.empty());
 }
 
+search::SeriesOptions TMessreiheForm::optionen() const {
+    search::SeriesOptions o;
+    o.von = EdVon->value();
+    o.bis = std::max(EdVon->value(), EdBis->value());
+    o.woerter = EdWoerter->value();
+    o.art = RBZufall->isChecked() ? search::WortArt::zufall : search::WortArt::text;
+    o.saat = static_cast<std::uint64_t>(EdSaat->value());
+    return o;
+}
+
 void TMessreiheForm::BStartClick() {
     if (laeuft()) {
         return;
     }
-    auto lauf = std::make_shared<Lauf>();
-    lauf->optionen.von = EdVon->value();
-    lauf->optionen.bis = std::max(EdVon->value(), EdBis->value());
-    lauf->optionen.woerter = EdWoerter->value();
-    lauf->optionen.art = RBZufall->isChecked() ? search::WortArt::zufall : search::WortArt::text;
-    lauf->optionen.saat = static_cast<std::uint64_t>(EdSaat->value());
-    lauf->fortschritt.total =
-        (lauf->optionen.bis - lauf->optionen.von + 1) * lauf->optionen.woerter;
-    lauf_ = lauf;
+    optionen_ = optionen();
     // The text stays valid and unchanged until textWirdErsetzt, which stops
     // this worker before it returns.
     const std::string_view text = haupt_.text();
-    const std::uint64_t nummer = ++laufNummer_;
-    // Each finished length is posted to this window's thread, where it is
-    // shown unless this run was stopped meanwhile. The window outlives the
-    // worker (stoppe() in the destructor), and posted calls die with it.
-    arbeiter_ = QThread::create([this, lauf, text, nummer] {
-        lauf->ergebnis = search::runSeries(text, lauf->optionen, &lauf->fortschritt,
-                                           [this, nummer](const search::SeriesRow& z) {
-                                               QMetaObject::invokeMethod(
-                                                   this,
-                                                   [this, nummer, z] {
-                                                       if (nummer == laufNummer_ && laeuft()) {
-                                                           zeilen_.push_back(z);
-                                                           zeigeZeilen();
-                                                       }
-                                                   },
-                                                   Qt::QueuedConnection);
-                                           });
-    });
-    arbeiter_->setParent(this);
-    // Queued: finished comes from the worker thread. A run stopped by stoppe()
-    // may still deliver it later; the number tells it from the current run.
-    connect(arbeiter_, &QThread::finished, this, [this, nummer] {
-        if (nummer == laufNummer_ && laeuft()) {
-            fertig();
-        }
-    });
-    Fortschritt->setValue(0);
+    const search::SeriesOptions o = optionen_;
+    auto ergebnis = std::make_shared<search::SeriesResult>();
+    // Each finished length is shown as soon as it is done.
+    arbeit->starteMit<search::SeriesProgress>(
+        [this, text, o, ergebnis](search::SeriesProgress& fortschritt,
+                                  const THintergrundarbeit::Melder& melde) {
+            *ergebnis = search::runSeries(text, o, &fortschritt,
+                                          [this, &melde](const search::SeriesRow& z) {
+                                              melde([this, z] {
+                                                  zeilen_.push_back(z);
+                                                  zeigeZeilen();
+                                              });
+                                          });
+        },
+        [this, ergebnis](const search::SeriesProgress&) { fertig(*ergebnis); });
     zeilen_.clear();
     zeigeZeilen();
     LStatus->setText(QStringLiteral("Die Messreihe l\u00e4uft\u2026"));
     setzeLaeuft(true);
-    arbeiter_->start();
-    uhr_->start();
 }
 
 void TMessreiheForm::BAbbrechenClick() {
-    if (lauf_) {
-        lauf_->fortschritt.cancel = true;
-    }
+    arbeit->brichAb();
 }
 
-void TMessreiheForm::stoppe() {
-    if (!laeuft()) {
-        return;
-    }
-    lauf_->fortschritt.cancel = true;
-    arbeiter_->wait();
-    delete arbeiter_;
-    arbeiter_ = nullptr;
-    ++laufNummer_;
-    uhr_->stop();
-    setzeLaeuft(false);
-}
-
-void TMessreiheForm::zeigeFortschritt() {
-    if (!lauf_) {
-        return;
-    }
-    const std::int64_t total = lauf_->fortschritt.total.load();
-    const std::int64_t done = lauf_->fortschritt.done.load();
-    Fortschritt->setValue(total > 0 ? static_cast<int>(done * 1000 / total) : 0);
-}
-
-void TMessreiheForm::fertig() {
-    arbeiter_->wait();
-    arbeiter_->deleteLater();
-    arbeiter_ = nullptr;
-    uhr_->stop();
-    zeilen_ = lauf_->ergebnis.rows;
-    const auto laengen = lauf_->optionen.bis - lauf_->optionen.von + 1;
-    if (lauf_->ergebnis.abgebrochen) {
+void TMessreiheForm::fertig(const search::SeriesResult& ergebnis) {
+    zeilen_ = ergebnis.rows;
+    const auto laengen = optionen_.bis - optionen_.von + 1;
+    if (ergebnis.abgebrochen) {
         LStatus->setText(QStringLiteral("Abgebrochen nach %1 von %2 Wortl\u00e4ngen.")
                              .arg(zeilen_.size())
                              .arg(laengen));
     } else {
+        Fortschritt->setRange(0, 1000);
         Fortschritt->setValue(Fortschritt->maximum());
         LStatus->setText(QStringLiteral("Fertig: %1 Wortl\u00e4ngen mit je %2 W\u00f6rtern.")
                              .arg(laengen)
-                             .arg(gruppiert(lauf_->optionen.woerter)));
+                             .arg(gruppiert(optionen_.woerter)));
     }
     zeigeZeilen();
     setzeLaeuft(false);
@@ -359,10 +355,15 @@ void TMessreiheForm::zeigeZeilen() {
     }
     LinieLinear->replace(linear);
     LinieBoyerMoore->replace(bm);
+    zeigeAchsen(hoechster);
+}
+
+// `hoechster`: the largest figure plotted, 0 for none.
+void TMessreiheForm::zeigeAchsen(double hoechster) {
     // The x axis spans the lengths asked for, so that a running series grows
     // to the right.
-    const auto von = static_cast<double>(lauf_ ? lauf_->optionen.von : EdVon->value());
-    const auto bis = static_cast<double>(lauf_ ? lauf_->optionen.bis : EdBis->value());
+    const auto von = static_cast<double>(optionen_.von);
+    const auto bis = static_cast<double>(optionen_.bis);
     achseX_->setRange(von, std::max(bis, von + 1));
     // Ticks on whole lengths from the first: every length, or every k-th so
     // that at most about ten are labelled.

@@ -10,16 +10,19 @@
 class Hauptfenster;
 class QChart;
 class QChartView;
+class QBoxLayout;
+class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineSeries;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QSplitter;
 class QTableWidget;
-class QThread;
-class QTimer;
 class QValueAxis;
+class THintergrundarbeit;
 
 // "Messreihe": a measurement series (search/series.h) over the main window's
 // text, run in a worker thread, shown as a line chart of the comparisons per
@@ -36,7 +39,7 @@ public:
     void BCsvClick();
     void BBildClick();
 
-    bool laeuft() const { return arbeiter_ != nullptr; }
+    bool laeuft() const;
     // The rows shown: those of the last series (as far as it ran).
     const std::vector<search::SeriesRow>& zeilen() const { return zeilen_; }
 
@@ -48,8 +51,9 @@ public:
     QRadioButton* RBText;
     QRadioButton* RBZufall;
     QPushButton* BStart;
-    QPushButton* BAbbrechen;
-    QProgressBar* Fortschritt;
+    THintergrundarbeit* arbeit;
+    QPushButton* BAbbrechen;   // arbeit's
+    QProgressBar* Fortschritt; // arbeit's
     QLabel* LStatus;
     QChartView* Diagramm;
     QLineSeries* LinieLinear; // (length, comparisons per character passed)
@@ -59,26 +63,25 @@ public:
     QPushButton* BBild;
 
 private:
-    // What the worker and the window share: the worker writes `ergebnis`
-    // before it finishes and the window reads it only after; progress and
-    // cancel are atomics.
-    struct Lauf {
-        search::SeriesProgress fortschritt;
-        search::SeriesResult ergebnis;
-        search::SeriesOptions optionen;
-    };
+    // Building the window, top to bottom.
+    QLayout* baueLaengen();
+    QGroupBox* baueWortArt();
+    QLayout* baueStartZeile();
+    QChartView* baueDiagramm();
+    QTableWidget* baueTabelle();
+    QSplitter* baueTeiler();
+    QLayout* baueUntereZeile();
+    void verbinde();
 
-    void fertig();
-    void zeigeFortschritt();
+    search::SeriesOptions optionen() const;
+    // The worker has finished; `ergebnis` is its result (as far as it ran).
+    void fertig(const search::SeriesResult& ergebnis);
     void zeigeZeilen();
-    void stoppe(); // cancel and wait; the result is dropped
+    void zeigeAchsen(double hoechster);
     void setzeLaeuft(bool laeuft);
 
     Hauptfenster& haupt_;
-    std::shared_ptr<Lauf> lauf_;
-    QThread* arbeiter_ = nullptr;
-    std::uint64_t laufNummer_ = 0;
-    QTimer* uhr_;
+    search::SeriesOptions optionen_; // of the series shown
     QChart* chart_;
     QValueAxis* achseX_;
     QValueAxis* achseY_;
