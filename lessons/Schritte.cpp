@@ -1,6 +1,8 @@
 #include "lessons/Schritte.h"
 
+#include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
+#include "lessons/Hintergrundarbeit.h"
 #include "lessons/zahltext.h"
 #include "search/suche.h"
 #include "text/cp1252.h"
@@ -15,12 +17,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
 #include <QTableWidget>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -218,6 +218,69 @@ void TSchrittStreifen::paintEvent(QPaintEvent*) {
 
 // ------------------------------------------------------------ the window
 
+namespace {
+
+template <class W> W* benannt(W* w, const char* name) {
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+// What the last step added to the counter and why: the linear search counts
+// the alignment itself once and each equal character, so a match shows m ✓
+// and counts m + 1; Horspool counts every comparison.
+QString zaehlung(Algorithm algorithm, const std::optional<search::Step>& schritt, std::int64_t m) {
+    if (!schritt) {
+        return algorithm == Algorithm::linear
+                   ? QStringLiteral("Die lineare Suche zählt 1 für jede Ausrichtung und 1 für "
+                                    "jedes gleiche Zeichen.")
+                   : QStringLiteral("Boyer-Moore zählt jeden Vergleich, auch den ungleichen.");
+    }
+    switch (schritt->kind) {
+    case StepKind::compare:
+        if (algorithm == Algorithm::horspool) {
+            return QStringLiteral("Zähler + 1 für diesen Vergleich.");
+        }
+        if (schritt->wordIndex == 0) {
+            return schritt->equal ? QStringLiteral("Zähler + 2: 1 für die neue Ausrichtung, 1 für "
+                                                   "das gleiche Zeichen.")
+                                  : QStringLiteral("Zähler + 1 für die neue Ausrichtung; das "
+                                                   "ungleiche Zeichen zählt nicht extra.");
+        }
+        return schritt->equal
+                   ? QStringLiteral("Zähler + 1 für das gleiche Zeichen.")
+                   : QStringLiteral("Zähler + 0: ein ungleiches Zeichen nach gleichen zählt die "
+                                    "lineare Suche nicht.");
+    case StepKind::match:
+        return algorithm == Algorithm::linear
+                   ? QStringLiteral("Zähler + 0. Zu sehen sind %1 \u2713, gezählt sind %1 + 1: "
+                                    "die 1 für die Ausrichtung selbst.")
+                         .arg(gruppiert(m))
+                   : QStringLiteral("Zähler + 0: %1 Vergleiche, alle \u2713.").arg(gruppiert(m));
+    case StepKind::shift:
+    case StepKind::notFound:
+        break;
+    }
+    return QStringLiteral("Zähler + 0: Verschieben ist kein Vergleich.");
+}
+
+// The signs of the strip and the names of the pseudocode.
+QString legende(Algorithm algorithm) {
+    QString zeichen = QStringLiteral("\u2713 gleich (grün)   \u2717 ungleich (rot)   grau: noch "
+                                     "nicht verglichen   \u2423 Leerzeichen   CR LF Zeilenende "
+                                     "(Wagenrücklauf, Zeilenvorschub)   TAB Tabulator");
+    if (algorithm == Algorithm::horspool) {
+        zeichen += QStringLiteral("   \u25BC das Textzeichen, dessen Tabelleneintrag die "
+                                  "Verschiebung gibt");
+    }
+    return zeichen +
+           QStringLiteral("\ni: wie viele Textzeichen vor dem Wort liegen (Wort ab Position "
+                          "i + 1)   j: Stelle im Wort, ab 0 gezählt   m: Länge des Wortes   n: "
+                          "Länge des Textes   Start: übersprungene Zeichen, wie im "
+                          "Hauptfenster und bei trevalo-suche --ab");
+}
+
+} // namespace
+
 TSchritteForm::TSchritteForm(Hauptfenster& haupt, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , haupt_(haupt) {
@@ -230,25 +293,54 @@ TSchritteForm::TSchritteForm(Hauptfenster& haupt, QWidget* parent)
 }
 
 TSchritteForm::~TSchritteForm() {
-    warteAufSucher();
+    arbeit->brichAbUndWarte();
 }
 
+// Top to bottom: word and algorithm, the strip, the state with pseudocode and
+// shift table, the legend, the progress of a jump, the buttons. Everything
+// but the buttons scrolls where the screen is small.
 void TSchritteForm::baue() {
-    auto benannt = [](auto* w, const char* name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
+    const Fensterflaeche flaeche = rollbareFlaeche(this);
+    auto* spalte = new QVBoxLayout(flaeche.inhalt);
+    spalte->addLayout(baueKopf());
+    Streifen = benannt(new TSchrittStreifen(this), "Streifen");
+    Streifen->setFont(grosseFesteSchrift(haupt_.textSchrift()));
+    spalte->addWidget(Streifen);
+    spalte->addLayout(baueMitte(), 1);
+    LLegende = benannt(new QLabel(this), "LLegende");
+    LLegende->setWordWrap(true);
+    LLegende->setTextFormat(Qt::PlainText);
+    spalte->addWidget(LLegende);
+
+    auto* unten = new QWidget(this);
+    auto* untenSpalte = new QVBoxLayout(unten);
+    auto* fortschrittsZeile = new QWidget(this);
+    arbeit = new THintergrundarbeit(fortschrittsZeile);
+    PBSuche = arbeit->balken;
+    BAbbrechen = arbeit->BAbbrechen;
+    untenSpalte->addWidget(fortschrittsZeile);
+    untenSpalte->addLayout(baueTasten());
+    flaeche.aussen->addWidget(unten);
+
+    abspielen_ = new QTimer(this);
+    oeffneImBildschirm(this, QSize(760, 600));
+}
+
+QLayout* TSchritteForm::baueKopf() {
     LSuchwort = benannt(new QLabel(this), "LSuchwort");
     LSuchwort->setTextFormat(Qt::PlainText);
+    LSuchwort->setWordWrap(true);
     CBAlgorithmus = benannt(new QComboBox(this), "CBAlgorithmus");
     CBAlgorithmus->addItems({QStringLiteral("lineare Suche"), QStringLiteral("Boyer-Moore")});
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(LSuchwort, 1);
     kopf->addWidget(CBAlgorithmus);
+    return kopf;
+}
 
-    Streifen = benannt(new TSchrittStreifen(this), "Streifen");
-    Streifen->setFont(grosseFesteSchrift(haupt_.textSchrift()));
-
+// The alignment, the counter and what the last step did, above the
+// pseudocode; Boyer-Moore's shift table beside them.
+QLayout* TSchritteForm::baueMitte() {
     LSchritt = benannt(new QLabel(this), "LSchritt");
     LSchritt->setWordWrap(true);
     LSchritt->setTextFormat(Qt::PlainText);
@@ -257,11 +349,28 @@ void TSchritteForm::baue() {
     QFont fett = font();
     fett.setBold(true);
     LVergleiche->setFont(fett);
+    LZaehlung = benannt(new QLabel(this), "LZaehlung");
+    LZaehlung->setWordWrap(true);
+    LZaehlung->setTextFormat(Qt::PlainText);
 
     LBPseudocode = benannt(new QListWidget(this), "LBPseudocode");
     LBPseudocode->setSelectionMode(QAbstractItemView::NoSelection);
     LBPseudocode->setFocusPolicy(Qt::NoFocus);
+    LBPseudocode->setMinimumHeight(fontMetrics().height() * 5);
 
+    auto* links = new QVBoxLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LAusrichtung, LVergleiche, LZaehlung, LSchritt}) {
+        links->addWidget(w);
+    }
+    links->addWidget(LBPseudocode, 1);
+    auto* mitte = new QHBoxLayout;
+    mitte->addLayout(links, 1);
+    mitte->addWidget(baueTabelle());
+    return mitte;
+}
+
+QTableWidget* TSchritteForm::baueTabelle() {
     TVerschiebung = benannt(new QTableWidget(0, 3, this), "TVerschiebung");
     TVerschiebung->setHorizontalHeaderLabels(
         {QString(), QStringLiteral("Zeichen"), QStringLiteral("Verschiebung")});
@@ -274,16 +383,10 @@ void TSchritteForm::baue() {
     TVerschiebung->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
     TVerschiebung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TVerschiebung->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    return TVerschiebung;
+}
 
-    auto* mitte = new QHBoxLayout;
-    auto* links = new QVBoxLayout;
-    links->addWidget(LAusrichtung);
-    links->addWidget(LVergleiche);
-    links->addWidget(LSchritt);
-    links->addWidget(LBPseudocode, 1);
-    mitte->addLayout(links, 1);
-    mitte->addWidget(TVerschiebung);
-
+QLayout* TSchritteForm::baueTasten() {
     BEinzelschritt =
         benannt(new QPushButton(QStringLiteral("&Einzelschritt"), this), "BEinzelschritt");
     BNaechsteAusrichtung = benannt(new QPushButton(QStringLiteral("&Nächste Ausrichtung"), this),
@@ -300,12 +403,6 @@ void TSchritteForm::baue() {
     BVonVorn = benannt(new QPushButton(QStringLiteral("&Von vorn"), this), "BVonVorn");
     BImTextZeigen =
         benannt(new QPushButton(QStringLiteral("Im &Text zeigen"), this), "BImTextZeigen");
-    PBSuche = benannt(new QProgressBar(this), "PBSuche");
-    PBSuche->setRange(0, 0); // the fast search reports no progress: busy
-    PBSuche->setTextVisible(false);
-    PBSuche->hide();
-    BAbbrechen = benannt(new QPushButton(QStringLiteral("Abbrechen"), this), "BAbbrechen");
-    BAbbrechen->hide();
 
     auto* tasten = new QGridLayout;
     tasten->addWidget(BEinzelschritt, 0, 0);
@@ -321,19 +418,7 @@ void TSchritteForm::baue() {
     tasten->addLayout(tempo, 1, 1);
     tasten->addWidget(BVonVorn, 1, 2);
     tasten->addWidget(BImTextZeigen, 1, 3);
-    auto* suche = new QHBoxLayout;
-    suche->addWidget(PBSuche, 1);
-    suche->addWidget(BAbbrechen);
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->addLayout(kopf);
-    haupt->addWidget(Streifen);
-    haupt->addLayout(mitte, 1);
-    haupt->addLayout(suche);
-    haupt->addLayout(tasten);
-
-    abspielen_ = new QTimer(this);
-    resize(760, 540);
+    return tasten;
 }
 
 void TSchritteForm::verbinde() {
@@ -345,7 +430,6 @@ void TSchritteForm::verbinde() {
     connect(BZurueck, &QPushButton::clicked, this, &TSchritteForm::BZurueckClick);
     connect(BVonVorn, &QPushButton::clicked, this, &TSchritteForm::BVonVornClick);
     connect(BImTextZeigen, &QPushButton::clicked, this, &TSchritteForm::BImTextZeigenClick);
-    connect(BAbbrechen, &QPushButton::clicked, this, &TSchritteForm::BAbbrechenClick);
     connect(CBAlgorithmus, &QComboBox::activated, this, &TSchritteForm::CBAlgorithmusChange);
     connect(SLTempo, &QSlider::valueChanged, this,
             [this](int proSekunde) { abspielen_->setInterval(1000 / proSekunde); });
@@ -372,12 +456,14 @@ void TSchritteForm::uebernimm(std::string wort, std::int64_t start, bool linear)
     CBAlgorithmus->setCurrentIndex(linear ? 0 : 1);
     engine_ = std::make_unique<search::StepEngine>(
         wort_, haupt_.text(), start_, linear ? Algorithm::linear : Algorithm::horspool);
+    const std::int64_t ab = std::max<std::int64_t>(start_, 0);
     LSuchwort->setText(wort_.empty()
                            ? QStringLiteral("Kein Suchwort")
                            : QStringLiteral("Suchwort ") +
                                  inAnfuehrung(QString::fromStdU16String(cp1252ToUtf16(wort_))) +
-                                 QStringLiteral(", Start ") +
-                                 gruppiert(std::max<std::int64_t>(start_, 0)));
+                                 QStringLiteral(" ab ") + stelle(ab + 1) +
+                                 QStringLiteral(" (Start ") + gruppiert(ab) + QStringLiteral(")"));
+    LLegende->setText(legende(engine_->algorithm()));
     const auto& zeilen = search::pseudocode(engine_->algorithm());
     LBPseudocode->clear();
     for (const std::string& z : zeilen) {
@@ -418,91 +504,119 @@ QString TSchritteForm::stelle(std::int64_t position) const {
 }
 
 void TSchritteForm::zeigeZustand() {
-    const bool bereit = engine_ != nullptr && !engine_->finished() && sucher_ == nullptr;
+    zeigeKnoepfe();
     const bool leer = engine_ == nullptr || engine_->word().empty() || engine_->text().empty();
+    Streifen->zeige(leer ? nullptr : engine_.get());
+    if (leer) {
+        zeigeLeer();
+        return;
+    }
+    const auto schritt = engine_->lastStep();
+    zeigeAusrichtung();
+    LVergleiche->setText(QStringLiteral("Vergleiche bisher: ") + gruppiert(engine_->comparisons()));
+    LZaehlung->setText(
+        zaehlung(engine_->algorithm(), schritt, static_cast<std::int64_t>(engine_->word().size())));
+    LSchritt->setText(schrittText(schritt));
+    zeigePseudocodeZeile(schritt);
+    zeigeTabellenEintrag();
+}
+
+void TSchritteForm::zeigeKnoepfe() {
+    const bool frei = engine_ != nullptr && !arbeit->laeuft();
+    const bool bereit = frei && !engine_->finished();
     BEinzelschritt->setEnabled(bereit);
     BNaechsteAusrichtung->setEnabled(bereit);
     BBisZumTreffer->setEnabled(bereit);
     BAbspielen->setEnabled(bereit || abspielen_->isActive());
-    BZurueck->setEnabled(engine_ != nullptr && !engine_->atStart() && sucher_ == nullptr);
+    BZurueck->setEnabled(frei && !engine_->atStart());
     BVonVorn->setEnabled(BZurueck->isEnabled());
-    CBAlgorithmus->setEnabled(engine_ != nullptr && sucher_ == nullptr);
-    Streifen->zeige(leer ? nullptr : engine_.get());
+    CBAlgorithmus->setEnabled(frei);
+    BImTextZeigen->setEnabled(engine_ != nullptr && !engine_->word().empty() &&
+                              engine_->alignment() <
+                                  static_cast<std::int64_t>(engine_->text().size()));
+}
+
+// No engine (the text is being replaced), no word or no text.
+void TSchritteForm::zeigeLeer() {
     if (engine_ == nullptr) {
         LSchritt->setText(QStringLiteral("Der Text wird ersetzt …"));
-        LAusrichtung->clear();
-        LVergleiche->clear();
-        BImTextZeigen->setEnabled(false);
-        return;
-    }
-    if (leer) {
-        LSchritt->setText(engine_->word().empty()
-                              ? QStringLiteral("Kein Suchwort: Geben Sie im Hauptfenster ein "
-                                               "Suchwort ein und suchen Sie.")
-                              : QStringLiteral("Kein Text geladen."));
-        LAusrichtung->clear();
-        LVergleiche->clear();
-        BImTextZeigen->setEnabled(false);
-        return;
-    }
-    const search::StepEngine& e = *engine_;
-    const std::int64_t n = static_cast<std::int64_t>(e.text().size());
-    const std::int64_t m = static_cast<std::int64_t>(e.word().size());
-    const std::int64_t a = e.alignment();
-    LVergleiche->setText(QStringLiteral("Vergleiche bisher: ") + gruppiert(e.comparisons()));
-    LAusrichtung->setText(a <= e.lastAlignment()
-                              ? QStringLiteral("Ausrichtung: Wort ab ") + stelle(a + 1)
-                              : QStringLiteral("Keine Ausrichtung mehr: das Wort ragte ab ") +
-                                    stelle(a + 1) + QStringLiteral(" über das Textende"));
-    BImTextZeigen->setEnabled(a < n);
-
-    const auto schritt = e.lastStep();
-    QString was;
-    if (!schritt) {
-        was = e.lastAlignment() >= e.firstAlignment()
-                  ? QStringLiteral("Bereit: die erste Ausrichtung beginnt bei ") + stelle(a + 1) +
-                        QStringLiteral(".")
-                  : QStringLiteral("Das Wort passt ab dem Start nicht mehr in den Text.");
+    } else if (engine_->word().empty()) {
+        LSchritt->setText(QStringLiteral("Kein Suchwort: Geben Sie im Hauptfenster ein "
+                                         "Suchwort ein und suchen Sie."));
     } else {
-        switch (schritt->kind) {
-        case StepKind::compare: {
-            const auto t = static_cast<unsigned char>(
-                e.text()[static_cast<std::size_t>(schritt->textIndex())]);
-            const auto w =
-                static_cast<unsigned char>(e.word()[static_cast<std::size_t>(schritt->wordIndex)]);
-            was = QStringLiteral("Vergleich: Text ") + inAnfuehrung(zeichen(t)) +
-                  (schritt->equal ? QStringLiteral(" = Wort ") : QStringLiteral(" \u2260 Wort ")) +
-                  inAnfuehrung(zeichen(w)) +
-                  (schritt->equal ? QStringLiteral("  \u2713 gleich")
-                                  : QStringLiteral("  \u2717 ungleich"));
-            break;
-        }
-        case StepKind::shift:
-            was = QStringLiteral("Verschiebung um ") + gruppiert(schritt->shift);
-            if (e.algorithm() == Algorithm::horspool) {
-                was += schritt->ownEntry
-                           ? QStringLiteral(": Tabelle[") +
-                                 inAnfuehrung(zeichen(schritt->shiftByte)) +
-                                 QStringLiteral("] = ") + gruppiert(schritt->shift)
-                           : QStringLiteral(": ") + inAnfuehrung(zeichen(schritt->shiftByte)) +
-                                 QStringLiteral(" steht nicht in der Tabelle, alle anderen = ") +
-                                 gruppiert(m);
-            }
-            break;
-        case StepKind::match:
-            was = QStringLiteral("Treffer an ") + stelle(e.position()) + QStringLiteral(" nach ") +
-                  gruppiert(e.comparisons()) + QStringLiteral(" Vergleichen.");
-            break;
-        case StepKind::notFound:
-            was = QStringLiteral("Nicht gefunden (Ergebnis \u22121) nach ") +
-                  gruppiert(e.comparisons()) + QStringLiteral(" Vergleichen.");
-            break;
-        }
+        LSchritt->setText(QStringLiteral("Kein Text geladen."));
     }
-    LSchritt->setText(was);
+    LAusrichtung->clear();
+    LVergleiche->clear();
+    LZaehlung->clear();
+}
 
-    const int zeile = search::pseudocodeLine(e.algorithm(), schritt);
-    const auto& zeilen = search::pseudocode(e.algorithm());
+void TSchritteForm::zeigeAusrichtung() {
+    const search::StepEngine& e = *engine_;
+    const std::int64_t a = e.alignment();
+    const QString i = QStringLiteral(" (i = ") + gruppiert(a) + QStringLiteral(")");
+    LAusrichtung->setText(a <= e.lastAlignment()
+                              ? QStringLiteral("Ausrichtung: Wort ab ") + stelle(a + 1) + i
+                              : QStringLiteral("Keine Ausrichtung mehr: das Wort ragte ab ") +
+                                    stelle(a + 1) + i + QStringLiteral(" über das Textende"));
+}
+
+QString TSchritteForm::schrittText(const std::optional<search::Step>& schritt) const {
+    const search::StepEngine& e = *engine_;
+    if (!schritt) {
+        return e.lastAlignment() >= e.firstAlignment()
+                   ? QStringLiteral("Bereit: die erste Ausrichtung beginnt bei ") +
+                         stelle(e.alignment() + 1) + QStringLiteral(".")
+                   : QStringLiteral("Das Wort passt ab dem Start nicht mehr in den Text.");
+    }
+    switch (schritt->kind) {
+    case StepKind::compare:
+        return vergleichText(*schritt);
+    case StepKind::shift:
+        return verschiebungText(*schritt);
+    case StepKind::match:
+        return QStringLiteral("Treffer an ") + stelle(e.position()) + QStringLiteral(" nach ") +
+               gruppiert(e.comparisons()) + QStringLiteral(" Vergleichen.");
+    case StepKind::notFound:
+        break;
+    }
+    return QStringLiteral("Nicht gefunden (Ergebnis \u22121) nach ") + gruppiert(e.comparisons()) +
+           QStringLiteral(" Vergleichen.");
+}
+
+// "Vergleich: Text „9“ = Wort „9“  ✓ gleich", with i and j of the pseudocode.
+QString TSchritteForm::vergleichText(const search::Step& schritt) const {
+    const search::StepEngine& e = *engine_;
+    const auto t =
+        static_cast<unsigned char>(e.text()[static_cast<std::size_t>(schritt.textIndex())]);
+    const auto w =
+        static_cast<unsigned char>(e.word()[static_cast<std::size_t>(schritt.wordIndex)]);
+    return QStringLiteral("Vergleich (j = ") + gruppiert(schritt.wordIndex) +
+           QStringLiteral("): Text ") + inAnfuehrung(zeichen(t)) +
+           (schritt.equal ? QStringLiteral(" = Wort ") : QStringLiteral(" \u2260 Wort ")) +
+           inAnfuehrung(zeichen(w)) +
+           (schritt.equal ? QStringLiteral("  \u2713 gleich")
+                          : QStringLiteral("  \u2717 ungleich"));
+}
+
+QString TSchritteForm::verschiebungText(const search::Step& schritt) const {
+    QString was = QStringLiteral("Verschiebung um ") + gruppiert(schritt.shift);
+    if (engine_->algorithm() != Algorithm::horspool) {
+        return was;
+    }
+    if (schritt.ownEntry) {
+        return was + QStringLiteral(": Tabelle[") + inAnfuehrung(zeichen(schritt.shiftByte)) +
+               QStringLiteral("] = ") + gruppiert(schritt.shift);
+    }
+    return was + QStringLiteral(": ") + inAnfuehrung(zeichen(schritt.shiftByte)) +
+           QStringLiteral(" steht nicht in der Tabelle, alle anderen = ") +
+           gruppiert(static_cast<std::int64_t>(engine_->word().size()));
+}
+
+// The line of the pseudocode the last step carried out, marked.
+void TSchritteForm::zeigePseudocodeZeile(const std::optional<search::Step>& schritt) {
+    const int zeile = search::pseudocodeLine(engine_->algorithm(), schritt);
+    const auto& zeilen = search::pseudocode(engine_->algorithm());
     QFont normal = LBPseudocode->font();
     QFont fett = normal;
     fett.setBold(true);
@@ -515,33 +629,36 @@ void TSchritteForm::zeigeZustand() {
         item->setBackground(aktuell ? QBrush(QColor(0xff, 0xf0, 0xa0)) : QBrush());
     }
     LBPseudocode->scrollToItem(LBPseudocode->item(zeile));
+}
 
-    // The table entry in use: the one of the byte that gives (or gave) the shift.
-    if (e.algorithm() == Algorithm::horspool) {
-        std::optional<int> markiert;
-        const search::Strip& s = Streifen->inhalt();
-        if (s.shiftColumn) {
-            const auto byte = static_cast<unsigned char>(
-                e.text()[static_cast<std::size_t>(s.start + *s.shiftColumn)]);
-            const auto eintraege = search::shiftEntries(wort_);
-            markiert = static_cast<int>(eintraege.size());
-            for (std::size_t i = 0; i < eintraege.size(); ++i) {
-                if (eintraege[i].byte == byte) {
-                    markiert = static_cast<int>(i);
-                }
+// The table entry in use: the one of the byte that gives (or gave) the shift.
+void TSchritteForm::zeigeTabellenEintrag() {
+    if (engine_->algorithm() != Algorithm::horspool) {
+        return;
+    }
+    std::optional<int> markiert;
+    const search::Strip& s = Streifen->inhalt();
+    if (s.shiftColumn) {
+        const auto byte = static_cast<unsigned char>(
+            engine_->text()[static_cast<std::size_t>(s.start + *s.shiftColumn)]);
+        const auto eintraege = search::shiftEntries(wort_);
+        markiert = static_cast<int>(eintraege.size());
+        for (std::size_t i = 0; i < eintraege.size(); ++i) {
+            if (eintraege[i].byte == byte) {
+                markiert = static_cast<int>(i);
             }
         }
-        for (int z = 0; z < TVerschiebung->rowCount(); ++z) {
-            const bool an = markiert == z;
-            for (int sp = 0; sp < 3; ++sp) {
-                QTableWidgetItem* item = TVerschiebung->item(z, sp);
-                QFont f = item->font();
-                f.setBold(an);
-                item->setFont(f);
-                item->setBackground(an ? QBrush(QColor(0xc8, 0xdc, 0xff)) : QBrush());
-            }
-            TVerschiebung->item(z, 0)->setText(an ? QStringLiteral("\u25B6") : QString());
+    }
+    for (int z = 0; z < TVerschiebung->rowCount(); ++z) {
+        const bool an = markiert == z;
+        for (int sp = 0; sp < 3; ++sp) {
+            QTableWidgetItem* item = TVerschiebung->item(z, sp);
+            QFont f = item->font();
+            f.setBold(an);
+            item->setFont(f);
+            item->setBackground(an ? QBrush(QColor(0xc8, 0xdc, 0xff)) : QBrush());
         }
+        TVerschiebung->item(z, 0)->setText(an ? QStringLiteral("\u25B6") : QString());
     }
 }
 
@@ -571,7 +688,7 @@ void TSchritteForm::BZurueckClick() {
 }
 
 void TSchritteForm::BVonVornClick() {
-    if (engine_ == nullptr || sucher_ != nullptr) {
+    if (engine_ == nullptr || arbeit->laeuft()) {
         return;
     }
     halteAn();
@@ -625,52 +742,31 @@ void TSchritteForm::halteAn() {
 
 // The fast search over up to 2^31 characters can take a good part of a
 // second: it runs in a worker on a copy of the engine, which reads the text
-// only; the window takes the copy's state when it is done.
+// only; the window takes the copy's state when it is done. It cannot stop
+// midway: "Abbrechen" drops its result, and the engine stays where it was.
 void TSchritteForm::BBisZumTrefferClick() {
     if (!BBisZumTreffer->isEnabled()) {
         return;
     }
     halteAn();
     auto kopie = std::make_shared<search::StepEngine>(*engine_);
-    const int generation = ++generation_;
-    QThread* t = QThread::create([kopie] { kopie->toEnd(); });
-    t->setParent(this);
-    sucher_ = t;
-    connect(t, &QThread::finished, this, [this, t, generation, kopie] {
-        if (sucher_ == t) {
-            sucher_ = nullptr;
-        }
-        t->deleteLater();
-        if (generation == generation_ && engine_ != nullptr) {
-            *engine_ = *kopie;
-            PBSuche->hide();
-            BAbbrechen->hide();
-        }
-        zeigeZustand();
-    });
-    PBSuche->show();
-    BAbbrechen->show();
-    t->start();
+    arbeit->starteMit([kopie](trevalo::Progress&) { kopie->toEnd(); },
+                      [this, kopie](const trevalo::Progress& fortschritt) {
+                          if (!fortschritt.cancelled() && engine_ != nullptr) {
+                              *engine_ = *kopie;
+                          }
+                          zeigeZustand();
+                      });
     zeigeZustand();
 }
 
 void TSchritteForm::BAbbrechenClick() {
-    // The fast search cannot be stopped midway (it is over within a second);
-    // its result is dropped, and the engine stays where it was.
-    ++generation_;
-    PBSuche->hide();
-    BAbbrechen->hide();
+    arbeit->brichAb();
 }
 
 // Waits until no worker reads the text any more; its result is dropped.
 void TSchritteForm::warteAufSucher() {
-    if (sucher_ != nullptr) {
-        ++generation_;
-        sucher_->wait();
-        sucher_ = nullptr; // deleted by its finished handler, or with this window
-        PBSuche->hide();
-        BAbbrechen->hide();
-    }
+    arbeit->brichAbUndWarte();
 }
 
 void TSchritteForm::CBAlgorithmusChange() {
@@ -703,4 +799,8 @@ void TSchritteForm::textGeaendert() {
     } else {
         uebernimm(wort, haupt_.suchStart(), haupt_.linearGewaehlt());
     }
+}
+
+bool TSchritteForm::suchtNoch() const {
+    return arbeit->laeuft();
 }

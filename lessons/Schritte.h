@@ -16,13 +16,14 @@ class Hauptfenster;
 struct Suchlauf;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QSlider;
 class QTableWidget;
-class QThread;
 class QTimer;
+class THintergrundarbeit;
 
 // The text around the current alignment with the word beneath it, large and
 // in a fixed-width font. Rows: a marker over the text character that picks
@@ -66,6 +67,8 @@ public:
     QLabel* LSchritt;            // what the last step did
     QLabel* LAusrichtung;        // the current alignment's position (decimal place for pi)
     QLabel* LVergleiche;         // the counter so far
+    QLabel* LZaehlung;           // what the last step added to the counter, and why
+    QLabel* LLegende;            // the strip's signs and the pseudocode's names
     QTableWidget* TVerschiebung; // Boyer-Moore's shift table
     QListWidget* LBPseudocode;
     QPushButton* BEinzelschritt;
@@ -76,8 +79,9 @@ public:
     QPushButton* BZurueck;
     QPushButton* BVonVorn;
     QPushButton* BImTextZeigen;
-    QProgressBar* PBSuche; // while "Bis zum Treffer" runs
-    QPushButton* BAbbrechen;
+    THintergrundarbeit* arbeit; // runs "Bis zum Treffer"
+    QProgressBar* PBSuche;      // arbeit's
+    QPushButton* BAbbrechen;    // arbeit's
 
     void BEinzelschrittClick();
     void BNaechsteAusrichtungClick();
@@ -89,10 +93,14 @@ public:
     void BAbbrechenClick();
 
     // Whether "Bis zum Treffer" is running in its worker.
-    bool suchtNoch() const { return sucher_ != nullptr; }
+    bool suchtNoch() const;
 
 private:
     void baue();
+    QLayout* baueKopf();
+    QLayout* baueMitte();
+    QTableWidget* baueTabelle();
+    QLayout* baueTasten();
     void verbinde();
     // A new engine on the main window's current text.
     void uebernimm(std::string wort, std::int64_t start, bool linear);
@@ -104,6 +112,14 @@ private:
     void halteAn();
     void warteAufSucher();
     void zeigeZustand();
+    void zeigeKnoepfe();
+    void zeigeLeer();
+    void zeigeAusrichtung();
+    QString schrittText(const std::optional<search::Step>& schritt) const;
+    QString vergleichText(const search::Step& schritt) const;
+    QString verschiebungText(const search::Step& schritt) const;
+    void zeigePseudocodeZeile(const std::optional<search::Step>& schritt);
+    void zeigeTabellenEintrag();
     void zeigeTabelle();
     QString stelle(std::int64_t position) const;
 
@@ -112,8 +128,4 @@ private:
     std::int64_t start_ = 0;
     std::unique_ptr<search::StepEngine> engine_;
     QTimer* abspielen_;
-    // The worker of "Bis zum Treffer", while it runs; generation_ changes
-    // whenever its result would come too late to be wanted.
-    QThread* sucher_ = nullptr;
-    int generation_ = 0;
 };

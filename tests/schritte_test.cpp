@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,7 +95,8 @@ private slots:
         QCOMPARE(form.objectName(), QStringLiteral("SchritteForm"));
         QVERIFY(form.TVerschiebung->isHidden());
         QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 0"));
-        QCOMPARE(form.LAusrichtung->text(), QStringLiteral("Ausrichtung: Wort ab Position 1"));
+        QCOMPARE(form.LAusrichtung->text(),
+                 QStringLiteral("Ausrichtung: Wort ab Position 1 (i = 0)"));
         QCOMPARE(aktuelleCodezeile(form.LBPseudocode), QStringLiteral("i := Start"));
 
         form.BEinzelschritt->click(); // the alignment's 1 and the equal 'a'
@@ -125,7 +128,8 @@ private slots:
         lauf.ergebnis = 3;
         lauf.vergleiche = 3;
         emit haupt.sucheGelaufen(lauf);
-        QCOMPARE(form.LAusrichtung->text(), QStringLiteral("Ausrichtung: Wort ab Position 3"));
+        QCOMPARE(form.LAusrichtung->text(),
+                 QStringLiteral("Ausrichtung: Wort ab Position 3 (i = 2)"));
         form.BNaechsteAusrichtung->click();
         QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 3"));
         form.BImTextZeigen->click();
@@ -152,7 +156,8 @@ private slots:
 
         form.BEinzelschritt->click(); // shift by 2
         QVERIFY(form.LSchritt->text().startsWith(QStringLiteral("Verschiebung um 2")));
-        QCOMPARE(form.LAusrichtung->text(), QStringLiteral("Ausrichtung: Wort ab Dezimalstelle 1"));
+        QCOMPARE(form.LAusrichtung->text(),
+                 QStringLiteral("Ausrichtung: Wort ab Dezimalstelle 1 (i = 2)"));
         QCOMPARE(form.Streifen->inhalt().wordColumn, 2);
         QCOMPARE(markierteZeile(form.TVerschiebung), QStringLiteral("\u201E4\u201C 2"));
 
@@ -197,14 +202,16 @@ private slots:
         haupt.letzter_ = lauf;
         {
             TSchritteForm form(haupt);
-            QCOMPARE(form.LAusrichtung->text(), QStringLiteral("Ausrichtung: Wort ab Position 1"));
+            QCOMPARE(form.LAusrichtung->text(),
+                     QStringLiteral("Ausrichtung: Wort ab Position 1 (i = 0)"));
             form.BBisZumTreffer->click();
             QTRY_VERIFY(!form.suchtNoch());
             QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 7"));
         }
         haupt.wort_ = "14"; // another word since: the next search's start
         TSchritteForm form(haupt);
-        QCOMPARE(form.LAusrichtung->text(), QStringLiteral("Ausrichtung: Wort ab Position 4"));
+        QCOMPARE(form.LAusrichtung->text(),
+                 QStringLiteral("Ausrichtung: Wort ab Position 4 (i = 3)"));
     }
 
     void playsAndCancels() {
@@ -221,11 +228,96 @@ private slots:
         form.BVonVorn->click();
         form.BEinzelschritt->click();
         form.BBisZumTreffer->click();
-        QVERIFY(form.BAbbrechen->isVisibleTo(&form));
+        QVERIFY(form.suchtNoch());
+        QVERIFY(form.BAbbrechen->isEnabled());
         form.BAbbrechen->click();
         QTRY_VERIFY(!form.suchtNoch());
         QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 1"));
         QVERIFY(form.BEinzelschritt->isEnabled());
+    }
+
+    // Every step says what it added to the counter, and the sum is the
+    // counter: so the linear search's extra 1 per alignment is never a
+    // surprise, above all at a match (m ✓ shown, m + 1 counted).
+    void explainsEveryIncreaseOfTheCounter_data() {
+        QTest::addColumn<bool>("linear");
+        QTest::addRow("linear") << true;
+        QTest::addRow("boyer-moore") << false;
+    }
+    void explainsEveryIncreaseOfTheCounter() {
+        QFETCH(bool, linear);
+        FakeHaupt haupt("x9a89 9a9", "9a9", linear);
+        TSchritteForm form(haupt);
+        const QRegularExpression zuwachs(QStringLiteral("^Zähler \\+ (\\d)"));
+        auto zaehler = [&] {
+            return form.LVergleiche->text().remove(QStringLiteral("Vergleiche bisher: ")).toInt();
+        };
+        int vorher = zaehler();
+        int schritte = 0;
+        while (form.BEinzelschritt->isEnabled()) {
+            form.BEinzelschritt->click();
+            const auto treffer = zuwachs.match(form.LZaehlung->text());
+            QVERIFY2(treffer.hasMatch(), qPrintable(form.LZaehlung->text()));
+            QCOMPARE(vorher + treffer.captured(1).toInt(), zaehler());
+            vorher = zaehler();
+            ++schritte;
+        }
+        QVERIFY(schritte > 6);
+        QVERIFY(form.LSchritt->text().startsWith(QStringLiteral("Treffer an Position 7")));
+        const auto& marks = form.Streifen->inhalt().marks;
+        QCOMPARE(std::count(marks.begin(), marks.end(), search::Mark::equal), 3);
+        if (linear) {
+            QVERIFY(
+                form.LZaehlung->text().contains(QStringLiteral("3 \u2713, gezählt sind 3 + 1")));
+        }
+    }
+
+    // One numbering: positions count from 1 as in the main window, decimal
+    // places in pi, and the start is the number of characters skipped, as
+    // the pseudocode's i and the command line's --ab take it.
+    void numbersPlacesAsTheMainWindow_data() {
+        QTest::addColumn<bool>("pi");
+        QTest::addColumn<QString>("kopf");
+        QTest::addColumn<QString>("ausrichtung");
+        QTest::addRow("text") << false
+                              << QStringLiteral("Suchwort \u201E26\u201C ab Position 4 (Start 3)")
+                              << QStringLiteral("Ausrichtung: Wort ab Position 8 (i = 7)");
+        QTest::addRow("pi") << true
+                            << QStringLiteral("Suchwort \u201E26\u201C ab Dezimalstelle 2 "
+                                              "(Start 3)")
+                            << QStringLiteral("Ausrichtung: Wort ab Dezimalstelle 6 (i = 7)");
+    }
+    void numbersPlacesAsTheMainWindow() {
+        QFETCH(bool, pi);
+        QFETCH(QString, kopf);
+        QFETCH(QString, ausrichtung);
+        FakeHaupt haupt("3.14159265358979", "26", true);
+        haupt.pi_ = pi;
+        haupt.start_ = 3;
+        TSchritteForm form(haupt);
+        QCOMPARE(form.LSuchwort->text(), kopf);
+        form.BBisZumTreffer->click();
+        QTRY_VERIFY(!form.suchtNoch());
+        QCOMPARE(form.LAusrichtung->text(), ausrichtung);
+        QVERIFY(form.LSchritt->text().startsWith(
+            QStringLiteral("Treffer an ") + ausrichtung.mid(21, ausrichtung.indexOf('(') - 22)));
+    }
+
+    // The legend names every sign of the strip and every name of the
+    // pseudocode; the shift marker only where there is one.
+    void legendExplainsSignsAndNames() {
+        FakeHaupt haupt("a b\r\nab", "ab", true);
+        TSchritteForm form(haupt);
+        for (bool linear : {true, false}) {
+            form.CBAlgorithmus->setCurrentIndex(linear ? 0 : 1);
+            emit form.CBAlgorithmus->activated(linear ? 0 : 1);
+            const QString l = form.LLegende->text();
+            for (const char* z :
+                 {"\u2713", "\u2717", "\u2423", "CR", "LF", "i:", "j:", "m:", "n:", "Start:"}) {
+                QVERIFY2(l.contains(QString::fromUtf8(z)), z);
+            }
+            QCOMPARE(l.contains(QStringLiteral("\u25BC")), !linear);
+        }
     }
 
     void fitsSmallScreens() {
