@@ -1,6 +1,8 @@
 #include "lessons/Beide.h"
 
+#include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
+#include "lessons/Startangabe.h"
 #include "lessons/zahltext.h"
 #include "search/count.h"
 #include "search/series.h"
@@ -49,6 +51,20 @@ std::int64_t zeichenAb(std::int64_t start, std::int64_t position, std::int64_t m
     return std::max<std::int64_t>(0, bis - std::max<std::int64_t>(0, start));
 }
 
+// The step between two labels of an axis up to `hoechster`: 1, 2 or 5 times
+// a power of ten, giving at most about five labels.
+std::int64_t ganzerSchritt(std::int64_t hoechster) {
+    std::int64_t schritt = 1;
+    while (true) {
+        for (const std::int64_t faktor : {1, 2, 5}) {
+            if (hoechster / (schritt * faktor) < 5) {
+                return schritt * faktor;
+            }
+        }
+        schritt *= 10;
+    }
+}
+
 } // namespace
 
 TBeideForm::TBeideForm(Hauptfenster& haupt, QWidget* parent)
@@ -62,12 +78,40 @@ TBeideForm::TBeideForm(Hauptfenster& haupt, QWidget* parent)
     LWort->setObjectName(QStringLiteral("LWort"));
     LWort->setTextFormat(Qt::PlainText);
     LWort->setWordWrap(true);
+    LSatz = new QLabel(this);
+    LSatz->setObjectName(QStringLiteral("LSatz"));
+    LSatz->setWordWrap(true);
+    LSatz->setTextFormat(Qt::PlainText);
 
+    auto* spalte = new QVBoxLayout(rollbareFlaeche(this).inhalt);
+    spalte->addWidget(LWort);
+    spalte->addLayout(baueTabelle());
+    spalte->addWidget(LSatz);
+    spalte->addWidget(baueDiagramm(), 1);
+    oeffneImBildschirm(this, QSize(420, 380));
+
+    connect(&haupt_, &Hauptfenster::sucheGelaufen, this, &TBeideForm::zeigeLauf);
+    connect(&haupt_, &Hauptfenster::textGeaendert, this, [this] {
+        leeren(QStringLiteral("Ein neuer Text ist geladen. Suchen Sie im Hauptfenster."));
+    });
+    zeigeLetztenLauf();
+}
+
+// Opened after a search, the window shows that search at once.
+void TBeideForm::zeigeLetztenLauf() {
+    if (const auto lauf = haupt_.letzterSuchlauf()) {
+        zeigeLauf(*lauf);
+    } else {
+        leeren(QStringLiteral("Suchen Sie im Hauptfenster: hier erscheinen dann beide "
+                              "Algorithmen mit demselben Suchwort vom selben Start."));
+    }
+}
+
+// Rows: place found, counter, comparisons per character; a column each.
+QGridLayout* TBeideForm::baueTabelle() {
     auto* tabelle = new QGridLayout;
-    auto* kopfLinear = new QLabel(QStringLiteral("lineare Suche"), this);
-    auto* kopfBm = new QLabel(QStringLiteral("Boyer-Moore"), this);
-    tabelle->addWidget(kopfLinear, 0, 1);
-    tabelle->addWidget(kopfBm, 0, 2);
+    tabelle->addWidget(new QLabel(QStringLiteral("lineare Suche"), this), 0, 1);
+    tabelle->addWidget(new QLabel(QStringLiteral("Boyer-Moore"), this), 0, 2);
     LFundstelle = new QLabel(this);
     LFundstelle->setObjectName(QStringLiteral("LFundstelle"));
     EdPositionLinear = ergebnisFeld("EdPositionLinear", this);
@@ -87,12 +131,11 @@ TBeideForm::TBeideForm(Hauptfenster& haupt, QWidget* parent)
     tabelle->addWidget(EdJeZeichenBoyerMoore, 3, 2);
     tabelle->setColumnStretch(1, 1);
     tabelle->setColumnStretch(2, 1);
+    return tabelle;
+}
 
-    LSatz = new QLabel(this);
-    LSatz->setObjectName(QStringLiteral("LSatz"));
-    LSatz->setWordWrap(true);
-    LSatz->setTextFormat(Qt::PlainText);
-
+// One bar per algorithm: its counter.
+QChartView* TBeideForm::baueDiagramm() {
     BalkenLinear = new QBarSet(QStringLiteral("lineare Suche"));
     BalkenLinear->setObjectName(QStringLiteral("BalkenLinear"));
     BalkenLinear->append(0);
@@ -119,26 +162,31 @@ TBeideForm::TBeideForm(Hauptfenster& haupt, QWidget* parent)
     achseY_ = new QValueAxis;
     achseY_->setLabelFormat(QStringLiteral("%.0f"));
     achseY_->setLabelsFont(font());
+    achseY_->setTickType(QValueAxis::TicksDynamic);
+    achseY_->setTickAnchor(0);
     chart_->addAxis(achseY_, Qt::AlignLeft);
     balken->attachAxis(achseY_);
     Diagramm = new QChartView(chart_, this); // takes the chart
     Diagramm->setObjectName(QStringLiteral("Diagramm"));
     Diagramm->setRenderHint(QPainter::Antialiasing);
     Diagramm->setMinimumHeight(150);
+    return Diagramm;
+}
 
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(LWort);
-    spalte->addLayout(tabelle);
-    spalte->addWidget(LSatz);
-    spalte->addWidget(Diagramm, 1);
-    resize(420, 380);
-
-    leeren(QStringLiteral("Suchen Sie im Hauptfenster: hier erscheinen dann beide "
-                          "Algorithmen mit demselben Suchwort vom selben Start."));
-    connect(&haupt_, &Hauptfenster::sucheGelaufen, this, &TBeideForm::zeigeLauf);
-    connect(&haupt_, &Hauptfenster::textGeaendert, this, [this] {
-        leeren(QStringLiteral("Ein neuer Text ist geladen. Suchen Sie im Hauptfenster."));
-    });
+// The counter axis from 0 to a little above `hoechster`, labelled at whole
+// steps of 1, 2 or 5 times a power of ten; without labels while there is
+// nothing to show (0).
+void TBeideForm::setzeAchse(std::int64_t hoechster) {
+    achseY_->setLabelsVisible(hoechster > 0);
+    if (hoechster <= 0) {
+        achseY_->setRange(0, 1);
+        achseY_->setTickInterval(1);
+        return;
+    }
+    const std::int64_t schritt = ganzerSchritt(hoechster);
+    const std::int64_t oben = (hoechster + hoechster / 20) / schritt * schritt + schritt;
+    achseY_->setTickInterval(static_cast<qreal>(schritt));
+    achseY_->setRange(0, static_cast<qreal>(oben));
 }
 
 void TBeideForm::leeren(const QString& hinweis) {
@@ -152,7 +200,7 @@ void TBeideForm::leeren(const QString& hinweis) {
     LSatz->setText(hinweis);
     BalkenLinear->replace(0, 0);
     BalkenBoyerMoore->replace(0, 0);
-    achseY_->setRange(0, 1);
+    setzeAchse(0);
 }
 
 void TBeideForm::zeigeLauf(const Suchlauf& lauf) {
@@ -170,8 +218,8 @@ void TBeideForm::zeigeLauf(const Suchlauf& lauf) {
 
     const auto m = static_cast<std::int64_t>(lauf.wort.size());
     const auto n = static_cast<std::int64_t>(text.size());
-    LWort->setText(QStringLiteral("Suchwort \u201E%1\u201C, gesucht ab Textposition %2")
-                       .arg(wortAnzeige(lauf.wort), gruppiert(lauf.start + 1)));
+    LWort->setText(QStringLiteral("Suchwort \u201E%1\u201C ").arg(wortAnzeige(lauf.wort)) +
+                   abStartText(lauf.start, haupt_.piModus()));
     LFundstelle->setText(haupt_.piModus() ? QStringLiteral("Dezimalstelle")
                                           : QStringLiteral("Position"));
     zeigeSpalte(EdPositionLinear, EdVergleicheLinear, EdJeZeichenLinear, linear.position,
@@ -183,10 +231,7 @@ void TBeideForm::zeigeLauf(const Suchlauf& lauf) {
 
     BalkenLinear->replace(0, static_cast<qreal>(linear.comparisons));
     BalkenBoyerMoore->replace(0, static_cast<qreal>(bm.comparisons));
-    const auto hoechster =
-        static_cast<qreal>(std::max<std::int64_t>({linear.comparisons, bm.comparisons, 1}));
-    achseY_->setRange(0, hoechster * 1.1);
-    achseY_->applyNiceNumbers();
+    setzeAchse(std::max(linear.comparisons, bm.comparisons));
 }
 
 void TBeideForm::zeigeSpalte(QLineEdit* position, QLineEdit* vergleiche, QLineEdit* jeZeichen,

@@ -8,6 +8,7 @@ struct Suchlauf;
 class QBarSet;
 class QChart;
 class QChartView;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QValueAxis;
@@ -40,6 +41,10 @@ public:
     QBarSet* BalkenBoyerMoore;
 
 private:
+    QGridLayout* baueTabelle();
+    QChartView* baueDiagramm();
+    void zeigeLetztenLauf();
+    void setzeAchse(std::int64_t hoechster);
     void leeren(const QString& hinweis);
     // One column: position, counter and comparisons per character passed.
     void zeigeSpalte(QLineEdit* position, QLineEdit* vergleiche, QLineEdit* jeZeichen,

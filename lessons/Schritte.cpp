@@ -3,6 +3,7 @@
 #include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
+#include "lessons/Startangabe.h"
 #include "lessons/zahltext.h"
 #include "search/suche.h"
 #include "text/cp1252.h"
@@ -456,13 +457,11 @@ void TSchritteForm::uebernimm(std::string wort, std::int64_t start, bool linear)
     CBAlgorithmus->setCurrentIndex(linear ? 0 : 1);
     engine_ = std::make_unique<search::StepEngine>(
         wort_, haupt_.text(), start_, linear ? Algorithm::linear : Algorithm::horspool);
-    const std::int64_t ab = std::max<std::int64_t>(start_, 0);
     LSuchwort->setText(wort_.empty()
                            ? QStringLiteral("Kein Suchwort")
                            : QStringLiteral("Suchwort ") +
                                  inAnfuehrung(QString::fromStdU16String(cp1252ToUtf16(wort_))) +
-                                 QStringLiteral(" ab ") + stelle(ab + 1) +
-                                 QStringLiteral(" (Start ") + gruppiert(ab) + QStringLiteral(")"));
+                                 QStringLiteral(" ") + abStartText(start_, haupt_.piModus()));
     LLegende->setText(legende(engine_->algorithm()));
     const auto& zeilen = search::pseudocode(engine_->algorithm());
     LBPseudocode->clear();
@@ -497,10 +496,7 @@ void TSchritteForm::zeigeTabelle() {
 }
 
 QString TSchritteForm::stelle(std::int64_t position) const {
-    if (haupt_.piModus() && position >= 3) {
-        return QStringLiteral("Dezimalstelle ") + gruppiert(position - 2);
-    }
-    return QStringLiteral("Position ") + gruppiert(position);
+    return stelleText(position, haupt_.piModus());
 }
 
 void TSchritteForm::zeigeZustand() {

@@ -23,8 +23,10 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QtTest>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 
@@ -45,6 +47,8 @@ public:
     std::string suchwort() const override { return {}; }
     bool linearGewaehlt() const override { return true; }
     std::int64_t suchStart() const override { return 0; }
+    std::optional<Suchlauf> letzter;
+    std::optional<Suchlauf> letzterSuchlauf() const override { return letzter; }
     void zeigeBereich(std::int64_t, std::int64_t) override {}
     void sucheNach(const QString&) override {}
     void ladeDatei(const QString&) override {}
@@ -96,6 +100,8 @@ private slots:
     void beideNachSuche();
     void beideOhneSuche();
     void beideAmHauptfenster();
+    void beideUebernimmtLetzteSuche();
+    void beideAchseGanzzahlig();
     void messreiheRechnetWieDieMaschine();
     void messreiheSpeichert();
     void messreiheAbbrechen();
@@ -218,6 +224,44 @@ void VergleichTest::beideAmHauptfenster() {
     QCOMPARE(beide->EdPositionBoyerMoore->text(), QStringLiteral("nicht gefunden"));
     QCOMPARE(beide->EdVergleicheLinear->text(), form.EdAnzahlVergleiche->text());
     QCOMPARE(meldungen, QStringList{QStringLiteral("Der Suchtext wurde nicht gefunden!")});
+}
+
+// Opened after a search, the window shows it at once, and names its start as
+// the step window does.
+void VergleichTest::beideUebernimmtLetzteSuche() {
+    FakeHaupt haupt;
+    haupt.inhalt = "3.14159265358979";
+    haupt.pi = true;
+    haupt.letzter = Suchlauf{"26", 3, true, 8, 9};
+    TBeideForm f(haupt);
+    QCOMPARE(f.EdPositionLinear->text(), QStringLiteral("6"));
+    QCOMPARE(f.EdVergleicheLinear->text(), QStringLiteral("9"));
+    QCOMPARE(f.EdPositionBoyerMoore->text(), QStringLiteral("6"));
+    QCOMPARE(f.LWort->text(),
+             QStringLiteral("Suchwort \u201E26\u201C ab Dezimalstelle 2 (Start 3)"));
+}
+
+// The counter axis is labelled at whole, distinct numbers, and not at all
+// while there is nothing to show.
+void VergleichTest::beideAchseGanzzahlig() {
+    FakeHaupt haupt;
+    TBeideForm f(haupt);
+    auto* achse = qobject_cast<QValueAxis*>(f.Diagramm->chart()->axes(Qt::Vertical).value(0));
+    QVERIFY(achse);
+    QVERIFY(!achse->labelsVisible());
+    for (const int laenge : {1, 3, 7, 40, 2000}) {
+        haupt.inhalt = std::string(static_cast<std::size_t>(laenge), 'x');
+        haupt.sucheMit("y", 0, true);
+        const double hoechster = std::max(f.BalkenLinear->at(0), f.BalkenBoyerMoore->at(0));
+        QVERIFY(achse->labelsVisible());
+        QVERIFY2(achse->tickInterval() >= 1 &&
+                     achse->tickInterval() == std::floor(achse->tickInterval()),
+                 qPrintable(QString::number(achse->tickInterval())));
+        QVERIFY(achse->max() > hoechster);
+        QVERIFY(achse->max() / achse->tickInterval() <= 6);
+    }
+    emit haupt.textGeaendert();
+    QVERIFY(!achse->labelsVisible());
 }
 
 void VergleichTest::messreiheRechnetWieDieMaschine() {

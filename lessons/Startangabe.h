@@ -1,0 +1,28 @@
+#pragma once
+// How the lesson windows name places in the text, in the main window's words:
+// a position counts characters from 1, in pi from the first decimal place
+// ("Dezimalstelle"); the start of a search is the number of characters it
+// skips, as the main window hands it to the routine and as trevalo-suche
+// takes it with --ab.
+
+#include "lessons/zahltext.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// "Position 765", or "Dezimalstelle 763" for position 765 of pi (a position
+// before the decimal places keeps the word "Position").
+inline QString stelleText(std::int64_t position, bool pi) {
+    if (pi && position >= 3) {
+        return QStringLiteral("Dezimalstelle ") + gruppiert(position - 2);
+    }
+    return QStringLiteral("Position ") + gruppiert(position);
+}
+
+// "ab Position 765 (Start 764)": where a search from `start` begins.
+inline QString abStartText(std::int64_t start, bool pi) {
+    const std::int64_t ab = start < 0 ? 0 : start;
+    return QStringLiteral("ab ") + stelleText(ab + 1, pi) + QStringLiteral(" (Start ") +
+           gruppiert(ab) + QStringLiteral(")");
+}
