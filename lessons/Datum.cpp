@@ -1,5 +1,6 @@
 #include "lessons/Datum.h"
 
+#include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
 #include "lessons/zahltext.h"
@@ -84,12 +85,12 @@ TDatumForm::TDatumForm(Hauptfenster& haupt, QWidget* parent)
     eingabe->addWidget(LDatum);
     eingabe->addWidget(EdDatum, 1);
     eingabe->addWidget(BSuchen);
-    auto* spalte = new QVBoxLayout(this);
+    auto* spalte = new QVBoxLayout(rollbareFlaeche(this).inhalt);
     spalte->addLayout(eingabe);
     spalte->addWidget(fortschrittsZeile);
     spalte->addWidget(TFormen, 1);
     spalte->addWidget(LHinweis);
-    resize(520, 330);
+    oeffneImBildschirm(this, QSize(520, 330));
 
     connect(BSuchen, &QPushButton::clicked, this, &TDatumForm::BSuchenClick);
     connect(EdDatum, &QLineEdit::returnPressed, this, &TDatumForm::BSuchenClick);

@@ -1,5 +1,6 @@
 #include "lessons/Fundstellen.h"
 
+#include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
 #include "lessons/zahltext.h"
@@ -226,12 +227,12 @@ TFundstellenForm::TFundstellenForm(Hauptfenster& haupt, QWidget* parent)
     knoepfe->addWidget(BZaehlen);
     knoepfe->addStretch(1);
     knoepfe->addWidget(BSpeichern);
-    auto* spalte = new QVBoxLayout(this);
+    auto* spalte = new QVBoxLayout(rollbareFlaeche(this).inhalt);
     spalte->addWidget(LAnzahl);
     spalte->addWidget(fortschrittsZeile);
     spalte->addWidget(TFundstellen, 1);
     spalte->addLayout(knoepfe);
-    resize(560, 420);
+    oeffneImBildschirm(this, QSize(560, 420));
 
     connect(&haupt_, &Hauptfenster::sucheGelaufen, this, &TFundstellenForm::sucheGelaufen);
     connect(&haupt_, &Hauptfenster::textWirdErsetzt, this, &TFundstellenForm::textWirdErsetzt);
