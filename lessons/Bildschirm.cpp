@@ -58,7 +58,6 @@ private:
         const QRect platz = frei.marginsRemoved(rahmen);
         const QSize groesse =
             wunsch_.expandedTo(bedarf()).boundedTo(platz.size()).expandedTo(QSize(1, 1));
-        fenster_->resize(groesse);
         QPoint ort;
         if (fenster_->testAttribute(Qt::WA_Moved)) {
             ort = fenster_->pos() + QPoint(rahmen.left(), rahmen.top());
@@ -67,10 +66,12 @@ private:
         } else {
             ort = platz.center() - QPoint(groesse.width() / 2, groesse.height() / 2);
         }
-        // The client area's top left corner, kept so that the frame fits.
+        // The client area's top left corner, kept so that the frame fits. Set
+        // as the client's geometry, which the window manager keeps (a frame
+        // position before mapping is not honoured alike everywhere).
         ort.setX(std::clamp(ort.x(), platz.left(), platz.right() + 1 - groesse.width()));
         ort.setY(std::clamp(ort.y(), platz.top(), platz.bottom() + 1 - groesse.height()));
-        fenster_->move(ort - QPoint(rahmen.left(), rahmen.top()));
+        fenster_->setGeometry(QRect(ort, groesse));
     }
 
     // What the content needs to show without scroll bars.
