@@ -1,0 +1,16 @@
+#pragma once
+// Draws a worksheet (lessons/arbeitsblatt.h) on a paged device, a PDF writer
+// or a printer: first the pupils' pages with the frame to fill in, then, on a
+// new page, the solution. A4; landscape when the text needs the width. Every
+// mark has a sign (✓ equal, ✗ unequal) besides its colour, so that a black and
+// white print reads the same.
+
+#include "lessons/arbeitsblatt.h"
+
+#include <QFont>
+
+class QPagedPaintDevice;
+
+// `schrift` is the family to draw with; sizes are the worksheet's own.
+// Returns false when the device could not be painted on.
+bool druckeArbeitsblatt(QPagedPaintDevice& geraet, const Arbeitsblatt& blatt, const QFont& schrift);

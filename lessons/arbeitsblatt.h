@@ -1,0 +1,59 @@
+#pragma once
+// A worksheet for one search, as data: the text and the word, the
+// algorithm's tables, and one row per alignment the algorithm tries with the
+// pairs it compares there, its shift and its counter. The pupils' page shows
+// the same frame empty; the solution page fills it in. Qt-free, so that the
+// content is checked without printing it.
+
+#include "search/steps.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct BlattVergleich {
+    std::int64_t wortIndex = 0; // 0-based index into the word
+    bool gleich = false;
+    friend bool operator==(const BlattVergleich&, const BlattVergleich&) = default;
+};
+
+struct BlattZeile {
+    std::int64_t ausrichtung = 0;           // 0-based offset of the word's first character
+    std::vector<BlattVergleich> vergleiche; // in the order they are made
+    bool treffer = false;
+    std::optional<std::int64_t> verschiebung; // none after a match and at the end
+    std::int64_t zaehler = 0;                 // the counter after this alignment
+    std::string notiz;                        // e.g. the hashes of Rabin-Karp (UTF-8)
+    friend bool operator==(const BlattZeile&, const BlattZeile&) = default;
+};
+
+// One table of the algorithm, written in two rows: `kopf` the keys (the
+// word's characters, j), `werte` what belongs under each.
+struct BlattTabelle {
+    std::string titel; // UTF-8
+    std::string kopfName;
+    std::string werteName;
+    std::vector<std::string> kopf;
+    std::vector<std::string> werte;
+    friend bool operator==(const BlattTabelle&, const BlattTabelle&) = default;
+};
+
+struct Arbeitsblatt {
+    std::string algorithmus; // the German display name
+    std::string text;        // Windows-1252, at most kMaxBlattText characters
+    std::string wort;        // Windows-1252
+    std::vector<BlattTabelle> tabellen;
+    std::vector<BlattZeile> zeilen;
+    std::int64_t ergebnis = -1; // 1-based position of the match, or -1
+    std::int64_t vergleiche = 0;
+    friend bool operator==(const Arbeitsblatt&, const Arbeitsblatt&) = default;
+};
+
+// The longest text a worksheet takes: one box per character across an A4 page.
+inline constexpr std::int64_t kMaxBlattText = 60;
+
+// The worksheet of a search from the text's beginning, filled in from the
+// step engine, so that its numbers are those of `trevalo-suche --schritte`.
+// `text` and `wort` in Windows-1252; the text is cut to kMaxBlattText.
+Arbeitsblatt arbeitsblattFuer(search::Algorithm algorithmus, std::string text, std::string wort);

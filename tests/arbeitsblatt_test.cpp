@@ -1,0 +1,147 @@
+// The worksheet: its solution agrees with the alignments of the step engine
+// (the rows of `trevalo-suche --schritte`), and the printed solution page says
+// the same numbers, read back from the PDF with pdftotext.
+
+#include "lessons/ArbeitsblattDruck.h"
+#include "lessons/arbeitsblatt.h"
+#include "search/steps.h"
+
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Fall {
+    const char* name;
+    search::Algorithm algorithmus;
+    std::string text;
+    std::string wort;
+};
+
+const std::vector<Fall>& faelle() {
+    static const std::vector<Fall> f = {
+        {"linear, found", search::Algorithm::linear, "aabaabaaab", "aaab"},
+        {"horspool, found", search::Algorithm::horspool, "abcabdabcabcabd", "abcabd"},
+        {"horspool, absent", search::Algorithm::horspool, "Das ist ein kleiner Text", "Xylo"},
+        {"linear, pi digits", search::Algorithm::linear, "3.14159265358979323846", "5358"},
+        {"linear, sixty characters", search::Algorithm::linear, std::string(59, 'a') + "b", "aab"},
+    };
+    return f;
+}
+
+std::vector<search::AlignmentRow> zeilen(const Fall& f) {
+    std::vector<search::AlignmentRow> r;
+    search::forEachAlignment(f.wort, f.text, 0, f.algorithmus,
+                             [&](const search::AlignmentRow& z) { r.push_back(z); });
+    return r;
+}
+
+// Rows of the solution pages as pdftotext lays them out: "7.  … shift counter".
+struct GelesenZeile {
+    int nr;
+    QString schub;
+    qint64 zaehler;
+};
+
+QList<GelesenZeile> loesungLesen(const QString& pdf, int ersteSeite) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"),
+                                          QString::number(ersteSeite), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    QList<GelesenZeile> r;
+    static const QRegularExpression zeile(
+        QStringLiteral("^\\s*(\\d+)\\.\\s.*\\s(Treffer|\\d+|\u2013)\\s+(\\d+)\\s*$"));
+    for (const QString& z : text.split(QLatin1Char('\n'))) {
+        const auto m = zeile.match(z);
+        if (m.hasMatch())
+            r.append({m.captured(1).toInt(), m.captured(2), m.captured(3).toLongLong()});
+    }
+    return r;
+}
+
+} // namespace
+
+class ArbeitsblattTest : public QObject {
+    Q_OBJECT
+private slots:
+    void solutionFollowsTheAlignments_data() {
+        QTest::addColumn<int>("fall");
+        for (int i = 0; i < static_cast<int>(faelle().size()); ++i)
+            QTest::newRow(faelle()[static_cast<std::size_t>(i)].name) << i;
+    }
+    void solutionFollowsTheAlignments() {
+        QFETCH(int, fall);
+        const Fall& f = faelle()[static_cast<std::size_t>(fall)];
+        const Arbeitsblatt blatt = arbeitsblattFuer(f.algorithmus, f.text, f.wort);
+        const auto erwartet = zeilen(f);
+        QCOMPARE(blatt.zeilen.size(), erwartet.size());
+        for (std::size_t k = 0; k < erwartet.size(); ++k) {
+            const BlattZeile& z = blatt.zeilen[k];
+            QCOMPARE(z.ausrichtung, erwartet[k].alignment);
+            QCOMPARE(static_cast<std::int64_t>(z.vergleiche.size()), erwartet[k].compared);
+            QCOMPARE(z.treffer, erwartet[k].match);
+            QCOMPARE(z.zaehler, erwartet[k].comparisons);
+            if (k + 1 < erwartet.size())
+                QCOMPARE(z.verschiebung.value_or(-1), erwartet[k].shift);
+        }
+        const search::Count c = f.algorithmus == search::Algorithm::linear
+                                    ? search::linearPlain(f.wort, f.text, 0)
+                                    : search::horspoolPlain(f.wort, f.text, 0);
+        QCOMPARE(blatt.ergebnis, c.position);
+        QCOMPARE(blatt.vergleiche, c.comparisons);
+    }
+
+    void longTextIsCut() {
+        const Arbeitsblatt b =
+            arbeitsblattFuer(search::Algorithm::linear, std::string(200, 'x'), "y");
+        QCOMPARE(static_cast<std::int64_t>(b.text.size()), kMaxBlattText);
+    }
+
+    void printedSolutionMatches_data() { solutionFollowsTheAlignments_data(); }
+    void printedSolutionMatches() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QFETCH(int, fall);
+        const Fall& f = faelle()[static_cast<std::size_t>(fall)];
+        const Arbeitsblatt blatt = arbeitsblattFuer(f.algorithmus, f.text, f.wort);
+        QTemporaryDir dir;
+        const QString pdf = qEnvironmentVariableIsSet("ARBEITSBLATT_PDF")
+                                ? qEnvironmentVariable("ARBEITSBLATT_PDF")
+                                : dir.filePath(QStringLiteral("blatt.pdf"));
+        {
+            QPdfWriter w(pdf);
+            QVERIFY(druckeArbeitsblatt(w, blatt, QFont(QStringLiteral("DejaVu Sans"))));
+        }
+        // The pupils' page leaves every number blank; the solution follows on
+        // a page of its own.
+        QProcess seiten;
+        seiten.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-l"),
+                                                   QStringLiteral("1"), pdf, QStringLiteral("-")});
+        QVERIFY(seiten.waitForFinished(30000));
+        const QString schueler = QString::fromUtf8(seiten.readAllStandardOutput());
+        QVERIFY(schueler.contains(QStringLiteral("Arbeitsblatt")));
+        QVERIFY(!schueler.contains(QStringLiteral("L\u00f6sung")));
+
+        const QList<GelesenZeile> gelesen = loesungLesen(pdf, 2);
+        const auto erwartet = zeilen(f);
+        QCOMPARE(gelesen.size(), static_cast<qsizetype>(erwartet.size()));
+        for (std::size_t k = 0; k < erwartet.size(); ++k) {
+            const GelesenZeile& g = gelesen[static_cast<qsizetype>(k)];
+            QCOMPARE(g.nr, static_cast<int>(k) + 1);
+            QCOMPARE(g.zaehler, erwartet[k].comparisons);
+            if (erwartet[k].match)
+                QCOMPARE(g.schub, QStringLiteral("Treffer"));
+            else if (k + 1 < erwartet.size())
+                QCOMPARE(g.schub.toLongLong(), erwartet[k].shift);
+        }
+    }
+};
+
+QTEST_MAIN(ArbeitsblattTest)
+#include "arbeitsblatt_test.moc"
