@@ -33,6 +33,7 @@
 // beyond the history's bound) finds the path's alignments before it again, see
 // StepEngine::back.
 
+#include "search/algorithms.h"
 #include "search/count.h"
 
 #include <array>
@@ -46,8 +47,6 @@
 #include <vector>
 
 namespace search {
-
-enum class Algorithm { linear, horspool };
 
 enum class StepKind { compare, match, shift, notFound };
 
