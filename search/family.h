@@ -61,8 +61,9 @@ Count rabinKarpFast(std::string_view word, std::string_view text, std::int64_t s
 
 // Knuth-Morris-Pratt from any state of its loop: text index i, word index
 // j < m, with `comparisons` made so far; runs on as kmpPlain would. Besides
-// the Count, where the last alignment (i - j) began and how many of its
-// characters were known equal on entering it (the j it began with).
+// the Count, the last alignment (i - j) and how many of its characters were
+// known equal on entering it (the j it began with; for the alignment it was
+// started in, the j it was given).
 struct KmpEnd {
     Count count;
     std::int64_t lastAlignment = 0;
