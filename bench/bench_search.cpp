@@ -13,7 +13,10 @@
 // (the whole text when there is none) per second, the same bytes for every
 // contender of a case; memchr looks for a byte that is not there over those
 // bytes. Every benchmark checks its result (and counter) against the plain
-// loop's and fails if it differs. A Markdown table of GB/s and ratios ends
+// loop's and fails if it differs. The family's other four searches
+// (Knuth-Morris-Pratt, Boyer-Moore in full, Sunday, Rabin-Karp with q = 101)
+// run the same cases, each as its plain loop and its fast version, checked
+// the same way. A Markdown table of GB/s and ratios ends
 // the output; ratios measured in one run are what matters on a busy machine.
 // For steadier ratios there:
 //   --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
@@ -23,7 +26,9 @@
 // running then.
 
 #include "bench/bench_support.h"
+#include "search/algorithms.h"
 #include "search/count.h"
+#include "search/family.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,9 +49,8 @@ namespace {
 struct SearchCase {
     std::string name;
     std::string word;
-    search::Count linear; // the plain loops' results, the reference
-    search::Count horspool;
-    std::int64_t bytes = 0; // bytes a search has to look at
+    std::map<search::Algorithm, search::Count> plain; // the plain loops' results, the reference
+    std::int64_t bytes = 0;                           // bytes a search has to look at
 };
 
 struct Input {
@@ -93,9 +97,8 @@ Input makeInput(std::int64_t digits) {
     const std::string mid = "16180339";
     removeAll(in.text, mid);
     in.text.replace(in.text.size() / 2, mid.size(), mid);
-    in.cases = {{"absent8", "27182818", {}, {}, 0},
-                {"absent12", "141421356237", {}, {}, 0},
-                {"mid8", mid, {}, {}, 0}};
+    in.cases = {
+        {"absent8", "27182818", {}, 0}, {"absent12", "141421356237", {}, 0}, {"mid8", mid, {}, 0}};
     for (const SearchCase& c : in.cases) {
         if (c.name.starts_with("absent")) {
             removeAll(in.text, c.word);
@@ -103,11 +106,17 @@ Input makeInput(std::int64_t digits) {
     }
     std::fprintf(stderr, "Computing the plain loops' results ...\n");
     for (SearchCase& c : in.cases) {
-        c.linear = search::linearPlain(c.word, in.text, 0);
-        c.horspool = search::horspoolPlain(c.word, in.text, 0);
         const std::int64_t found = findWithMemmem(in.text, c.word);
         const bool wantMid = c.name == "mid8";
-        if (c.linear.position != found || c.horspool.position != found || (found >= 0) != wantMid ||
+        for (const search::AlgorithmInfo& a : search::allAlgorithms()) {
+            c.plain[a.algorithm] = search::plainSearch(a.algorithm, c.word, in.text, 0);
+            if (c.plain[a.algorithm].position != found) {
+                std::fprintf(stderr, "%s finds %s elsewhere\n", std::string(a.name).c_str(),
+                             c.name.c_str());
+                std::exit(1);
+            }
+        }
+        if ((found >= 0) != wantMid ||
             (wantMid && found > static_cast<std::int64_t>(in.text.size() / 2) + 1)) {
             std::fprintf(stderr, "input for %s is not as intended\n", c.name.c_str());
             std::exit(1);
@@ -133,13 +142,14 @@ struct Outcome {
 using Contender = std::function<Outcome(std::string_view word, std::string_view text)>;
 
 // bandwidth: memchr over the case's bytes; baseline: other searches without
-// a counter.
-enum class Family { bandwidth, baseline, linear, horspool };
+// a counter; counted: one of the family, checked against its plain loop.
+enum class Family { bandwidth, baseline, counted };
 
 struct Entry {
     std::string caseName;
     std::string contender;
     Family family;
+    search::Algorithm algorithm = search::Algorithm::linear; // counted only
     double gbPerSecond = 0;
 };
 
@@ -155,7 +165,8 @@ std::map<std::string, Entry>& entries() {
     return e;
 }
 
-void run(benchmark::State& state, std::size_t caseIndex, Family family, const Contender& f) {
+void run(benchmark::State& state, std::size_t caseIndex, Family family, search::Algorithm algorithm,
+         const Contender& f) {
     const SearchCase& c = input().cases[caseIndex];
     // The searches get the whole text; memchr gets exactly the bytes they read.
     const std::string_view text =
@@ -167,9 +178,8 @@ void run(benchmark::State& state, std::size_t caseIndex, Family family, const Co
         got = f(c.word, text);
         benchmark::DoNotOptimize(got);
     }
-    const search::Count want = family == Family::bandwidth  ? search::Count{}
-                               : family == Family::horspool ? c.horspool
-                                                            : c.linear;
+    const search::Count want =
+        family == Family::bandwidth ? search::Count{} : c.plain.at(algorithm);
     if (got.position != want.position ||
         (got.comparisons >= 0 && got.comparisons != want.comparisons)) {
         state.SkipWithError(("differs from the plain loop: position " +
@@ -197,11 +207,18 @@ public:
     }
 };
 
+// The name a contender of the family starts with.
+std::string prefix(search::Algorithm a) {
+    return a == search::Algorithm::horspool ? "Horspool"
+                                            : std::string(search::algorithmInfo(a).name);
+}
+
 void registerAll() {
     struct Named {
         std::string name;
         Family family;
         Contender f;
+        search::Algorithm algorithm = search::Algorithm::linear;
     };
     std::vector<Named> contenders = {
         {"memchr (no hit, same bytes)", Family::bandwidth,
@@ -232,22 +249,34 @@ void registerAll() {
             return Outcome{c.position, c.comparisons};
         };
     };
-    for (const auto& i : search::linearImplementations()) {
-        contenders.push_back({"linear " + i.name, Family::linear, counted(i.search)});
-    }
-    for (const auto& i : search::horspoolImplementations()) {
-        contenders.push_back({"Horspool " + i.name, Family::horspool, counted(i.search)});
+    using search::Algorithm;
+    const std::pair<Algorithm, std::vector<search::Implementation>> family[] = {
+        {Algorithm::linear, search::linearImplementations()},
+        {Algorithm::horspool, search::horspoolImplementations()},
+        {Algorithm::knuthMorrisPratt, search::kmpImplementations()},
+        {Algorithm::boyerMooreFull, search::boyerMooreFullImplementations()},
+        {Algorithm::sunday, search::sundayImplementations()},
+        {Algorithm::rabinKarp, search::rabinKarpImplementations()},
+    };
+    for (const auto& [algorithm, implementations] : family) {
+        for (const auto& i : implementations) {
+            // The tiny regions are for the tests, which make the walks meet there.
+            if (i.name.find("regions") != std::string::npos) {
+                continue;
+            }
+            contenders.push_back(
+                {prefix(algorithm) + " " + i.name, Family::counted, counted(i.search), algorithm});
+        }
     }
     const std::vector<std::string> caseNames = {"absent8", "absent12", "mid8"};
     for (std::size_t k = 0; k < caseNames.size(); ++k) {
         for (const Named& n : contenders) {
             const std::string name = caseNames[k] + "/" + n.name;
-            entries()[name] = Entry{caseNames[k], n.name, n.family};
+            entries()[name] = Entry{caseNames[k], n.name, n.family, n.algorithm};
             order().push_back(name);
-            benchmark::RegisterBenchmark(name.c_str(),
-                                         [k, family = n.family, f = n.f](benchmark::State& state) {
-                                             run(state, k, family, f);
-                                         })
+            benchmark::RegisterBenchmark(
+                name.c_str(), [k, family = n.family, a = n.algorithm,
+                               f = n.f](benchmark::State& state) { run(state, k, family, a, f); })
                 ->MinTime(0.3)
                 ->Unit(benchmark::kMillisecond);
         }
@@ -285,12 +314,13 @@ void printTable() {
             std::string vsMemchr = "";
             std::string vsMemmem = "";
             std::string vsBmh = "";
-            if (e.family == Family::linear) {
+            if (e.family == Family::counted) {
+                vsPlain = ratio(e.gbPerSecond, gb(prefix(e.algorithm) + " plain"));
+            }
+            if (e.family == Family::counted && e.algorithm == search::Algorithm::linear) {
                 vsMemchr = ratio(e.gbPerSecond, memchrGb);
                 vsMemmem = ratio(e.gbPerSecond, memmemGb);
-                vsPlain = ratio(e.gbPerSecond, gb("linear plain"));
-            } else if (e.family == Family::horspool) {
-                vsPlain = ratio(e.gbPerSecond, gb("Horspool plain"));
+            } else if (e.family == Family::counted && e.algorithm == search::Algorithm::horspool) {
                 vsBmh = ratio(e.gbPerSecond, bmhGb);
             }
             std::printf("| %s | %s | %.2f | %s | %s | %s | %s |\n", caseName.c_str(),

@@ -1,4 +1,5 @@
-// The step engine deep inside a large text of random digits: one step, one
+// The step engine of every algorithm of the family deep inside a large text
+// of random digits: one step, one
 // jump to the next alignment, one step back (also the first one after a jump
 // to the end, which has to find the path's alignments again), and the jump to
 // the end against the fast counted search from the same place.
@@ -65,13 +66,13 @@ const Input& input() {
     return in;
 }
 
-const char* algoName(Algorithm a) {
-    return a == Algorithm::linear ? "linear" : "horspool";
+std::string algoName(Algorithm a) {
+    return std::string(search::algorithmInfo(a).name);
 }
 
 search::Count fast(Algorithm a, std::string_view word, std::string_view text, std::int64_t start) {
-    return a == Algorithm::linear ? search::linearFast(word, text, start)
-                                  : search::horspoolFast(word, text, start);
+    const search::Count c = search::countedSearch(a, word, text, start);
+    return {c.position, c.comparisons}; // what the engine's counter shows
 }
 
 // An engine standing deep in the text (90 %) before the planted word.
@@ -164,7 +165,8 @@ int main(int argc, char** argv) {
     if (!initialiseWithDigits(argc, argv, 1'000'000, gDigits)) {
         return 1;
     }
-    for (Algorithm a : {Algorithm::linear, Algorithm::horspool}) {
+    for (const search::AlgorithmInfo& info : search::allAlgorithms()) {
+        const Algorithm a = info.algorithm;
         const std::string n = algoName(a);
         benchmark::RegisterBenchmark(("step/" + n).c_str(), step, a);
         benchmark::RegisterBenchmark(("nextAlignment/" + n).c_str(), nextAlignment, a);
@@ -192,8 +194,8 @@ int main(int argc, char** argv) {
     }
     std::printf("\n| jump to the end, from 10 %% | × fast search |\n|---|---:|\n");
     for (const std::string c : {"nearEnd", "absent"}) {
-        for (Algorithm a : {Algorithm::linear, Algorithm::horspool}) {
-            const std::string n = c + "/" + algoName(a);
+        for (const search::AlgorithmInfo& info : search::allAlgorithms()) {
+            const std::string n = c + "/" + algoName(info.algorithm);
             const auto f = reporter.cpuSeconds("fastSearch/" + n);
             const auto t = reporter.cpuSeconds("toEnd/" + n);
             if (f && t && *f > 0) {

@@ -10,19 +10,24 @@ namespace cli {
 
 // One run of one routine.
 struct Lauf {
-    Algorithmus algorithmus = Algorithmus::linear; // linear or boyerMoore
-    std::int64_t start = 0;                        // the start offset handed to the routine
-    std::int64_t position = -1;                    // 1-based, -1 when nothing was found
-    std::int64_t vergleiche = 0;                   // the routine's counter
+    search::Algorithm algorithmus = search::Algorithm::linear;
+    std::int64_t start = 0;          // the start offset handed to the routine
+    std::int64_t position = -1;      // 1-based, -1 when nothing was found
+    std::int64_t vergleiche = 0;     // the routine's counter
+    std::int64_t hashVergleiche = 0; // Rabin-Karp's hash comparisons
+    std::int64_t falscheTreffer = 0; // Rabin-Karp's false hits
 };
 
-// "algorithmus;start;position;dezimalstelle;vergleiche\n"
-std::string csvKopf();
+// "algorithmus;start;position;dezimalstelle;vergleiche\n", with
+// ";hash_vergleiche" at the end when asked.
+std::string csvKopf(bool hashVergleiche = false);
 // "linear;0;3;1;7\n": numbers ungrouped; dezimalstelle = position - 2 for a
-// pi text when position > 0, else empty.
-std::string csvZeile(const Lauf& lauf, bool pi);
+// pi text when position > 0, else empty; with hashVergleiche a last column
+// holding Rabin-Karp's hash comparisons, empty for the other algorithms.
+std::string csvZeile(const Lauf& lauf, bool pi, bool hashVergleiche = false);
 // "Lineare Suche ab 0: gefunden an Dezimalstelle 1 nach 7 Vergleichen.\n"
-// (UTF-8, numbers grouped with ".", as the window shows them).
+// (UTF-8, numbers grouped with ".", as the window shows them); Rabin-Karp
+// adds its hash comparisons and false hits in brackets.
 std::string satz(const Lauf& lauf, bool pi);
 
 } // namespace cli

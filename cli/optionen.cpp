@@ -39,16 +39,52 @@ Int zahl(const std::string& option, const std::string& wert, Int min, Int max,
     return z;
 }
 
-void setzeAlgorithmus(Optionen& o, const std::string& wert) {
-    if (wert == "linear") {
-        o.algorithmus = Algorithmus::linear;
-    } else if (wert == "boyer-moore") {
-        o.algorithmus = Algorithmus::boyerMoore;
-    } else if (wert == "beide") {
-        o.algorithmus = Algorithmus::beide;
-    } else {
-        falscherWert("--algorithmus", wert, "linear, boyer-moore oder beide");
+// "linear, boyer-moore, ..., rabin-karp"
+std::string alleNamen() {
+    std::string namen;
+    for (const search::AlgorithmInfo& i : search::allAlgorithms()) {
+        namen += (namen.empty() ? "" : ", ") + std::string(i.name);
     }
+    return namen;
+}
+
+void setzeAlgorithmus(Optionen& o, const std::string& wert) {
+    if (wert == "beide") {
+        o.algorithmen = {search::Algorithm::linear, search::Algorithm::horspool};
+    } else if (wert == "alle") {
+        o.algorithmen.clear();
+        for (const search::AlgorithmInfo& i : search::allAlgorithms()) {
+            o.algorithmen.push_back(i.algorithm);
+        }
+    } else if (const auto a = search::algorithmNamed(wert)) {
+        o.algorithmen = {*a};
+    } else {
+        falscherWert("--algorithmus", wert, alleNamen() + ", beide oder alle");
+    }
+}
+
+void setzeAlgorithmen(Optionen& o, const std::string& wert) {
+    const std::string erwartet = "eine durch Kommas getrennte Liste aus " + alleNamen();
+    std::vector<search::Algorithm> liste;
+    std::size_t von = 0;
+    for (;;) {
+        const std::size_t komma = wert.find(',', von);
+        const std::string name = wert.substr(von, komma == std::string::npos ? komma : komma - von);
+        const auto a = search::algorithmNamed(name);
+        if (!a) {
+            falscherWert("--algorithmen", wert, erwartet);
+        }
+        if (std::find(liste.begin(), liste.end(), *a) != liste.end()) {
+            throw OptionFehler("Der Algorithmus " + inAnfuehrung(name) +
+                               " steht zweimal in --algorithmen.");
+        }
+        liste.push_back(*a);
+        if (komma == std::string::npos) {
+            break;
+        }
+        von = komma + 1;
+    }
+    o.messreihe.algorithms = liste;
 }
 
 void setzeMessreihe(Optionen& o, const std::string& wert) {
@@ -113,6 +149,22 @@ const std::vector<OptionDef>& optionsTabelle() {
          std::nullopt,
          {},
          [](Optionen& o, const std::string&) { o.csv = true; }},
+        {"--hash-vergleiche",
+         0,
+         false,
+         std::nullopt,
+         {Modus::suche},
+         [](Optionen& o, const std::string&) { o.hashVergleiche = true; }},
+        {"--modul",
+         0,
+         true,
+         std::nullopt,
+         {Modus::suche, Modus::schritte, Modus::messreihe},
+         [](Optionen& o, const std::string& w) {
+             o.modul = zahl<std::uint64_t>("--modul", w, 1, search::kMaxModulus,
+                                           "eine ganze Zahl von 1 bis 2.147.483.647");
+             o.messreihe.modulus = o.modul;
+         }},
         {"--messreihe", 0, true, Modus::messreihe, {}, setzeMessreihe},
         {"--schritte", 0, false, Modus::schritte, {}, [](Optionen&, const std::string&) {}},
         {"--woerter",
@@ -125,6 +177,7 @@ const std::vector<OptionDef>& optionsTabelle() {
                                                       "eine Zahl von 1 bis 1.000.000");
          }},
         {"--art", 0, true, std::nullopt, {Modus::messreihe}, setzeArt},
+        {"--algorithmen", 0, true, std::nullopt, {Modus::messreihe}, setzeAlgorithmen},
         {"--saat",
          0,
          true,
@@ -297,6 +350,9 @@ Optionen leseOptionen(const std::vector<std::string>& argumente) {
             throw OptionFehler("Die Option " + name + " gilt " + mit + ".");
         }
     }
+    if (o.hashVergleiche && !o.csv) {
+        throw OptionFehler("Die Option --hash-vergleiche gilt nur mit --csv.");
+    }
     pruefePositionen(o, positionen);
     return o;
 }
@@ -304,33 +360,42 @@ Optionen leseOptionen(const std::vector<std::string>& argumente) {
 std::string hilfeText() {
     return "Aufruf: trevalo-suche [OPTIONEN] SUCHWORT [DATEI]\n"
            "       trevalo-suche --messreihe VON-BIS [--woerter K] [--art text|zufall] "
-           "[--saat S] [DATEI]\n"
+           "[--saat S]\n"
+           "                     [--algorithmen LISTE] [DATEI]\n"
            "       trevalo-suche --anzahl WORT [--csv] [DATEI]\n"
            "       trevalo-suche --datum DATUM [DATEI]\n"
            "\n"
-           "Sucht SUCHWORT in DATEI mit der linearen Suche und mit Boyer-Moore und gibt\n"
-           "die Fundstelle und die Anzahl der Vergleiche aus. Ohne DATEI wird pi.txt\n"
-           "neben dem Programm durchsucht; bei Pi ist die Fundstelle eine Dezimalstelle.\n"
+           "Sucht SUCHWORT in DATEI mit der linearen Suche und mit Boyer-Moore (oder mit\n"
+           "den mit -a gew\u00e4hlten Algorithmen) und gibt die Fundstelle und die Anzahl\n"
+           "der Vergleiche aus. Ohne DATEI wird pi.txt neben dem Programm durchsucht; bei\n"
+           "Pi ist die Fundstelle eine Dezimalstelle.\n"
            "Ein Suchwort, das mit \u201E-\u201C beginnt, steht hinter \u201E--\u201C:\n"
            "trevalo-suche -- -1\n"
            "\n"
            "Optionen:\n"
-           "  -a, --algorithmus ALG    linear, boyer-moore oder beide (Vorgabe: beide)\n"
+           "  -a, --algorithmus ALG    linear, boyer-moore, knuth-morris-pratt,\n"
+           "                           boyer-moore-voll, sunday, rabin-karp, beide\n"
+           "                           (linear und boyer-moore) oder alle (Vorgabe: beide)\n"
            "      --ab N               Start der ersten Suche: N Zeichen werden\n"
            "                           \u00fcbersprungen (Vorgabe: 0)\n"
            "      --alle               weitersuchen wie \u201EWeitersuchen\u201C, bis eine Suche\n"
            "                           nichts mehr findet\n"
            "      --csv                CSV statt S\u00e4tzen, Kopfzeile\n"
            "                           algorithmus;start;position;dezimalstelle;vergleiche\n"
+           "      --hash-vergleiche    mit --csv: Spalte hash_vergleiche (Rabin-Karp)\n"
+           "      --modul Q            Modul der Hash-Funktion von Rabin-Karp (Vorgabe: 101)\n"
            "      --messreihe VON-BIS  Messreihe \u00fcber die Wortl\u00e4ngen VON bis BIS, "
            "als CSV\n"
            "      --schritte           je Ausrichtung, die ein Algorithmus versucht, eine\n"
            "                           CSV-Zeile: ausrichtung;verglichen;ergebnis;\n"
-           "                           verschiebung;vergleiche (bei beide vorn algorithmus)\n"
+           "                           verschiebung;vergleiche (bei mehreren Algorithmen\n"
+           "                           vorn algorithmus)\n"
            "      --woerter K          W\u00f6rter je L\u00e4nge (Vorgabe: 100)\n"
            "      --art text|zufall    W\u00f6rter von zuf\u00e4lligen Stellen des Textes oder\n"
            "                           Zufallsw\u00f6rter aus seinen Zeichen (Vorgabe: text)\n"
            "      --saat S             Startwert des Zufallsgenerators (Vorgabe: 1)\n"
+           "      --algorithmen LISTE  Messreihe der Algorithmen der Liste (mit Kommas\n"
+           "                           getrennt), je eine Spalte NAME_vergleiche\n"
            "      --anzahl WORT        wie oft WORT im Text steht (auch \u00fcberlappend);\n"
            "                           mit --csv unter der Kopfzeile anzahl\n"
            "      --datum DATUM        wo die Ziffernformen eines Datums (T.M.JJJJ oder\n"

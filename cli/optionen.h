@@ -7,6 +7,7 @@
 // positional arguments it takes in pruefePositionen, and a case in
 // programm.cpp.
 
+#include "search/algorithms.h"
 #include "search/series.h"
 
 #include <cstdint>
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace cli {
-
-enum class Algorithmus { linear, boyerMoore, beide };
 
 enum class Modus {
     suche,     // SUCHWORT [DATEI]: the counted searches
@@ -33,14 +32,19 @@ enum class Modus {
 
 struct Optionen {
     Modus modus = Modus::suche;
-    Algorithmus algorithmus = Algorithmus::beide;
-    std::int64_t ab = 0; // start offset of the first search
-    bool alle = false;   // go on from each match's position until nothing is found
+    // The algorithms of -a, in the order they run: one name, "beide" (linear
+    // and boyer-moore, the default) or "alle" (all six).
+    std::vector<search::Algorithm> algorithmen = {search::Algorithm::linear,
+                                                  search::Algorithm::horspool};
+    bool hashVergleiche = false;                   // --hash-vergleiche: the CSV column
+    std::uint64_t modul = search::kDefaultModulus; // Rabin-Karp's q (--modul)
+    std::int64_t ab = 0;                           // start offset of the first search
+    bool alle = false; // go on from each match's position until nothing is found
     bool csv = false;
-    search::SeriesOptions messreihe;
-    std::string suchwort; // in the text's code page, converted as the window converts it
-                          // (also the word of --anzahl)
-    std::string datum;    // the date of --datum as typed
+    search::SeriesOptions messreihe; // --algorithmen fills its algorithms
+    std::string suchwort;            // in the text's code page, converted as the window converts it
+                                     // (also the word of --anzahl)
+    std::string datum;               // the date of --datum as typed
     std::optional<std::filesystem::path> datei; // none: pi.txt beside the program
     std::set<std::string> gegeben;              // long names of the options given
 };

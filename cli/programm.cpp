@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <string_view>
+#include <vector>
 
 #ifndef TREVALO_VERSION
 #define TREVALO_VERSION "?"
@@ -25,16 +26,16 @@ namespace {
 // match's position (one alignment right of the match, as "Weitersuchen"
 // does, so overlapping matches are all found) until a search finds nothing.
 // Returns the sum of the counters; sets `gefunden` when a search found.
-std::int64_t suchlaeufe(const Optionen& o, Algorithmus algorithmus, std::string_view text, bool pi,
-                        std::ostream& aus, bool& gefunden) {
+std::int64_t suchlaeufe(const Optionen& o, search::Algorithm algorithmus, std::string_view text,
+                        bool pi, std::ostream& aus, bool& gefunden) {
     std::int64_t summe = 0;
     std::int64_t start = o.ab;
     for (;;) {
-        const search::Count c = algorithmus == Algorithmus::linear
-                                    ? search::linearFast(o.suchwort, text, start)
-                                    : search::horspoolFast(o.suchwort, text, start);
-        const Lauf lauf{algorithmus, start, c.position, c.comparisons};
-        aus << (o.csv ? csvZeile(lauf, pi) : satz(lauf, pi));
+        const search::Count c =
+            search::countedSearch(algorithmus, o.suchwort, text, start, {o.modul});
+        const Lauf lauf{algorithmus,       start,      c.position, c.comparisons,
+                        c.hashComparisons, c.falseHits};
+        aus << (o.csv ? csvZeile(lauf, pi, o.hashVergleiche) : satz(lauf, pi));
         summe += c.comparisons;
         if (c.position <= 0) {
             return summe;
@@ -50,45 +51,42 @@ std::int64_t suchlaeufe(const Optionen& o, Algorithmus algorithmus, std::string_
 int suche(const Optionen& o, std::string_view text, std::ostream& aus) {
     const bool pi = istPi(text);
     if (o.csv) {
-        aus << csvKopf();
+        aus << csvKopf(o.hashVergleiche);
     }
     bool gefunden = false;
-    std::int64_t linear = 0;
-    std::int64_t boyerMoore = 0;
-    if (o.algorithmus != Algorithmus::boyerMoore) {
-        linear = suchlaeufe(o, Algorithmus::linear, text, pi, aus, gefunden);
+    std::vector<std::int64_t> summen;
+    for (search::Algorithm a : o.algorithmen) {
+        summen.push_back(suchlaeufe(o, a, text, pi, aus, gefunden));
     }
-    if (o.algorithmus != Algorithmus::linear) {
-        boyerMoore = suchlaeufe(o, Algorithmus::boyerMoore, text, pi, aus, gefunden);
-    }
-    if (!o.csv && o.algorithmus == Algorithmus::beide) {
-        aus << (o.alle ? "Insgesamt: " : "") << search::vergleichsSatz(linear, boyerMoore) << '\n';
+    // The sentence that compares the two of the main window.
+    const bool beide = o.algorithmen == std::vector<search::Algorithm>{search::Algorithm::linear,
+                                                                       search::Algorithm::horspool};
+    if (!o.csv && beide) {
+        aus << (o.alle ? "Insgesamt: " : "") << search::vergleichsSatz(summen[0], summen[1])
+            << '\n';
     }
     return gefunden ? kGefunden : kNichtGefunden;
 }
 
-// One row per alignment tried, linear rows first; with both routines each row
-// names its routine.
+// One row per alignment tried, the algorithms' rows one after the other in
+// their order; with more than one algorithm each row names its algorithm.
 int schritte(const Optionen& o, std::string_view text, std::ostream& aus) {
-    const bool beide = o.algorithmus == Algorithmus::beide;
-    aus << search::schritteKopf(beide);
+    const bool mehrere = o.algorithmen.size() > 1;
+    aus << search::schritteKopf(mehrere);
     bool gefunden = false;
-    if (o.algorithmus != Algorithmus::boyerMoore) {
-        gefunden |= search::schritteZeilen(aus, o.suchwort, text, o.ab, search::Algorithm::linear,
-                                           beide ? "linear" : "")
-                        .position > 0;
-    }
-    if (o.algorithmus != Algorithmus::linear) {
-        gefunden |= search::schritteZeilen(aus, o.suchwort, text, o.ab, search::Algorithm::horspool,
-                                           beide ? "boyer-moore" : "")
-                        .position > 0;
+    for (search::Algorithm a : o.algorithmen) {
+        const std::string_view name = mehrere ? search::algorithmInfo(a).name : "";
+        gefunden |=
+            search::schritteZeilen(aus, o.suchwort, text, o.ab, a, name, {o.modul}).position > 0;
     }
     return gefunden ? kGefunden : kNichtGefunden;
 }
 
 int messreihe(const Optionen& o, std::string_view text, std::ostream& aus) {
     const search::SeriesResult r = search::runSeries(text, o.messreihe);
-    aus << search::seriesCsvSkript(r.rows);
+    aus << (o.messreihe.algorithms.empty()
+                ? search::seriesCsvSkript(r.rows)
+                : search::seriesCsvAlgorithmen(r.rows, o.messreihe.algorithms));
     return kGefunden;
 }
 

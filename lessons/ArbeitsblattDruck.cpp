@@ -187,6 +187,10 @@ private:
                 if (j >= 0 && j < static_cast<std::int64_t>(blatt_.wort.size())) {
                     inhalt = zeichen(blatt_.wort, static_cast<std::size_t>(j));
                     grund = QColor(225, 225, 225);
+                    if (j < z->bekannt) {
+                        inhalt += QStringLiteral("\u2713");
+                        grund = QColor(215, 235, 215);
+                    }
                     for (const BlattVergleich& v : z->vergleiche) {
                         if (v.wortIndex == j) {
                             inhalt +=

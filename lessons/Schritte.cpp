@@ -123,7 +123,7 @@ void TSchrittStreifen::berechne() {
         setAccessibleDescription(QString());
         return;
     }
-    strip_ = search::stepStrip(*engine_, spalten(), start_);
+    strip_ = anzeige::stepStrip(*engine_, spalten(), start_);
     start_ = strip_.start;
     // For screen readers, which see nothing of the painting: the text under
     // the word and the word.
@@ -171,10 +171,10 @@ void TSchrittStreifen::paintEvent(QPaintEvent*) {
         maler.drawText(r, Qt::AlignCenter, z);
         maler.setFont(gross);
     };
-    auto farbe = [](search::Mark m) {
-        return m == search::Mark::equal     ? kGleich
-               : m == search::Mark::unequal ? kUngleich
-                                            : kNichtVerglichen;
+    auto farbe = [](anzeige::Mark m) {
+        return m == anzeige::Mark::equal     ? kGleich
+               : m == anzeige::Mark::unequal ? kUngleich
+                                             : kNichtVerglichen;
     };
     // The text; under the word its cells take the pair's colour.
     for (std::int64_t s = 0; s < static_cast<std::int64_t>(strip_.text.size()); ++s) {
@@ -191,16 +191,16 @@ void TSchrittStreifen::paintEvent(QPaintEvent*) {
         if (s < 0 || s >= breite) {
             continue;
         }
-        const search::Mark m = strip_.marks[static_cast<std::size_t>(j)];
+        const anzeige::Mark m = strip_.marks[static_cast<std::size_t>(j)];
         const QRect r = zelle(s, yWort);
         p.fillRect(r, farbe(m));
         zeichne(p, r, static_cast<unsigned char>(wort[static_cast<std::size_t>(j)]));
-        if (m != search::Mark::notCompared) {
-            p.setPen(m == search::Mark::equal ? QColor(0x10, 0x70, 0x10)
-                                              : QColor(0xb0, 0x10, 0x10));
+        if (m != anzeige::Mark::notCompared) {
+            p.setPen(m == anzeige::Mark::equal ? QColor(0x10, 0x70, 0x10)
+                                               : QColor(0xb0, 0x10, 0x10));
             p.drawText(zelle(s, yZeichen), Qt::AlignCenter,
-                       m == search::Mark::equal ? QStringLiteral("\u2713")
-                                                : QStringLiteral("\u2717"));
+                       m == anzeige::Mark::equal ? QStringLiteral("\u2713")
+                                                 : QStringLiteral("\u2717"));
         }
         if (strip_.current == j) {
             // The pair compared last: one frame around text and word character.
@@ -257,6 +257,8 @@ QString zaehlung(Algorithm algorithm, const std::optional<search::Step>& schritt
                                     "die 1 für die Ausrichtung selbst.")
                          .arg(gruppiert(m))
                    : QStringLiteral("Zähler + 0: %1 Vergleiche, alle \u2713.").arg(gruppiert(m));
+    case StepKind::hashCompare:
+        return QStringLiteral("Zähler + 0: der Hash-Vergleich zählt extra.");
     case StepKind::shift:
     case StepKind::notFound:
         break;
@@ -463,10 +465,10 @@ void TSchritteForm::uebernimm(std::string wort, std::int64_t start, bool linear)
                                  inAnfuehrung(QString::fromStdU16String(cp1252ToUtf16(wort_))) +
                                  QStringLiteral(" ") + abStartText(start_, haupt_.piModus()));
     LLegende->setText(legende(engine_->algorithm()));
-    const auto& zeilen = search::pseudocode(engine_->algorithm());
+    const auto& zeilen = anzeige::pseudocode(engine_->algorithm());
     LBPseudocode->clear();
-    for (const std::string& z : zeilen) {
-        LBPseudocode->addItem(QString::fromStdString(z));
+    for (const anzeige::PseudoZeile& z : zeilen) {
+        LBPseudocode->addItem(QString::fromStdString(z.text));
     }
     zeigeTabelle();
     zeigeZustand();
@@ -573,6 +575,9 @@ QString TSchritteForm::schrittText(const std::optional<search::Step>& schritt) c
     case StepKind::match:
         return QStringLiteral("Treffer an ") + stelle(e.position()) + QStringLiteral(" nach ") +
                gruppiert(e.comparisons()) + QStringLiteral(" Vergleichen.");
+    case StepKind::hashCompare:
+        return schritt->equal ? QStringLiteral("Hash-Vergleich: gleich")
+                              : QStringLiteral("Hash-Vergleich: ungleich");
     case StepKind::notFound:
         break;
     }
@@ -611,8 +616,8 @@ QString TSchritteForm::verschiebungText(const search::Step& schritt) const {
 
 // The line of the pseudocode the last step carried out, marked.
 void TSchritteForm::zeigePseudocodeZeile(const std::optional<search::Step>& schritt) {
-    const int zeile = search::pseudocodeLine(engine_->algorithm(), schritt);
-    const auto& zeilen = search::pseudocode(engine_->algorithm());
+    const int zeile = anzeige::pseudocodeIndex(engine_->algorithm(), schritt);
+    const auto& zeilen = anzeige::pseudocode(engine_->algorithm());
     QFont normal = LBPseudocode->font();
     QFont fett = normal;
     fett.setBold(true);
@@ -620,7 +625,7 @@ void TSchritteForm::zeigePseudocodeZeile(const std::optional<search::Step>& schr
         QListWidgetItem* item = LBPseudocode->item(z);
         const bool aktuell = z == zeile;
         item->setText((aktuell ? QStringLiteral("\u25B6 ") : QStringLiteral("    ")) +
-                      QString::fromStdString(zeilen[static_cast<std::size_t>(z)]));
+                      QString::fromStdString(zeilen[static_cast<std::size_t>(z)].text));
         item->setFont(aktuell ? fett : normal);
         item->setBackground(aktuell ? QBrush(QColor(0xff, 0xf0, 0xa0)) : QBrush());
     }
@@ -633,7 +638,7 @@ void TSchritteForm::zeigeTabellenEintrag() {
         return;
     }
     std::optional<int> markiert;
-    const search::Strip& s = Streifen->inhalt();
+    const anzeige::Strip& s = Streifen->inhalt();
     if (s.shiftColumn) {
         const auto byte = static_cast<unsigned char>(
             engine_->text()[static_cast<std::size_t>(s.start + *s.shiftColumn)]);

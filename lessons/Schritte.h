@@ -3,6 +3,7 @@
 // on the main window's text, word and start, with the routine's own counter.
 // The steps come from search::StepEngine; the window only shows its state.
 
+#include "lessons/anzeige/schrittanzeige.h"
 #include "search/steps.h"
 
 #include <QWidget>
@@ -36,7 +37,7 @@ public:
     // `engine` (or none) must stay valid until the next call.
     void zeige(const search::StepEngine* engine);
     std::int64_t spalten() const;
-    const search::Strip& inhalt() const { return strip_; }
+    const anzeige::Strip& inhalt() const { return strip_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -51,7 +52,7 @@ private:
     int zeilenHoehe() const;
 
     const search::StepEngine* engine_ = nullptr;
-    search::Strip strip_;
+    anzeige::Strip strip_;
     std::optional<std::int64_t> start_; // the previous strip's start, kept while it fits
 };
 

@@ -19,7 +19,10 @@ struct BlattVergleich {
 };
 
 struct BlattZeile {
-    std::int64_t ausrichtung = 0;           // 0-based offset of the word's first character
+    std::int64_t ausrichtung = 0; // 0-based offset of the word's first character
+    // Knuth-Morris-Pratt: the word's first characters known to match from the
+    // prefix table, not compared again; 0 for the others.
+    std::int64_t bekannt = 0;
     std::vector<BlattVergleich> vergleiche; // in the order they are made
     bool treffer = false;
     std::optional<std::int64_t> verschiebung; // none after a match and at the end
@@ -56,4 +59,6 @@ inline constexpr std::int64_t kMaxBlattText = 60;
 // The worksheet of a search from the text's beginning, filled in from the
 // step engine, so that its numbers are those of `trevalo-suche --schritte`.
 // `text` and `wort` in Windows-1252; the text is cut to kMaxBlattText.
-Arbeitsblatt arbeitsblattFuer(search::Algorithm algorithmus, std::string text, std::string wort);
+// `modul` is Rabin-Karp's q.
+Arbeitsblatt arbeitsblattFuer(search::Algorithm algorithmus, std::string text, std::string wort,
+                              std::uint64_t modul = search::kDefaultModulus);

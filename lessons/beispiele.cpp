@@ -1,5 +1,7 @@
 #include "lessons/beispiele.h"
 
+#include "search/tables.h"
+
 namespace {
 
 std::string wiederholt(const std::string& teil, int mal) {
@@ -12,13 +14,13 @@ std::string wiederholt(const std::string& teil, int mal) {
 // A text of two-letter pieces that all share the hash of `wort` (two
 // letters), so that Rabin-Karp compares characters at many alignments
 // without a match: false hits.
-std::string falscheTreffer(const std::string& wort, unsigned modul) {
-    const unsigned ziel = rabinKarpHash(wort, modul);
+std::string falscheTreffer(const std::string& wort, std::uint64_t modul) {
+    const std::uint64_t ziel = search::rabinKarpHash(wort, modul);
     std::string text;
     for (char a = 'a'; a <= 'z'; ++a) {
         for (char b = 'a'; b <= 'z'; ++b) {
             const std::string paar{a, b};
-            if (paar != wort && rabinKarpHash(paar, modul) == ziel)
+            if (paar != wort && search::rabinKarpHash(paar, modul) == ziel)
                 text += paar + "-";
         }
     }
@@ -63,13 +65,6 @@ std::vector<Beispiel> baue() {
 }
 
 } // namespace
-
-unsigned rabinKarpHash(const std::string& s, unsigned modul) {
-    unsigned long long h = 0;
-    for (const unsigned char c : s)
-        h = (h * 256 + c) % modul;
-    return static_cast<unsigned>(h);
-}
 
 const std::vector<Beispiel>& beispiele() {
     static const std::vector<Beispiel> liste = baue();

@@ -14,6 +14,3 @@ struct Beispiel {
 
 // In the order of the menu.
 const std::vector<Beispiel>& beispiele();
-
-// The hash that Rabin-Karp compares: (sum of s[k] * 256^(m-1-k)) mod q.
-unsigned rabinKarpHash(const std::string& s, unsigned modul);

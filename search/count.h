@@ -21,6 +21,11 @@ namespace search {
 struct Count {
     std::int64_t position = -1; // 1-based start of the match, or -1
     std::int64_t comparisons = 0;
+    // Rabin-Karp only (0 for the others): the hash comparisons, one per
+    // alignment tried, and the false hits among them (equal hashes, but the
+    // window is not the word).
+    std::int64_t hashComparisons = 0;
+    std::int64_t falseHits = 0;
     friend bool operator==(const Count&, const Count&) = default;
 };
 

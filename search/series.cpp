@@ -113,6 +113,29 @@ std::optional<double> SeriesRow::boyerMooreJeZeichen() const {
     return quotient(static_cast<double>(boyerMooreVergleiche), boyerMooreZeichen);
 }
 
+std::vector<Algorithm> seriesAlgorithms(const SeriesOptions& options) {
+    if (options.algorithms.empty()) {
+        return {Algorithm::linear, Algorithm::horspool};
+    }
+    return options.algorithms;
+}
+
+std::vector<AlgorithmSums> summen(const SeriesRow& row) {
+    if (!row.algorithms.empty()) {
+        return row.algorithms;
+    }
+    return {{Algorithm::linear, row.linearVergleiche, row.linearZeichen, 0, 0},
+            {Algorithm::horspool, row.boyerMooreVergleiche, row.boyerMooreZeichen, 0, 0}};
+}
+
+std::optional<double> mittel(const SeriesRow& row, const AlgorithmSums& sums) {
+    return quotient(static_cast<double>(sums.comparisons), row.woerter);
+}
+
+std::optional<double> jeZeichen(const AlgorithmSums& sums) {
+    return quotient(static_cast<double>(sums.comparisons), sums.characters);
+}
+
 SeriesResult runSeries(std::string_view text, const SeriesOptions& optionen,
                        SeriesProgress* fortschritt,
                        const std::function<void(const SeriesRow&)>& jeZeile) {
@@ -123,9 +146,15 @@ SeriesResult runSeries(std::string_view text, const SeriesOptions& optionen,
         fortschritt->total = laengen * optionen.woerter;
         fortschritt->done = 0;
     }
+    const std::vector<Algorithm> algorithmen = seriesAlgorithms(optionen);
+    const bool gewaehlt = !optionen.algorithms.empty();
+    const SearchOptions suche{optionen.modulus};
     for (std::int64_t m = optionen.von; m <= optionen.bis; ++m) {
         SeriesRow zeile;
         zeile.laenge = m;
+        for (Algorithm a : algorithmen) {
+            zeile.algorithms.push_back({a, 0, 0, 0, 0});
+        }
         WortQuelle quelle(text, m, optionen.art, optionen.saat);
         std::string wort;
         for (std::int64_t w = 0; !quelle.leer() && w < optionen.woerter; ++w) {
@@ -134,16 +163,27 @@ SeriesResult runSeries(std::string_view text, const SeriesOptions& optionen,
                 ergebnis.abgebrochen = true;
                 return ergebnis;
             }
-            const Count linear = linearFast(wort, text, 0);
-            const Count bm = horspoolFast(wort, text, 0);
             ++zeile.woerter;
-            zeile.linearVergleiche += linear.comparisons;
-            zeile.boyerMooreVergleiche += bm.comparisons;
-            zeile.linearZeichen += zeichenBis(linear.position, m, n);
-            zeile.boyerMooreZeichen += zeichenBis(bm.position, m, n);
+            for (AlgorithmSums& summe : zeile.algorithms) {
+                const Count c = countedSearch(summe.algorithm, wort, text, 0, suche);
+                summe.comparisons += c.comparisons;
+                summe.characters += zeichenBis(c.position, m, n);
+                summe.hashComparisons += c.hashComparisons;
+                summe.falseHits += c.falseHits;
+                if (summe.algorithm == Algorithm::linear) {
+                    zeile.linearVergleiche += c.comparisons;
+                    zeile.linearZeichen += zeichenBis(c.position, m, n);
+                } else if (summe.algorithm == Algorithm::horspool) {
+                    zeile.boyerMooreVergleiche += c.comparisons;
+                    zeile.boyerMooreZeichen += zeichenBis(c.position, m, n);
+                }
+            }
             if (fortschritt != nullptr) {
                 fortschritt->done.fetch_add(1, std::memory_order_relaxed);
             }
+        }
+        if (!gewaehlt) {
+            zeile.algorithms.clear(); // the default pair: in the fields of its own
         }
         ergebnis.rows.push_back(zeile);
         if (jeZeile) {
@@ -228,6 +268,30 @@ std::string csv(const std::vector<SeriesRow>& rows, bool tabelle) {
 }
 
 } // namespace
+
+std::string seriesCsvAlgorithmen(const std::vector<SeriesRow>& rows,
+                                 const std::vector<Algorithm>& algorithms) {
+    std::string aus = "laenge;woerter";
+    for (Algorithm a : algorithms) {
+        aus += ';' + columnName(a) + "_vergleiche";
+    }
+    aus += '\n';
+    for (const SeriesRow& z : rows) {
+        aus += std::to_string(z.laenge) + ';' + std::to_string(z.woerter);
+        for (Algorithm a : algorithms) {
+            aus += ';';
+            const auto it = std::find_if(z.algorithms.begin(), z.algorithms.end(),
+                                         [a](const AlgorithmSums& s) { return s.algorithm == a; });
+            if (it != z.algorithms.end()) {
+                if (const auto wert = mittel(z, *it)) {
+                    aus += festkomma(*wert, 4);
+                }
+            }
+        }
+        aus += '\n';
+    }
+    return aus;
+}
 
 std::vector<std::string> seriesKopf() {
     return {"Wortlänge",

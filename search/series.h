@@ -1,7 +1,8 @@
 #pragma once
 // A measurement series: for each word length in VON..BIS, K words are
-// searched once from offset 0 with both counted searches (search/count.h),
-// and the counters are summed per length.
+// searched once from offset 0 with each chosen counted search (by default
+// the linear search and Boyer-Moore (Horspool)), and the counters are summed
+// per length.
 //
 // Words. `text`: each word is the text's substring at a random offset in
 // [0, n - length], so it occurs. `zufall`: each character of the word is the
@@ -15,6 +16,8 @@
 // has passed p + m - 1 text characters, one that finds nothing all n. A
 // length's "comparisons per character" is the sum of its counters divided by
 // the sum of its characters passed.
+
+#include "search/algorithms.h"
 
 #include <atomic>
 #include <cstdint>
@@ -34,6 +37,23 @@ struct SeriesOptions {
     std::int64_t woerter = 100; // words per length, >= 1
     WortArt art = WortArt::text;
     std::uint64_t saat = 1;
+    // The algorithms to run, in the order of their columns; empty: linear and
+    // Boyer-Moore (Horspool).
+    std::vector<Algorithm> algorithms;
+    std::uint64_t modulus = kDefaultModulus; // Rabin-Karp's q
+};
+
+// The algorithms a series with these options runs.
+std::vector<Algorithm> seriesAlgorithms(const SeriesOptions& options);
+
+// One algorithm's sums over the words of one length.
+struct AlgorithmSums {
+    Algorithm algorithm = Algorithm::linear;
+    std::int64_t comparisons = 0;
+    std::int64_t characters = 0; // characters passed
+    std::int64_t hashComparisons = 0;
+    std::int64_t falseHits = 0;
+    friend bool operator==(const AlgorithmSums&, const AlgorithmSums&) = default;
 };
 
 // splitmix64 (Steele, Lea, Flood): a 64-bit state advanced by a constant and
@@ -63,6 +83,10 @@ struct SeriesRow {
     std::int64_t boyerMooreVergleiche = 0;
     std::int64_t linearZeichen = 0; // sums of the characters passed
     std::int64_t boyerMooreZeichen = 0;
+    // With SeriesOptions::algorithms chosen: every algorithm run, in that
+    // order (the two above are filled as well when they ran); empty for the
+    // default pair, which only the fields above carry (see summen).
+    std::vector<AlgorithmSums> algorithms{};
 
     // The figures of the table; empty where the denominator is 0.
     std::optional<double> linearMittel() const; // mean comparisons per word
@@ -92,6 +116,21 @@ struct SeriesResult {
 SeriesResult runSeries(std::string_view text, const SeriesOptions& optionen,
                        SeriesProgress* fortschritt = nullptr,
                        const std::function<void(const SeriesRow&)>& jeZeile = {});
+
+// The row's sums per algorithm, for either kind of series.
+std::vector<AlgorithmSums> summen(const SeriesRow& row);
+
+// Mean comparisons per word and per character passed of one algorithm's sums
+// in a row; empty where the denominator is 0.
+std::optional<double> mittel(const SeriesRow& row, const AlgorithmSums& sums);
+std::optional<double> jeZeichen(const AlgorithmSums& sums);
+
+// The series of chosen algorithms as CSV for scripts: header
+// laenge;woerter; and then NAME_vergleiche (the mean comparisons per word)
+// per algorithm in the order run, NAME the command-line name with its dashes
+// as underscores; otherwise as seriesCsvSkript.
+std::string seriesCsvAlgorithmen(const std::vector<SeriesRow>& rows,
+                                 const std::vector<Algorithm>& algorithms);
 
 // The series as CSV for scripts: header
 // laenge;woerter;linear_vergleiche;boyer_moore_vergleiche;verhaeltnis;linear_je_zeichen;boyer_moore_je_zeichen,

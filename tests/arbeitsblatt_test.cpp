@@ -29,6 +29,16 @@ const std::vector<Fall>& faelle() {
         {"horspool, absent", search::Algorithm::horspool, "Das ist ein kleiner Text", "Xylo"},
         {"linear, pi digits", search::Algorithm::linear, "3.14159265358979323846", "5358"},
         {"linear, sixty characters", search::Algorithm::linear, std::string(59, 'a') + "b", "aab"},
+        {"knuth-morris-pratt, periodic", search::Algorithm::knuthMorrisPratt, "abababababacabab",
+         "ababac"},
+        {"knuth-morris-pratt, absent", search::Algorithm::knuthMorrisPratt, "aabaabaab", "aaa"},
+        {"boyer-moore in full, found", search::Algorithm::boyerMooreFull,
+         "here is a simple example", "example"},
+        {"boyer-moore in full, absent", search::Algorithm::boyerMooreFull, "abcbabcabab", "cabc"},
+        {"sunday, found", search::Algorithm::sunday, "xyzuvwxyzabc", "abc"},
+        {"sunday, absent", search::Algorithm::sunday, "abcabcabcab", "cba"},
+        {"rabin-karp, false hits", search::Algorithm::rabinKarp, "ee-dh-ci-bl-ok", "ok"},
+        {"rabin-karp, absent", search::Algorithm::rabinKarp, "3.14159265358979", "999"},
     };
     return f;
 }
@@ -90,9 +100,7 @@ private slots:
             if (k + 1 < erwartet.size())
                 QCOMPARE(z.verschiebung.value_or(-1), erwartet[k].shift);
         }
-        const search::Count c = f.algorithmus == search::Algorithm::linear
-                                    ? search::linearPlain(f.wort, f.text, 0)
-                                    : search::horspoolPlain(f.wort, f.text, 0);
+        const search::Count c = search::plainSearch(f.algorithmus, f.wort, f.text, 0);
         QCOMPARE(blatt.ergebnis, c.position);
         QCOMPARE(blatt.vergleiche, c.comparisons);
     }

@@ -2,6 +2,7 @@
 // with each choice of algorithm and start offset, against the plain loops.
 
 #include "cli/programm.h"
+#include "search/algorithms.h"
 #include "search/count.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,9 @@ TEST(CliSchritte, RowsEndWithTheRoutinesResultForEachAlgorithmChoice) {
     };
     for (const Listed& c : listed) {
         const Datei datei(c.text);
-        for (const std::string algorithmus : {"linear", "boyer-moore", "beide"}) {
+        for (const std::string algorithmus :
+             {"linear", "boyer-moore", "beide", "knuth-morris-pratt", "boyer-moore-voll", "sunday",
+              "rabin-karp", "alle"}) {
             SCOPED_TRACE(algorithmus + ": '" + c.word + "' in '" + c.text + "' ab " +
                          std::to_string(c.start));
             const Ausgabe a = run({"--schritte", "-a", algorithmus, "--ab", std::to_string(c.start),
@@ -97,19 +100,21 @@ TEST(CliSchritte, RowsEndWithTheRoutinesResultForEachAlgorithmChoice) {
             EXPECT_EQ(a.err, "");
             const auto rows = csv(a.out);
             ASSERT_FALSE(rows.empty());
-            const bool beide = algorithmus == "beide";
+            const bool beide = algorithmus == "beide" || algorithmus == "alle";
             EXPECT_EQ(a.out.substr(0, a.out.find('\n') + 1),
                       std::string(beide ? "algorithmus;" : "") +
                           "ausrichtung;verglichen;ergebnis;verschiebung;vergleiche\n");
             bool gefunden = false;
             std::size_t r = 1;
-            for (const char* name : {"linear", "boyer-moore"}) {
-                if (!beide && algorithmus != name) {
+            for (const auto& info : search::allAlgorithms()) {
+                const std::string name(info.name);
+                const bool vonBeiden = name == "linear" || name == "boyer-moore";
+                if (algorithmus != "alle" && !(algorithmus == "beide" && vonBeiden) &&
+                    algorithmus != name) {
                     continue;
                 }
-                const bool linear = std::string(name) == "linear";
-                const search::Count want = linear ? search::linearPlain(c.word, c.text, c.start)
-                                                  : search::horspoolPlain(c.word, c.text, c.start);
+                const search::Count want =
+                    search::plainSearch(info.algorithm, c.word, c.text, c.start);
                 gefunden = gefunden || want.position > 0;
                 // This routine's rows: consecutive, each from where the last one
                 // shifted to, the last with an empty shift and the result.
@@ -125,7 +130,7 @@ TEST(CliSchritte, RowsEndWithTheRoutinesResultForEachAlgorithmChoice) {
                     next = row[3].empty() ? -1 : std::stoll(row[0]) + std::stoll(row[3]);
                     last = row;
                 }
-                if (want.comparisons == 0) {
+                if (want.comparisons == 0 && want.hashComparisons == 0) {
                     EXPECT_TRUE(last.empty());
                     continue;
                 }

@@ -4,6 +4,7 @@
 
 #include "cli/optionen.h"
 #include "cli/programm.h"
+#include "search/algorithms.h"
 #include "search/count.h"
 #include "search/series.h"
 #include "text/load.h"
@@ -62,22 +63,29 @@ Ausgabe run(const std::vector<std::string>& args,
 }
 
 // The CSV the program must print, built from the plain loops over the text
-// as the program's loader reads it.
+// as the program's loader reads it. `algorithmus` as -a takes it; with
+// `hash`, the column of --hash-vergleiche.
 std::string expectedCsv(const std::string& word, const std::string& text, std::int64_t start,
-                        const std::string& algorithmus, bool alle, bool pi) {
-    std::string csv = "algorithmus;start;position;dezimalstelle;vergleiche\n";
-    for (const char* name : {"linear", "boyer-moore"}) {
-        if (algorithmus != "beide" && algorithmus != name) {
+                        const std::string& algorithmus, bool alle, bool pi, bool hash = false,
+                        std::uint64_t q = search::kDefaultModulus) {
+    std::string csv = std::string("algorithmus;start;position;dezimalstelle;vergleiche") +
+                      (hash ? ";hash_vergleiche\n" : "\n");
+    for (const auto& info : search::allAlgorithms()) {
+        const std::string name(info.name);
+        const bool beide = name == "linear" || name == "boyer-moore";
+        if (algorithmus != "alle" && !(algorithmus == "beide" && beide) && algorithmus != name) {
             continue;
         }
         std::int64_t s = start;
         for (;;) {
-            const search::Count c = std::string(name) == "linear"
-                                        ? search::linearPlain(word, text, s)
-                                        : search::horspoolPlain(word, text, s);
-            csv += std::string(name) + ';' + std::to_string(s) + ';' + std::to_string(c.position) +
-                   ';' + (pi && c.position > 0 ? std::to_string(c.position - 2) : "") + ';' +
-                   std::to_string(c.comparisons) + '\n';
+            const search::Count c = search::plainSearch(info.algorithm, word, text, s, {q});
+            csv += name + ';' + std::to_string(s) + ';' + std::to_string(c.position) + ';' +
+                   (pi && c.position > 0 ? std::to_string(c.position - 2) : "") + ';' +
+                   std::to_string(c.comparisons);
+            if (hash) {
+                csv += ';' + (name == "rabin-karp" ? std::to_string(c.hashComparisons) : "");
+            }
+            csv += '\n';
             if (!alle || c.position <= 0) {
                 break;
             }
@@ -120,6 +128,13 @@ TEST(CliCsv, MatchesThePlainLoops) {
          false, 0},
         {"line_breaks_count", "b", "b", "a\nb", 0, "linear", false, false, 0},
         {"empty_text", "a", "a", "", 0, "beide", false, false, 1},
+        {"family_all", "abcab", "abcab", "abcabcabcab", 0, "alle", true, false, 0},
+        {"family_pi", "1415", "1415", pi, 1, "alle", true, true, 0},
+        {"family_absent", "abcd", "abcd", "abc", 0, "alle", true, false, 1},
+        {"kmp_alone", "aab", "aab", "aaab", 0, "knuth-morris-pratt", false, false, 0},
+        {"sunday_alone", "ab", "ab", "xxab", 0, "sunday", true, false, 0},
+        {"bm_full_alone", "abab", "abab", "xbababab", 0, "boyer-moore-voll", true, false, 0},
+        {"rabin_karp_alone", "26", "26", pi, 0, "rabin-karp", true, true, 0},
     };
     for (const CsvCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,6 +152,26 @@ TEST(CliCsv, MatchesThePlainLoops) {
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.err, "");
     }
+}
+
+// --hash-vergleiche and --modul: the extra column against the plain loops,
+// at the default modulus and at one that makes every hash equal.
+TEST(CliCsv, HashComparisonsAndModulus) {
+    TempDir dir;
+    const std::string text = "3.14159265358979323846264338327950288419716939937510";
+    const fs::path file = dir.file("pi.txt", text);
+    for (const std::uint64_t q : {std::uint64_t{101}, std::uint64_t{1}, std::uint64_t{7}}) {
+        SCOPED_TRACE("q = " + std::to_string(q));
+        const Ausgabe r = run({"--csv", "--hash-vergleiche", "-a", "alle", "--alle", "--modul",
+                               std::to_string(q), "9", file.string()});
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, expectedCsv("9", text, 0, "alle", true, true, true, q));
+    }
+    EXPECT_EQ(run({"--csv", "--hash-vergleiche", "-a", "rabin-karp", "--modul=1", "ab",
+                   dir.file("t.txt", "xab").string()})
+                  .out,
+              "algorithmus;start;position;dezimalstelle;vergleiche;hash_vergleiche\n"
+              "rabin-karp;0;2;;3;2\n");
 }
 
 TEST(CliCsv, ContractOnKnownCases) {
@@ -195,7 +230,20 @@ TEST(CliFehler, ExitStatusTwoAndAGermanMessage) {
         {"unknown_option", {"--schnell", "a", file}, "Unbekannte Option \u201E--schnell\u201C."},
         {"unknown_short", {"-x", "a", file}, "Unbekannte Option"},
         {"flag_with_value", {"--alle=ja", "a", file}, "Unbekannte Option"},
-        {"bad_algorithm", {"-a", "schnell", "a", file}, "linear, boyer-moore oder beide"},
+        {"bad_algorithm",
+         {"-a", "schnell", "a", file},
+         "linear, boyer-moore, knuth-morris-pratt, boyer-moore-voll, sunday, rabin-karp, beide "
+         "oder alle"},
+        {"modulus_zero", {"--modul", "0", "a", file}, "--modul"},
+        {"modulus_too_large", {"--modul", "2147483648", "a", file}, "2.147.483.647"},
+        {"hash_without_csv", {"--hash-vergleiche", "a", file}, "nur mit --csv"},
+        {"hash_in_series", {"--messreihe", "1-2", "--hash-vergleiche", file}, "gilt nur"},
+        {"series_unknown_algorithm",
+         {"--messreihe", "1-2", "--algorithmen", "linear,schnell", file},
+         "durch Kommas getrennte Liste"},
+        {"series_empty_name", {"--messreihe", "1-2", "--algorithmen", "linear,", file}, "Liste"},
+        {"series_twice", {"--messreihe", "1-2", "--algorithmen", "sunday,sunday", file}, "zweimal"},
+        {"series_list_alone", {"--algorithmen", "linear", "a", file}, "nur mit --messreihe"},
         {"missing_value", {"a", file, "--ab"}, "Die Option --ab braucht einen Wert."},
         {"negative_start", {"--ab", "-1", "a", file}, "Ung\u00fcltiger Wert \u201E-1\u201C"},
         {"start_not_a_number", {"--ab", "3x", "a", file}, "eine ganze Zahl ab 0"},
@@ -257,6 +305,37 @@ TEST(CliMessreihe, PrintsTheSeriesOfTheEngine) {
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
               "laenge;woerter;linear_vergleiche;boyer_moore_vergleiche;verhaeltnis;"
               "linear_je_zeichen;boyer_moore_je_zeichen");
+}
+
+TEST(CliMessreihe, ChosenAlgorithmsOneColumnEach) {
+    TempDir dir;
+    const fs::path file = dir.file("t.txt", "Der Bär, der Bär und die Bärin.\n");
+    const Ausgabe r =
+        run({"--messreihe", "1-3", "--woerter", "5", "--algorithmen",
+             "rabin-karp,knuth-morris-pratt,boyer-moore-voll", "--modul", "3", file.string()});
+    EXPECT_EQ(r.status, 0);
+    search::SeriesOptions o;
+    o.von = 1;
+    o.bis = 3;
+    o.woerter = 5;
+    o.modulus = 3;
+    o.algorithms = {search::Algorithm::rabinKarp, search::Algorithm::knuthMorrisPratt,
+                    search::Algorithm::boyerMooreFull};
+    EXPECT_EQ(r.out, search::seriesCsvAlgorithmen(search::runSeries(loadText(file), o).rows,
+                                                  o.algorithms));
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+              "laenge;woerter;rabin_karp_vergleiche;knuth_morris_pratt_vergleiche;"
+              "boyer_moore_voll_vergleiche");
+}
+
+TEST(CliSaetze, TheFamilyInSentences) {
+    TempDir dir;
+    const fs::path file = dir.file("t.txt", "xbab");
+    EXPECT_EQ(run({"-a", "rabin-karp", "--modul", "3", "ab", file.string()}).out,
+              "Rabin-Karp ab 0: gefunden an Position 3 nach 3 Vergleichen (3 Hash-Vergleiche, 1 "
+              "falscher Treffer).\n");
+    EXPECT_EQ(run({"-a", "sunday", "ab", file.string()}).out,
+              "Sunday (Quick Search) ab 0: gefunden an Position 3 nach 3 Vergleichen.\n");
 }
 
 // The built program, run as a script would: pi.txt is found beside it.

@@ -1,9 +1,10 @@
 // Every fast search against the plain loop it stands in for: one table of
-// implementations (search::linearImplementations / horspoolImplementations,
-// plus the Horspool walks with tiny regions, which make the walks meet in
-// every possible way even in short texts) over one list of cases. Position
-// AND counter must be identical.
+// implementations (search::linearImplementations / horspoolImplementations
+// and the family's lists, plus the walks with tiny regions, which make the
+// walks meet in every possible way even in short texts) over one list of
+// cases. Position AND every counter must be identical.
 #include "search/count.h"
+#include "search/family.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,23 @@ std::vector<Impl> implementations() {
                             return search::horspoolChains(w, t, s, region);
                         },
                         search::horspoolPlain});
+    }
+    const std::pair<const char*, std::vector<search::Implementation>> family[] = {
+        {"kmp", search::kmpImplementations()},
+        {"boyer_moore_full", search::boyerMooreFullImplementations()},
+        {"sunday", search::sundayImplementations()},
+        {"rabin_karp", search::rabinKarpImplementations()},
+        // q = 1: every hash equal, every alignment compared; q = 2^31 - 1:
+        // the largest modulus, the rolling update's largest values.
+        {"rabin_karp_q1", search::rabinKarpImplementations(1)},
+        {"rabin_karp_q3", search::rabinKarpImplementations(3)},
+        {"rabin_karp_qmax", search::rabinKarpImplementations(search::kMaxModulus)},
+    };
+    for (const auto& [name, impls] : family) {
+        for (const auto& i : impls) {
+            list.push_back(
+                {testName(std::string(name) + " " + i.name), i.search, impls.front().search});
+        }
     }
     return list;
 }
@@ -238,7 +256,9 @@ TEST_P(FastSearch, AgreesWithPlainOnRandomCases) {
                           << " chars '" << show(c.text) << "', word '" << show(c.word)
                           << "', start " << c.start << ": position " << got.position << " (plain "
                           << want.position << "), counter " << got.comparisons << " (plain "
-                          << want.comparisons << ")";
+                          << want.comparisons << "), hash comparisons " << got.hashComparisons
+                          << " (plain " << want.hashComparisons << "), false hits " << got.falseHits
+                          << " (plain " << want.falseHits << ")";
             ASSERT_LT(++failures, 10) << "stopping after 10 failures";
         }
     }

@@ -101,6 +101,49 @@ TEST(RunSeries, SumsEqualTheDirectComputation) {
     }
 }
 
+// A chosen list of algorithms: each one's sums are those of its plain loop
+// over the same words, in the order chosen; the CSV has a column each.
+TEST(RunSeries, ChosenAlgorithmsSumTheirPlainLoops) {
+    SeriesOptions o;
+    o.von = 1;
+    o.bis = 6;
+    o.woerter = 25;
+    o.art = WortArt::zufall;
+    o.modulus = 7;
+    o.algorithms = {Algorithm::rabinKarp,      Algorithm::knuthMorrisPratt, Algorithm::linear,
+                    Algorithm::boyerMooreFull, Algorithm::sunday,           Algorithm::horspool};
+    const SeriesResult r = runSeries(kGedicht, o);
+    ASSERT_EQ(r.rows.size(), 6u);
+    const auto classic = direkt(kGedicht, o);
+    const auto n = static_cast<std::int64_t>(kGedicht.size());
+    for (std::size_t i = 0; i < r.rows.size(); ++i) {
+        const SeriesRow& z = r.rows[i];
+        EXPECT_EQ(z.linearVergleiche, classic[i].linearVergleiche);
+        EXPECT_EQ(z.boyerMooreZeichen, classic[i].boyerMooreZeichen);
+        ASSERT_EQ(z.algorithms.size(), o.algorithms.size());
+        for (std::size_t k = 0; k < o.algorithms.size(); ++k) {
+            AlgorithmSums want{o.algorithms[k], 0, 0, 0, 0};
+            for (const std::string& w : seriesWords(kGedicht, z.laenge, o.woerter, o.art, o.saat)) {
+                const Count c = plainSearch(want.algorithm, w, kGedicht, 0, SearchOptions{7});
+                want.comparisons += c.comparisons;
+                want.characters += c.position > 0 ? c.position + z.laenge - 1 : n;
+                want.hashComparisons += c.hashComparisons;
+                want.falseHits += c.falseHits;
+            }
+            EXPECT_EQ(z.algorithms[k], want);
+        }
+    }
+    EXPECT_EQ(summen(classic[0]).size(), 2u);
+    EXPECT_EQ(summen(classic[0])[1].comparisons, classic[0].boyerMooreVergleiche);
+
+    o.von = o.bis = 2;
+    o.woerter = 3;
+    o.algorithms = {Algorithm::knuthMorrisPratt, Algorithm::linear};
+    EXPECT_EQ(seriesCsvAlgorithmen(runSeries("aaaa", o).rows, o.algorithms),
+              "laenge;woerter;knuth_morris_pratt_vergleiche;linear_vergleiche\n"
+              "2;3;2.0000;3.0000\n");
+}
+
 TEST(RunSeries, RowsOfALengthDoNotDependOnTheRange) {
     SeriesOptions alle;
     alle.von = 1;

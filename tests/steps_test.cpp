@@ -1,7 +1,8 @@
-// The step engine against the plain counted loops: stepping to the end, jumping
-// to the next alignment or to the end, and stepping back must all agree with
-// the routines' positions and counters and with each other's states; and the
-// rows of `trevalo-suche --schritte`.
+// The step engine against the plain counted loops of all six algorithms:
+// stepping to the end, jumping to the next alignment or to the end, and
+// stepping back must all agree with the routines' positions and counters and
+// with each other's states; and the rows of `trevalo-suche --schritte`.
+#include "search/algorithms.h"
 #include "search/count.h"
 #include "search/steps.h"
 
@@ -20,34 +21,50 @@ using search::Algorithm;
 using search::StepEngine;
 using search::StepKind;
 
+const Algorithm kAll[] = {Algorithm::linear,           Algorithm::horspool,
+                          Algorithm::knuthMorrisPratt, Algorithm::boyerMooreFull,
+                          Algorithm::sunday,           Algorithm::rabinKarp};
+
 search::Count plain(Algorithm a, std::string_view word, std::string_view text, std::int64_t start) {
-    return a == Algorithm::linear ? search::linearPlain(word, text, start)
-                                  : search::horspoolPlain(word, text, start);
+    return search::plainSearch(a, word, text, start);
 }
 
-const char* name(Algorithm a) {
-    return a == Algorithm::linear ? "linear" : "horspool";
+std::string name(Algorithm a) {
+    return std::string(search::algorithmInfo(a).name);
+}
+
+// At the start of an alignment: nothing compared there yet.
+bool atAlignmentStart(const StepEngine& e) {
+    return e.comparedHere() == 0 && !e.hashComparedHere();
 }
 
 // Everything the engine shows of its state.
 struct State {
     std::int64_t alignment = 0;
+    std::int64_t known = 0;
     std::int64_t compared = 0;
     bool lastEqual = false;
+    bool hashCompared = false;
     std::int64_t comparisons = 0;
+    std::int64_t hashComparisons = 0;
+    std::int64_t falseHits = 0;
     std::int64_t position = 0;
     std::optional<search::Step> last;
     bool operator==(const State&) const = default;
 };
 
 State stateOf(const StepEngine& e) {
-    return {e.alignment(),   e.comparedHere(), e.comparedHere() > 0 && e.lastEqual(),
-            e.comparisons(), e.position(),     e.lastStep()};
+    return {e.alignment(),        e.known(),
+            e.comparedHere(),     e.comparedHere() > 0 && e.lastEqual(),
+            e.hashComparedHere(), e.comparisons(),
+            e.hashComparisons(),  e.falseHits(),
+            e.position(),         e.lastStep()};
 }
 
 std::string describe(const State& s) {
     std::ostringstream o;
-    o << "alignment " << s.alignment << ", compared " << s.compared << ", counter " << s.comparisons
+    o << "alignment " << s.alignment << ", known " << s.known << ", compared " << s.compared
+      << ", counter " << s.comparisons << ", hash comparisons " << s.hashComparisons
       << ", position " << s.position;
     if (s.last) {
         o << ", last step kind " << static_cast<int>(s.last->kind) << " at " << s.last->alignment
@@ -121,7 +138,7 @@ std::vector<Case> randomCases() {
 // from every state all end where the routine ends.
 TEST(StepEngine, EveryWayToTheEndGivesTheRoutinesResult) {
     for (const Case& c : randomCases()) {
-        for (Algorithm a : {Algorithm::linear, Algorithm::horspool}) {
+        for (Algorithm a : kAll) {
             SCOPED_TRACE(std::string(name(a)) + ": " + show(c));
             const search::Count want = plain(a, c.word, c.text, c.start);
             StepEngine e(c.word, c.text, c.start, a);
@@ -130,6 +147,8 @@ TEST(StepEngine, EveryWayToTheEndGivesTheRoutinesResult) {
             // An empty text: the routines do nothing, so there is no result.
             EXPECT_EQ(e.position(), c.text.empty() ? 0 : want.position);
             EXPECT_EQ(e.comparisons(), want.comparisons);
+            EXPECT_EQ(e.hashComparisons(), want.hashComparisons);
+            EXPECT_EQ(e.falseHits(), want.falseHits);
             for (std::size_t i = 1; i < states.size(); ++i) {
                 ASSERT_GE(states[i].comparisons, states[i - 1].comparisons);
             }
@@ -137,7 +156,7 @@ TEST(StepEngine, EveryWayToTheEndGivesTheRoutinesResult) {
             StepEngine byAlignment(c.word, c.text, c.start, a);
             while (!byAlignment.finished()) {
                 byAlignment.nextAlignment();
-                ASSERT_TRUE(byAlignment.finished() || byAlignment.comparedHere() == 0);
+                ASSERT_TRUE(byAlignment.finished() || atAlignmentStart(byAlignment));
             }
             EXPECT_EQ(stateOf(byAlignment), states.back());
 
@@ -157,7 +176,7 @@ TEST(StepEngine, EveryWayToTheEndGivesTheRoutinesResult) {
 // and from the end after a jump (where the history must be found again).
 TEST(StepEngine, BackThenForwardGivesTheSameStates) {
     for (const Case& c : randomCases()) {
-        for (Algorithm a : {Algorithm::linear, Algorithm::horspool}) {
+        for (Algorithm a : kAll) {
             SCOPED_TRACE(std::string(name(a)) + ": " + show(c));
             StepEngine e(c.word, c.text, c.start, a);
             const std::vector<State> states = forward(e);
@@ -213,7 +232,7 @@ TEST(StepEngine, LongWalksStepBackAfterJumpsAndBeyondTheHistory) {
         {"abaab repeated, word abaab from late", abab, "aabab", 90'000},
     };
     for (const Long& c : cases) {
-        for (Algorithm a : {Algorithm::linear, Algorithm::horspool}) {
+        for (Algorithm a : kAll) {
             SCOPED_TRACE(std::string(name(a)) + ": " + c.what);
             const search::Count want = plain(a, c.word, c.text, c.start);
             // The states at the start of each alignment, by whole alignments.
@@ -239,7 +258,7 @@ TEST(StepEngine, LongWalksStepBackAfterJumpsAndBeyondTheHistory) {
                 }
                 do {
                     jumped.back();
-                } while (!(jumped.comparedHere() == 0 && !jumped.finished()));
+                } while (!(atAlignmentStart(jumped) && !jumped.finished()));
             }
         }
     }
@@ -294,6 +313,95 @@ TEST(StepEngine, StepsOfTheListedCases) {
     EXPECT_EQ(past.comparisons(), 0);
 }
 
+// What each new algorithm's steps tell the window, on cases worked by hand.
+TEST(StepEngine, TheFamilysStepsCarryTheirRules) {
+    // Boyer-Moore in full, "abab" in "xbababab": b, a, b equal, x/a unequal at
+    // j = 0; bad character max(1, 0 - (-1)) = 1, good suffix 2 -> 2.
+    StepEngine bm("abab", "xbababab", 0, Algorithm::boyerMooreFull);
+    for (int i = 0; i < 4; ++i) {
+        bm.next();
+    }
+    auto s = bm.next();
+    ASSERT_EQ(s->kind, StepKind::shift);
+    EXPECT_EQ(s->badCharacter, 1);
+    EXPECT_EQ(s->goodSuffix, 2);
+    EXPECT_EQ(s->shift, 2);
+    EXPECT_EQ(s->shiftByte, 'x');
+    EXPECT_FALSE(s->ownEntry);
+    EXPECT_EQ(s->comparisons, 4);
+
+    // Knuth-Morris-Pratt, "aab" in "aaab": a, a equal, a/b unequal at j = 2;
+    // P[1] = 1: the word moves by 1 with one character known, and compares
+    // a = a at j = 1, then b = b.
+    StepEngine kmp("aab", "aaab", 0, Algorithm::knuthMorrisPratt);
+    kmp.next();
+    kmp.next();
+    s = kmp.next();
+    EXPECT_EQ(s->kind, StepKind::compare);
+    EXPECT_EQ(s->wordIndex, 2);
+    EXPECT_FALSE(s->equal);
+    s = kmp.next();
+    ASSERT_EQ(s->kind, StepKind::shift);
+    EXPECT_EQ(s->prefixIndex, 1);
+    EXPECT_EQ(s->known, 1);
+    EXPECT_EQ(s->shift, 1);
+    EXPECT_EQ(kmp.alignment(), 1);
+    EXPECT_EQ(kmp.known(), 1);
+    s = kmp.next();
+    EXPECT_EQ(s->wordIndex, 1);
+    EXPECT_EQ(s->textIndex(), 2);
+    kmp.toEnd();
+    EXPECT_EQ(kmp.position(), 2);
+    EXPECT_EQ(kmp.comparisons(), 5);
+
+    // Sunday, "ab" in "xxab": x/a unequal; behind the window 'a', m - 0 = 2.
+    StepEngine sunday("ab", "xxab", 0, Algorithm::sunday);
+    sunday.next();
+    s = sunday.next();
+    ASSERT_EQ(s->kind, StepKind::shift);
+    EXPECT_EQ(s->shiftByte, 'a');
+    EXPECT_TRUE(s->ownEntry);
+    EXPECT_EQ(s->shift, 2);
+    EXPECT_EQ(sunday.sundayShiftOf('a'), 2);
+    EXPECT_EQ(sunday.sundayShiftOf('x'), 3);
+    // ... and with nothing behind the window the search ends there.
+    StepEngine end("ab", "xx", 0, Algorithm::sunday);
+    end.next();
+    s = end.next();
+    EXPECT_EQ(s->kind, StepKind::notFound);
+    EXPECT_EQ(end.comparisons(), 1);
+
+    // Rabin-Karp with q = 3 (the byte sum mod 3), "ab" in "xbab": "xb"
+    // differs, "ba" is a false hit, "ab" the match.
+    StepEngine rk("ab", "xbab", 0, Algorithm::rabinKarp, search::SearchOptions{3});
+    EXPECT_EQ(rk.wordHash(), 0u);
+    s = rk.next();
+    ASSERT_EQ(s->kind, StepKind::hashCompare);
+    EXPECT_FALSE(s->equal);
+    EXPECT_EQ(s->windowHash, (120u + 98u) % 3);
+    EXPECT_EQ(rk.next()->kind, StepKind::shift);
+    s = rk.next();
+    EXPECT_TRUE(s->equal);
+    s = rk.next();
+    EXPECT_EQ(s->kind, StepKind::compare);
+    EXPECT_FALSE(s->equal);
+    s = rk.next();
+    EXPECT_TRUE(s->falseHit);
+    EXPECT_EQ(rk.falseHits(), 1);
+    EXPECT_EQ(rk.hashComparisons(), 2);
+    rk.toEnd();
+    EXPECT_EQ(rk.position(), 3);
+    EXPECT_EQ(rk.comparisons(), 3);
+    EXPECT_EQ(rk.hashComparisons(), 3);
+    EXPECT_EQ(rk.highPower(), 256u % 3);
+}
+
+TEST(StepEngine, TablesForTheWindow) {
+    using E = search::ShiftEntry;
+    EXPECT_EQ(search::sundayEntries("abcab"), (std::vector<E>{{'a', 2}, {'b', 1}, {'c', 3}}));
+    EXPECT_EQ(search::lastIndexEntries("abcab"), (std::vector<E>{{'a', 3}, {'b', 4}, {'c', 2}}));
+}
+
 TEST(StepEngine, ShiftTableAsTaught) {
     using E = search::ShiftEntry;
     EXPECT_EQ(search::shiftEntries("abcab"), (std::vector<E>{{'a', 1}, {'b', 3}, {'c', 2}}));
@@ -304,91 +412,6 @@ TEST(StepEngine, ShiftTableAsTaught) {
     EXPECT_EQ(e.shiftOf('5'), 4);
     EXPECT_FALSE(e.ownEntry('5'));
     EXPECT_TRUE(e.ownEntry('4'));
-}
-
-// ------------------------------------------------------------ the strip
-
-TEST(StepStrip, FollowsTheWordAlongTheText) {
-    using search::Mark;
-    const std::string pi = "3.14159265358979";
-    StepEngine e("1415", pi, 0, Algorithm::horspool);
-    search::Strip s = search::stepStrip(e, 12);
-    EXPECT_EQ(s.start, 0);
-    EXPECT_EQ(s.text, "3.1415926535");
-    EXPECT_EQ(s.wordColumn, 0);
-    EXPECT_EQ(s.marks, std::vector<Mark>(4, Mark::notCompared));
-    EXPECT_FALSE(s.current);
-    EXPECT_FALSE(s.shiftColumn);
-
-    e.next(); // '4' under the word's '5': unequal, its entry (2) gives the shift
-    s = search::stepStrip(e, 12, s.start);
-    EXPECT_EQ(s.marks, (std::vector<Mark>{Mark::notCompared, Mark::notCompared, Mark::notCompared,
-                                          Mark::unequal}));
-    EXPECT_EQ(s.current, 3);
-    EXPECT_EQ(s.shiftColumn, 3);
-
-    e.next(); // shifted by 2: the same '4' now stands under the word's '4'
-    s = search::stepStrip(e, 12, s.start);
-    EXPECT_EQ(s.start, 0);
-    EXPECT_EQ(s.wordColumn, 2);
-    EXPECT_EQ(s.shiftColumn, 3);
-    EXPECT_EQ(pi[static_cast<std::size_t>(s.start + *s.shiftColumn)],
-              e.word()[static_cast<std::size_t>(*s.shiftColumn - s.wordColumn)]);
-    EXPECT_EQ(s.marks, std::vector<Mark>(4, Mark::notCompared));
-
-    e.next();
-    e.next();
-    s = search::stepStrip(e, 12, s.start);
-    EXPECT_EQ(s.marks,
-              (std::vector<Mark>{Mark::notCompared, Mark::notCompared, Mark::equal, Mark::equal}));
-    EXPECT_EQ(s.current, 2);
-    EXPECT_FALSE(s.shiftColumn);
-
-    // The linear search walking off the strip's right edge: the text moves so
-    // that the word starts a quarter into the strip.
-    const std::string text(100, 'x');
-    StepEngine l("ab", text, 0, Algorithm::linear);
-    s = search::stepStrip(l, 12);
-    for (int i = 0; i < 9 * 2; ++i) { // nine alignments
-        l.next();
-        s = search::stepStrip(l, 12, s.start);
-    }
-    EXPECT_EQ(l.alignment(), 9);
-    EXPECT_EQ(s.start, 0);
-    EXPECT_EQ(s.wordColumn, 9);
-    l.next();
-    l.next();
-    s = search::stepStrip(l, 12, s.start);
-    EXPECT_EQ(s.start, 10 - 3);
-    EXPECT_EQ(s.wordColumn, 3);
-
-    // A word longer than the strip: the pair compared last is in the middle.
-    const std::string word(30, 'x');
-    StepEngine w(word, text, 50, Algorithm::horspool);
-    w.next();
-    s = search::stepStrip(w, 10);
-    EXPECT_EQ(s.start + 5, 50 + 29);
-    EXPECT_EQ(s.text.size(), 10u);
-}
-
-TEST(StepStrip, PseudocodeLineOfEachStep) {
-    for (Algorithm a : {Algorithm::linear, Algorithm::horspool}) {
-        StepEngine e("aab", "aaab", 0, a);
-        std::vector<int> lines{search::pseudocodeLine(a, e.lastStep())};
-        while (const auto s = e.next()) {
-            lines.push_back(search::pseudocodeLine(a, s));
-        }
-        for (int line : lines) {
-            ASSERT_LT(line, std::ssize(search::pseudocode(a)));
-        }
-        if (a == Algorithm::linear) {
-            // start; a=a, a=a, a!=b; shift; a=a, a=a, b=b; match
-            EXPECT_EQ(lines, (std::vector<int>{0, 5, 5, 4, 7, 5, 5, 5, 6}));
-        } else {
-            // start; b!=a; shift by 1; b=b, a=a, a=a; match
-            EXPECT_EQ(lines, (std::vector<int>{1, 6, 9, 7, 7, 7, 8}));
-        }
-    }
 }
 
 // ------------------------------------------------------------ --schritte
@@ -421,7 +444,7 @@ TEST(Schritte, RowsOfTheListedCasesEndWithTheRoutinesResult) {
         {"\xe4\xfc", "a\xe4\xfc\xe4\xfc", 0},
     };
     for (const Listed& c : listed) {
-        for (Algorithm a : {Algorithm::linear, Algorithm::horspool}) {
+        for (Algorithm a : kAll) {
             SCOPED_TRACE(std::string(name(a)) + ": '" + c.word + "' in '" + c.text + "' from " +
                          std::to_string(c.start));
             const search::Count want = plain(a, c.word, c.text, c.start);
@@ -441,7 +464,7 @@ TEST(Schritte, RowsOfTheListedCasesEndWithTheRoutinesResult) {
                 ASSERT_EQ(cells.size(), 5u) << line;
                 table.push_back(cells);
             }
-            if (want.comparisons == 0) {
+            if (want.comparisons == 0 && want.hashComparisons == 0) {
                 EXPECT_TRUE(table.empty());
                 continue;
             }
@@ -458,6 +481,8 @@ TEST(Schritte, RowsOfTheListedCasesEndWithTheRoutinesResult) {
                 // The counter grows by what was compared, and 1 more at a
                 // linear match.
                 sum += std::stoll(r[1]) + (a == Algorithm::linear && r[2] == "treffer" ? 1 : 0);
+                ASSERT_TRUE(a == Algorithm::rabinKarp || std::stoll(r[1]) > 0)
+                    << "only Rabin-Karp tries an alignment without comparing";
                 EXPECT_EQ(std::stoll(r[4]), sum);
             }
             EXPECT_EQ(std::stoll(table.back()[4]), want.comparisons);
@@ -480,6 +505,18 @@ TEST(Schritte, ExactRows) {
               "0;1;weiter;1;1\n1;1;weiter;1;2\n2;1;weiter;;3\n");
     EXPECT_EQ(rows("1415", "3.14159265358979", 0, Algorithm::horspool),
               "0;1;weiter;2;1\n2;4;treffer;;5\n");
+    // Knuth-Morris-Pratt: a fall-back is a new alignment; it reads on where
+    // the word no longer fits.
+    EXPECT_EQ(rows("aab", "aaab", 0, Algorithm::knuthMorrisPratt),
+              "0;3;weiter;1;3\n1;2;treffer;;5\n");
+    EXPECT_EQ(rows("abcd", "abc", 0, Algorithm::knuthMorrisPratt), "0;3;weiter;;3\n");
+    // Sunday ends at the last alignment with nothing behind the window.
+    EXPECT_EQ(rows("ab", "xbxab", 0, Algorithm::sunday), "0;1;weiter;3;1\n3;2;treffer;;3\n");
+    EXPECT_EQ(rows("ab", "xx", 0, Algorithm::sunday, "sunday"), "sunday;0;1;weiter;;1\n");
+    // Rabin-Karp: a row per hash comparison, characters only on equal hashes.
+    EXPECT_EQ(rows("ab", "xab", 0, Algorithm::rabinKarp), "0;0;weiter;1;0\n1;2;treffer;;2\n");
+    EXPECT_EQ(rows("abab", "xbababab", 0, Algorithm::boyerMooreFull),
+              "0;4;weiter;2;4\n2;4;treffer;;8\n");
     EXPECT_EQ(rows("abcd", "abc", 0, Algorithm::linear), "");
     EXPECT_EQ(rows("", "abc", 0, Algorithm::linear), "");
 }

@@ -1,0 +1,239 @@
+#include "lessons/anzeige/schrittanzeige.h"
+
+#include <algorithm>
+
+namespace anzeige {
+
+using search::Algorithm;
+using search::StepKind;
+
+Strip stepStrip(const search::StepEngine& e, std::int64_t columns,
+                std::optional<std::int64_t> keepStart) {
+    columns = std::max<std::int64_t>(columns, 1);
+    const std::int64_t m = static_cast<std::int64_t>(e.word().size());
+    const std::int64_t n = static_cast<std::int64_t>(e.text().size());
+    const std::int64_t a = e.alignment();
+    Strip s;
+    s.marks.assign(static_cast<std::size_t>(m), Mark::notCompared);
+    for (std::int64_t k = 0; k < std::min(e.known(), m); ++k) {
+        s.marks[static_cast<std::size_t>(k)] = Mark::known;
+    }
+    const std::int64_t c = e.comparedHere();
+    for (std::int64_t t = 0; t < c; ++t) {
+        s.marks[static_cast<std::size_t>(e.wordIndexOf(t))] =
+            t + 1 < c || e.lastEqual() ? Mark::equal : Mark::unequal;
+    }
+    if (c > 0) {
+        s.current = e.wordIndexOf(c - 1);
+    }
+    std::int64_t start = 0;
+    if (m + 2 <= columns) {
+        if (keepStart && *keepStart >= 0 && a - 1 >= *keepStart &&
+            a + m + 1 <= *keepStart + columns) {
+            start = *keepStart;
+        } else {
+            start = a - columns / 4;
+        }
+    } else {
+        const std::int64_t focus = s.current ? a + *s.current : a;
+        start = focus - columns / 2;
+    }
+    start = std::max<std::int64_t>(0, std::min(start, n - 1));
+    s.start = start;
+    s.text = std::string(
+        e.text().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(columns)));
+    s.wordColumn = a - start;
+    // The column, relative to an alignment, of the character that picks the
+    // shift; -1 where no single character does.
+    const auto pick = [&](std::int64_t alignment, std::int64_t mismatch) -> std::int64_t {
+        switch (e.algorithm()) {
+        case Algorithm::horspool:
+            return alignment + m - 1;
+        case Algorithm::sunday:
+            return alignment + m < n ? alignment + m : -1;
+        case Algorithm::boyerMooreFull:
+            return alignment + mismatch;
+        case Algorithm::linear:
+        case Algorithm::knuthMorrisPratt:
+        case Algorithm::rabinKarp:
+            break;
+        }
+        return -1;
+    };
+    if (!e.finished()) {
+        std::int64_t column = -1;
+        if (c > 0 && !e.lastEqual()) {
+            column = pick(a, *s.current); // its entry gives the coming shift
+        } else if (const auto last = e.lastStep(); last && last->kind == StepKind::shift) {
+            column = pick(last->alignment, last->mismatchIndex); // it gave the shift just made
+        }
+        if (column >= 0) {
+            s.shiftColumn = column - start;
+        }
+    }
+    return s;
+}
+
+namespace {
+
+using Z = Zeile;
+
+const std::vector<PseudoZeile>& linear() {
+    static const std::vector<PseudoZeile> lines = {
+        {Z::start, "i := Start"},
+        {Z::schleife, "solange i \u2264 n \u2212 m:"},
+        {Z::ausrichtungZaehlen, "    Z\u00e4hler := Z\u00e4hler + 1"},
+        {Z::wortAnfang, "    j := 0"},
+        {Z::vergleich, "    solange j < m und Text[i + j] = Wort[j]:"},
+        {Z::gleich, "        j := j + 1;  Z\u00e4hler := Z\u00e4hler + 1"},
+        {Z::treffer, "    wenn j = m: Treffer an Position i + 1, fertig"},
+        {Z::verschiebung, "    i := i + 1"},
+        {Z::nichtGefunden, "nicht gefunden: Ergebnis \u22121"},
+    };
+    return lines;
+}
+
+const std::vector<PseudoZeile>& horspool() {
+    static const std::vector<PseudoZeile> lines = {
+        {Z::tabelle, "Tabelle: Zeichen des Wortes ohne das letzte \u2192 Abstand zum Wortende, "
+                     "alle anderen \u2192 m"},
+        {Z::start, "i := Start"},
+        {Z::schleife, "solange i \u2264 n \u2212 m:"},
+        {Z::wortAnfang, "    j := m \u2212 1"},
+        {Z::innereSchleife, "    solange j \u2265 0:"},
+        {Z::zaehlen, "        Z\u00e4hler := Z\u00e4hler + 1"},
+        {Z::vergleich, "        wenn Text[i + j] \u2260 Wort[j]: Schleife verlassen"},
+        {Z::gleich, "        j := j \u2212 1"},
+        {Z::treffer, "    wenn j < 0: Treffer an Position i + 1, fertig"},
+        {Z::verschiebung, "    i := i + Tabelle[Text[i + m \u2212 1]]"},
+        {Z::nichtGefunden, "nicht gefunden: Ergebnis \u22121"},
+    };
+    return lines;
+}
+
+const std::vector<PseudoZeile>& knuthMorrisPratt() {
+    static const std::vector<PseudoZeile> lines = {
+        {Z::tabelle, "Pr\u00e4fixtabelle: P[k] = L\u00e4nge des l\u00e4ngsten echten Anfangs "
+                     "von Wort[0 .. k], der auch sein Ende ist"},
+        {Z::start, "i := Start;  j := 0"},
+        {Z::schleife, "solange i < n:"},
+        {Z::zaehlen, "    Z\u00e4hler := Z\u00e4hler + 1"},
+        {Z::vergleich, "    wenn Text[i] = Wort[j]:"},
+        {Z::gleich, "        i := i + 1;  j := j + 1"},
+        {Z::treffer, "        wenn j = m: Treffer an Position i \u2212 m + 1, fertig"},
+        {Z::rueckfall, "    sonst wenn j > 0: j := P[j \u2212 1]   (neue Ausrichtung i \u2212 j)"},
+        {Z::naechstesZeichen, "    sonst: i := i + 1"},
+        {Z::nichtGefunden, "nicht gefunden: Ergebnis \u22121"},
+    };
+    return lines;
+}
+
+const std::vector<PseudoZeile>& boyerMooreFull() {
+    static const std::vector<PseudoZeile> lines = {
+        {Z::tabelle, "Tabellen: letzte[c] = letzte Stelle von c im Wort (\u22121, wenn nicht "
+                     "darin); gutesEnde[j] f\u00fcr jedes j"},
+        {Z::start, "i := Start"},
+        {Z::schleife, "solange i \u2264 n \u2212 m:"},
+        {Z::wortAnfang, "    j := m \u2212 1"},
+        {Z::innereSchleife, "    solange j \u2265 0:"},
+        {Z::zaehlen, "        Z\u00e4hler := Z\u00e4hler + 1"},
+        {Z::vergleich, "        wenn Text[i + j] \u2260 Wort[j]: Schleife verlassen"},
+        {Z::gleich, "        j := j \u2212 1"},
+        {Z::treffer, "    wenn j < 0: Treffer an Position i + 1, fertig"},
+        {Z::verschiebung, "    i := i + max(1, j \u2212 letzte[Text[i + j]], gutesEnde[j])"},
+        {Z::nichtGefunden, "nicht gefunden: Ergebnis \u22121"},
+    };
+    return lines;
+}
+
+const std::vector<PseudoZeile>& sunday() {
+    static const std::vector<PseudoZeile> lines = {
+        {Z::tabelle, "Tabelle: Zeichen des Wortes \u2192 m \u2212 letzte Stelle im Wort, "
+                     "alle anderen \u2192 m + 1"},
+        {Z::start, "i := Start"},
+        {Z::schleife, "solange i \u2264 n \u2212 m:"},
+        {Z::wortAnfang, "    j := 0"},
+        {Z::innereSchleife, "    solange j < m:"},
+        {Z::zaehlen, "        Z\u00e4hler := Z\u00e4hler + 1"},
+        {Z::vergleich, "        wenn Text[i + j] \u2260 Wort[j]: Schleife verlassen"},
+        {Z::gleich, "        j := j + 1"},
+        {Z::treffer, "    wenn j = m: Treffer an Position i + 1, fertig"},
+        {Z::keinZeichenDahinter, "    wenn i + m = n: Schleife verlassen"},
+        {Z::verschiebung, "    i := i + Tabelle[Text[i + m]]"},
+        {Z::nichtGefunden, "nicht gefunden: Ergebnis \u22121"},
+    };
+    return lines;
+}
+
+const std::vector<PseudoZeile>& rabinKarp() {
+    static const std::vector<PseudoZeile> lines = {
+        {Z::tabelle, "hWort := Hash(Wort);  h := Hash(Text[Start .. Start + m \u2212 1])"},
+        {Z::start, "i := Start"},
+        {Z::schleife, "solange i \u2264 n \u2212 m:"},
+        {Z::hashVergleich, "    Hash-Vergleiche := Hash-Vergleiche + 1;  wenn h = hWort:"},
+        {Z::wortAnfang, "        j := 0"},
+        {Z::innereSchleife, "        solange j < m:"},
+        {Z::zaehlen, "            Z\u00e4hler := Z\u00e4hler + 1"},
+        {Z::vergleich,
+         "            wenn Text[i + j] \u2260 Wort[j]: falscher Treffer, Schleife verlassen"},
+        {Z::gleich, "            j := j + 1"},
+        {Z::treffer, "        wenn j = m: Treffer an Position i + 1, fertig"},
+        {Z::verschiebung, "    h := ((h \u2212 Text[i] \u00b7 256^(m\u22121)) \u00b7 256 + "
+                          "Text[i + m]) mod q;  i := i + 1"},
+        {Z::nichtGefunden, "nicht gefunden: Ergebnis \u22121"},
+    };
+    return lines;
+}
+
+} // namespace
+
+const std::vector<PseudoZeile>& pseudocode(Algorithm algorithm) {
+    switch (algorithm) {
+    case Algorithm::linear:
+        break;
+    case Algorithm::horspool:
+        return horspool();
+    case Algorithm::knuthMorrisPratt:
+        return knuthMorrisPratt();
+    case Algorithm::boyerMooreFull:
+        return boyerMooreFull();
+    case Algorithm::sunday:
+        return sunday();
+    case Algorithm::rabinKarp:
+        return rabinKarp();
+    }
+    return linear();
+}
+
+Zeile pseudocodeZeile(Algorithm algorithm, const std::optional<search::Step>& step) {
+    if (!step) {
+        return Z::start;
+    }
+    const bool kmp = algorithm == Algorithm::knuthMorrisPratt;
+    switch (step->kind) {
+    case StepKind::compare:
+        return step->equal ? Z::gleich : Z::vergleich;
+    case StepKind::hashCompare:
+        return Z::hashVergleich;
+    case StepKind::match:
+        return Z::treffer;
+    case StepKind::shift:
+        if (kmp) {
+            return step->prefixIndex >= 0 ? Z::rueckfall : Z::naechstesZeichen;
+        }
+        return Z::verschiebung;
+    case StepKind::notFound:
+        break;
+    }
+    return Z::nichtGefunden;
+}
+
+int pseudocodeIndex(Algorithm algorithm, const std::optional<search::Step>& step) {
+    const Zeile z = pseudocodeZeile(algorithm, step);
+    const auto& lines = pseudocode(algorithm);
+    const auto it = std::find_if(lines.begin(), lines.end(),
+                                 [z](const PseudoZeile& l) { return l.zeile == z; });
+    return it == lines.end() ? 0 : static_cast<int>(it - lines.begin());
+}
+
+} // namespace anzeige

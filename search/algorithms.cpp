@@ -1,0 +1,86 @@
+#include "search/algorithms.h"
+
+#include "search/family.h"
+
+#include <algorithm>
+
+namespace search {
+
+const std::array<AlgorithmInfo, 6>& allAlgorithms() {
+    static const std::array<AlgorithmInfo, 6> list = {{
+        {Algorithm::linear, "linear", "lineare Suche"},
+        {Algorithm::horspool, "boyer-moore", "Boyer-Moore (Horspool)"},
+        {Algorithm::knuthMorrisPratt, "knuth-morris-pratt", "Knuth-Morris-Pratt"},
+        {Algorithm::boyerMooreFull, "boyer-moore-voll", "Boyer-Moore (vollst\u00e4ndig)"},
+        {Algorithm::sunday, "sunday", "Sunday (Quick Search)"},
+        {Algorithm::rabinKarp, "rabin-karp", "Rabin-Karp"},
+    }};
+    return list;
+}
+
+const AlgorithmInfo& algorithmInfo(Algorithm algorithm) {
+    for (const AlgorithmInfo& i : allAlgorithms()) {
+        if (i.algorithm == algorithm) {
+            return i;
+        }
+    }
+    return allAlgorithms().front();
+}
+
+std::optional<Algorithm> algorithmNamed(std::string_view name) {
+    for (const AlgorithmInfo& i : allAlgorithms()) {
+        if (i.name == name) {
+            return i.algorithm;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string columnName(Algorithm algorithm) {
+    std::string s(algorithmInfo(algorithm).name);
+    std::replace(s.begin(), s.end(), '-', '_');
+    return s;
+}
+
+Count countedSearch(Algorithm algorithm, std::string_view word, std::string_view text,
+                    std::int64_t start, const SearchOptions& options) {
+    switch (algorithm) {
+    case Algorithm::linear:
+        return linearFast(word, text, start);
+    case Algorithm::horspool:
+        return horspoolFast(word, text, start);
+    case Algorithm::knuthMorrisPratt:
+        return kmpFast(word, text, start);
+    case Algorithm::boyerMooreFull:
+        return boyerMooreFullFast(word, text, start);
+    case Algorithm::sunday:
+        return sundayFast(word, text, start);
+    case Algorithm::rabinKarp:
+        return rabinKarpFast(word, text, start, options.modulus);
+    }
+    return {};
+}
+
+Count plainSearch(Algorithm algorithm, std::string_view word, std::string_view text,
+                  std::int64_t start, const SearchOptions& options) {
+    if (word.empty() || text.empty()) {
+        return {};
+    }
+    switch (algorithm) {
+    case Algorithm::linear:
+        return linearPlain(word, text, start);
+    case Algorithm::horspool:
+        return horspoolPlain(word, text, start);
+    case Algorithm::knuthMorrisPratt:
+        return kmpPlain(word, text, start);
+    case Algorithm::boyerMooreFull:
+        return boyerMooreFullPlain(word, text, start);
+    case Algorithm::sunday:
+        return sundayPlain(word, text, start);
+    case Algorithm::rabinKarp:
+        return rabinKarpPlain(word, text, start, options.modulus);
+    }
+    return {};
+}
+
+} // namespace search
