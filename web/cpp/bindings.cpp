@@ -174,10 +174,14 @@ public:
     // ---- step by step
 
     void schritteStart(int algorithmus, double start) {
-        engine_ = std::make_unique<search::StepEngine>(
-            wort_, text_, static_cast<std::int64_t>(start), verfahren(algorithmus).algorithmus);
-        stripStart_.reset();
+        // The engine keeps views: its own copy of the word, so that a new
+        // search word meanwhile changes nothing here.
+        engine_.reset();
         schrittWort_ = wort_;
+        engine_ = std::make_unique<search::StepEngine>(schrittWort_, text_,
+                                                       static_cast<std::int64_t>(start),
+                                                       verfahren(algorithmus).algorithmus);
+        stripStart_.reset();
     }
     bool schritt() { return engine_ && engine_->next().has_value(); }
     bool zurueck() { return engine_ && engine_->back(); }
