@@ -274,7 +274,14 @@ public:
         reihe_.push_back(r.rows.front());
         return zeile(r.rows.front());
     }
-    std::string messreiheCsv() const { return search::seriesCsvTabelle(reihe_); }
+    // The spreadsheet CSV as bytes: as a string its byte order mark would be
+    // dropped by the browser's UTF-8 decoder.
+    val messreiheCsv() const {
+        const std::string csv = search::seriesCsvTabelle(reihe_);
+        return val::global("Uint8Array")
+            .new_(emscripten::typed_memory_view(csv.size(),
+                                                reinterpret_cast<const unsigned char*>(csv.data())));
+    }
     std::string messreiheCsvSkript() const { return search::seriesCsvSkript(reihe_); }
 
     // ---- dates in pi

@@ -78,7 +78,7 @@ export interface Sitzung {
   verschiebeTabelle(): { zeichen: string; verschiebung: number }[];
   messreiheLeeren(): void;
   messreiheLaenge(laenge: number, woerter: number, zufall: boolean, saat: number): Messzeile | null;
-  messreiheCsv(): string;
+  messreiheCsv(): Uint8Array;
   messreiheCsvSkript(): string;
   datum(eingabe: string, jahr: number): { fehler?: string; formen?: Datumsform[] };
   fundstellen(hoechstens: number): { anzahl: number; offsets: number[] };

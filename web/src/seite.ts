@@ -22,7 +22,7 @@ export interface Seite {
   wort(): string;
   ansage(text: string): void;
   fehler(text: string): void;
-  herunterladen(name: string, inhalt: string): void;
+  herunterladen(name: string, inhalt: Uint8Array | string): void;
 }
 
 function richteReiterEin(): void {
@@ -71,7 +71,7 @@ async function starte(): Promise<void> {
     },
     herunterladen: (name, inhalt) => {
       const a = document.createElement("a");
-      a.href = URL.createObjectURL(new Blob([inhalt], { type: "text/csv;charset=utf-8" }));
+      a.href = URL.createObjectURL(new Blob([inhalt as BlobPart], { type: "text/csv;charset=utf-8" }));
       a.download = name;
       a.click();
       setTimeout(() => URL.revokeObjectURL(a.href), 10_000);

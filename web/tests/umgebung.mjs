@@ -82,7 +82,7 @@ export async function oeffne(kontext, url) {
 // an answer too.
 export function suche(...argumente) {
   try {
-    return execFileSync(path.join(BUILD, "bin/trevalo-suche"), argumente, { encoding: "utf8" });
+    return execFileSync(path.join(BUILD, "bin/trevalo-suche"), argumente, { encoding: "utf8", maxBuffer: 1 << 30 });
   } catch (e) {
     if (e.status === 1) return e.stdout;
     throw e;
