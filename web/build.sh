@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the browser edition into build/web/ (static files for any web
-# server) and build/trevalo-web.zip. Needs the desktop build's pi.txt
+# server) and build/trevalo-web.zip (or beside the build given in
+# TREVALO_NATIVE_BUILD). Needs the desktop build's pi.txt
 # (build/bin/pi.txt, made here if missing), Debian's emscripten, and the npm
 # packages of web/package-lock.json (installed here if missing).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 NATIVE=${TREVALO_NATIVE_BUILD:-$ROOT/build}
-OUT=$ROOT/build/web
-WASM=$ROOT/build/web-wasm
+OUT=$NATIVE/web
+WASM=$NATIVE/web-wasm
 # Debian's emscripten finds its JavaScript tools (acorn) there also when
 # Node itself comes from elsewhere.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
@@ -44,6 +45,6 @@ liste=$(printf '"./",'; for d in $dateien; do printf '"%s",' "$d"; done)
 npx esbuild src/sw.ts --format=iife --minify --target=es2022 --outfile="$OUT/sw.js" \
     --define:DATEIEN="[${liste%,}]" --define:VERSION="\"$version\"" --log-level=warning
 
-rm -f "$ROOT/build/trevalo-web.zip"
-(cd "$OUT" && python3 -m zipfile -c "$ROOT/build/trevalo-web.zip" .)
-echo "Webseite gebaut: $OUT (und build/trevalo-web.zip)"
+rm -f "$NATIVE/trevalo-web.zip"
+(cd "$OUT" && python3 -m zipfile -c "$NATIVE/trevalo-web.zip" .)
+echo "Webseite gebaut: $OUT (und $NATIVE/trevalo-web.zip)"

@@ -279,8 +279,8 @@ public:
     val messreiheCsv() const {
         const std::string csv = search::seriesCsvTabelle(reihe_);
         return val::global("Uint8Array")
-            .new_(emscripten::typed_memory_view(csv.size(),
-                                                reinterpret_cast<const unsigned char*>(csv.data())));
+            .new_(emscripten::typed_memory_view(
+                csv.size(), reinterpret_cast<const unsigned char*>(csv.data())));
     }
     std::string messreiheCsvSkript() const { return search::seriesCsvSkript(reihe_); }
 
@@ -303,8 +303,8 @@ public:
             z.set("ziffern", f.ziffern);
             // Offset o is position o + 1, decimal place o - 1.
             z.set("stelle", zahl(offset < 0 ? -1 : offset - 1));
-            z.set("chance", pi::prozentText(pi::wahrscheinlichkeit(
-                                static_cast<int>(f.ziffern.size()), n)));
+            z.set("chance",
+                  pi::prozentText(pi::wahrscheinlichkeit(static_cast<int>(f.ziffern.size()), n)));
             formen.call<void>("push", z);
         }
         r.set("formen", formen);
@@ -329,12 +329,16 @@ public:
 
     // ---- helpers the page shares with the desktop
 
-    static std::string gruppiert(double z) { return search::gruppiert(static_cast<std::int64_t>(z)); }
+    static std::string gruppiert(double z) {
+        return search::gruppiert(static_cast<std::int64_t>(z));
+    }
     static std::string vergleichsSatz(double linear, double boyerMoore) {
         return search::vergleichsSatz(static_cast<std::int64_t>(linear),
                                       static_cast<std::int64_t>(boyerMoore));
     }
-    static std::string deutscheZahl(double x, int stellen) { return search::deutscheZahl(x, stellen); }
+    static std::string deutscheZahl(double x, int stellen) {
+        return search::deutscheZahl(x, stellen);
+    }
     static val messreiheKopf() {
         val liste = val::array();
         for (const std::string& k : search::seriesKopf()) {

@@ -6,8 +6,8 @@
 
 namespace search::detail {
 
-Found scanAvx2(const unsigned char* text, std::int64_t n, const unsigned char* word,
-               std::int64_t m, std::int64_t first) {
+Found scanAvx2(const unsigned char* text, std::int64_t n, const unsigned char* word, std::int64_t m,
+               std::int64_t first) {
     return scanSse2(text, n, word, m, first);
 }
 

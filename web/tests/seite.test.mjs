@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { mkdirSync, mkdtempSync, openSync, ftruncateSync, closeSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { BUILD, FIXTURES, server, browser, oeffne, suche, csvZeilen, gruppiert } from "./umgebung.mjs";
+import { BUILD, HIER, FIXTURES, server, browser, oeffne, suche, csvZeilen, gruppiert } from "./umgebung.mjs";
 
 let dienst;
 let chromium;
@@ -225,7 +225,7 @@ test("Geburtstag and Alle Fundstellen show trevalo-suche's places", async () => 
 const ANSICHTEN = ["suche", "schritte", "messreihe", "geburtstag", "fundstellen"];
 
 test("axe-core finds nothing serious or critical on any view", async () => {
-  await seite.addScriptTag({ path: path.resolve(import.meta.dirname, "../node_modules/axe-core/axe.min.js") });
+  await seite.addScriptTag({ path: path.resolve(HIER, "../node_modules/axe-core/axe.min.js") });
   for (const ansicht of ANSICHTEN) {
     await seite.click(`#reiter-${ansicht}`);
     const funde = await seite.evaluate(async () => {

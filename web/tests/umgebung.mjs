@@ -4,10 +4,12 @@ import { spawn, execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import net from "node:net";
 import { chromium } from "playwright-core";
 
-export const ROOT = path.resolve(import.meta.dirname, "../..");
+export const HIER = path.dirname(fileURLToPath(import.meta.url));
+export const ROOT = path.resolve(HIER, "../..");
 export const BUILD = process.env.TREVALO_BUILD ?? path.join(ROOT, "build");
 export const SEITE = path.join(BUILD, "web");
 export const FIXTURES = path.join(ROOT, "tests/fixtures");

@@ -10,8 +10,8 @@ namespace std {
 
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format,
                                 int precision) {
-    const int n = std::snprintf(first, static_cast<std::size_t>(last - first), "%.*f", precision,
-                                value);
+    const int n =
+        std::snprintf(first, static_cast<std::size_t>(last - first), "%.*f", precision, value);
     if (n < 0 || n >= last - first) {
         return {last, errc::value_too_large};
     }
