@@ -35,8 +35,10 @@ cp "$WASM/trevalo.mjs" "$WASM/trevalo.wasm" "$NATIVE/bin/pi.txt" "$OUT/"
 cp src/index.html src/manifest.webmanifest "$OUT/"
 cp "$ROOT/data/icons/trevalo.svg" "$OUT/trevalo.svg"
 cat node_modules/uplot/dist/uPlot.min.css src/seite.css >"$OUT/seite.css"
-npx esbuild src/seite.ts --bundle --format=esm --minify --target=es2022 \
-    --external:./trevalo.mjs --outfile="$OUT/seite.js" --log-level=warning
+for teil in seite rechner; do
+    npx esbuild "src/$teil.ts" --bundle --format=esm --minify --target=es2022 \
+        --external:./trevalo.mjs --outfile="$OUT/$teil.js" --log-level=warning
+done
 
 # The service worker caches every file; its cache name changes with them.
 dateien=$(cd "$OUT" && ls | sort)

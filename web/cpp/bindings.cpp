@@ -132,6 +132,15 @@ public:
         return "";
     }
 
+    // The buffer's bytes as the text itself, already through the pipeline
+    // (a text decoded by another session of the page).
+    void uebernimmRoh() {
+        text_ = std::move(eingang_);
+        eingang_ = std::string();
+        engine_.reset();
+        setzeWort(wortUtf8_);
+    }
+
     std::uintptr_t textZeiger() const { return reinterpret_cast<std::uintptr_t>(text_.data()); }
     double textLaenge() const { return zahl(static_cast<std::int64_t>(text_.size())); }
     bool pi() const { return istPi(text_); }
@@ -399,6 +408,7 @@ EMSCRIPTEN_BINDINGS(trevalo) {
         .constructor<>()
         .function("puffer", &Sitzung::puffer)
         .function("uebernimm", &Sitzung::uebernimm)
+        .function("uebernimmRoh", &Sitzung::uebernimmRoh)
         .function("textZeiger", &Sitzung::textZeiger)
         .function("textLaenge", &Sitzung::textLaenge)
         .function("pi", &Sitzung::pi)

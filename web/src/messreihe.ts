@@ -1,12 +1,13 @@
-// "Messreihe": one word length per call into the module, between them the
-// page draws and may be stopped, so it never freezes; the chart, the table
-// and the spreadsheet CSV of the desktop window.
+// "Messreihe": the series runs in the worker, which sends each word length's
+// row as it is done; the chart, the table and the spreadsheet CSV of the
+// desktop window. "Abbrechen" keeps the lengths done.
 import uPlot from "uplot";
 import { $, type Seite } from "./seite";
 import type { Messzeile } from "./modul";
+import { Abgebrochen } from "./rechnerdienst";
 
 export function richteMessreiheEin(seite: Seite): void {
-  const { modul, sitzung } = seite;
+  const { modul } = seite;
   const start = $<HTMLButtonElement>("messreihe-start");
   const abbrechen = $<HTMLButtonElement>("messreihe-abbrechen");
   const csv = $<HTMLButtonElement>("messreihe-csv");
@@ -21,7 +22,6 @@ export function richteMessreiheEin(seite: Seite): void {
   }
   tabelle.querySelector("thead")!.appendChild(kopf);
   let diagramm: uPlot | null = null;
-  let lauf = 0; // the run in progress; a new run or "Abbrechen" ends older ones
 
   const zahl = (x: number | null, stellen: number) => (x === null ? "" : modul.Sitzung.deutscheZahl(x, stellen));
   const zeile = (r: Messzeile) => {
@@ -74,11 +74,7 @@ export function richteMessreiheEin(seite: Seite): void {
     }
   };
 
-  const beende = () => {
-    ++lauf;
-    start.disabled = false;
-    abbrechen.disabled = true;
-  };
+  let csvBytes = new Uint8Array();
 
   $("messreihe-formular").addEventListener("submit", (e) => {
     e.preventDefault();
@@ -94,47 +90,49 @@ export function richteMessreiheEin(seite: Seite): void {
     }
     seite.fehler("");
     const zufall = $<HTMLSelectElement>("messreihe-art").value === "zufall";
-    const meinLauf = ++lauf;
-    sitzung.messreiheLeeren();
     const zeilen: Messzeile[] = [];
-    tabelle.querySelector("tbody")!.replaceChildren();
+    const koerper = tabelle.querySelector("tbody")!;
+    koerper.replaceChildren();
     csv.disabled = true;
     start.disabled = true;
     abbrechen.disabled = false;
     fortschritt.max = bis - von + 1;
     fortschritt.value = 0;
-    let laenge = von;
-    const schritt = () => {
-      if (meinLauf !== lauf) return;
-      const ende = performance.now() + 30;
-      while (laenge <= bis && performance.now() < ende) {
-        const r = sitzung.messreiheLaenge(laenge, woerter, zufall, saat);
-        ++laenge;
-        if (r) {
-          zeilen.push(r);
-          tabelle.querySelector("tbody")!.appendChild(zeile(r));
+    let gezeichnet = 0;
+    const arbeit = seite.rechner.auftrag({ art: "messreihe", von, bis, woerter, zufall, saat }, (a) => {
+      if (a.art === "zeile") {
+        fortschritt.value = a.laenge - von + 1;
+        csvBytes = new Uint8Array(a.csv);
+        if (a.zeile) {
+          zeilen.push(a.zeile);
+          koerper.appendChild(zeile(a.zeile));
+        }
+        csv.disabled = zeilen.length === 0;
+        // The chart at most every 100 ms.
+        if (performance.now() - gezeichnet > 100 || a.laenge === bis) {
+          gezeichnet = performance.now();
+          zeichne(zeilen);
         }
       }
-      fortschritt.value = laenge - von;
-      zeichne(zeilen);
-      csv.disabled = zeilen.length === 0;
-      if (laenge <= bis) {
-        setTimeout(schritt, 0);
-      } else {
-        beende();
-        seite.ansage(`Messreihe fertig: ${zeilen.length} Wortlängen.`);
-      }
-    };
-    setTimeout(schritt, 0);
+      return a.art === "fertig";
+    });
+    seite
+      .beschaeftigt("Messreihe läuft …", arbeit)
+      .then(() => seite.ansage(`Messreihe fertig: ${zeilen.length} Wortlängen.`))
+      .catch((fehler) => {
+        if (fehler instanceof Abgebrochen) seite.ansage(`Messreihe abgebrochen nach ${zeilen.length} Wortlängen.`);
+        else seite.fehler(`Die Messreihe ist gescheitert: ${String(fehler)}`);
+      })
+      .finally(() => {
+        if (zeilen.length > 0) zeichne(zeilen);
+        start.disabled = false;
+        abbrechen.disabled = true;
+      });
   });
-  abbrechen.addEventListener("click", () => {
-    beende();
-    seite.ansage("Messreihe abgebrochen.");
-  });
-  csv.addEventListener("click", () => seite.herunterladen("messreihe.csv", sitzung.messreiheCsv()));
+  abbrechen.addEventListener("click", () => seite.rechner.abbrechen());
+  csv.addEventListener("click", () => seite.herunterladen("messreihe.csv", csvBytes));
   seite.beiNeuemText.push(() => {
-    beende();
-    sitzung.messreiheLeeren();
+    csvBytes = new Uint8Array();
     tabelle.querySelector("tbody")!.replaceChildren();
     csv.disabled = true;
   });

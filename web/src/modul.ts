@@ -61,6 +61,7 @@ export interface Datumsform {
 export interface Sitzung {
   puffer(n: number): number;
   uebernimm(): string;
+  uebernimmRoh(): void;
   textZeiger(): number;
   textLaenge(): number;
   pi(): boolean;

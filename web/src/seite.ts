@@ -1,11 +1,12 @@
 // The page: the search with both routines, the own text, and the lesson
 // views, all on the WebAssembly module's session (modul.ts).
 import TrevaloModul from "./trevalo.mjs";
-import { ladeBytes, textBytes, type Modul, type Sitzung } from "./modul";
+import { textBytes, type Modul, type Sitzung } from "./modul";
 import { Textansicht } from "./textansicht";
 import { richteSchritteEin } from "./schritte";
 import { richteMessreiheEin } from "./messreihe";
 import { richteGeburtstagEin, richteFundstellenEin } from "./pi";
+import { Abgebrochen, Rechnerdienst } from "./rechnerdienst";
 
 // Files above this size stay with the desktop program.
 export const HOECHSTE_DATEI = 100 * 1024 * 1024;
@@ -23,6 +24,9 @@ export interface Seite {
   ansage(text: string): void;
   fehler(text: string): void;
   herunterladen(name: string, inhalt: Uint8Array | string): void;
+  rechner: Rechnerdienst;
+  // Shows the busy line with "Abbrechen" while `arbeit` runs.
+  beschaeftigt<T>(was: string, arbeit: Promise<T>): Promise<T>;
 }
 
 function richteReiterEin(): void {
@@ -57,8 +61,20 @@ async function starte(): Promise<void> {
   const algorithmen = modul.Sitzung.algorithmen();
   const ansicht = new Textansicht($("textansicht"), (von, bis) => textBytes(modul, sitzung, von, bis), zeichen);
 
+  const rechner = new Rechnerdienst(() => textBytes(modul, sitzung));
   const seite: Seite = {
     modul,
+    rechner,
+    beschaeftigt: async (was, arbeit) => {
+      $("arbeit-text").textContent = was;
+      $("arbeit").hidden = false;
+      seite.ansage(was);
+      try {
+        return await arbeit;
+      } finally {
+        $("arbeit").hidden = true;
+      }
+    },
     sitzung,
     zeichen,
     beiNeuemText: [],
@@ -117,12 +133,41 @@ async function starte(): Promise<void> {
     for (const f of seite.beiNeuemText) f();
   };
 
-  const uebernimm = (bytes: Uint8Array, name: string): boolean => {
-    const grund = ladeBytes(modul, sitzung, bytes);
-    if (grund !== "") {
-      seite.fehler(`„${name}“ konnte nicht geladen werden: ${grund}`);
+  // The bytes go through the text pipeline in the worker; the page takes
+  // the finished text. Returns whether they became the text.
+  const uebernimm = async (bytes: Uint8Array, name: string): Promise<boolean> => {
+    let grund = "";
+    let text: Uint8Array | null = null;
+    const kopie = bytes.slice();
+    try {
+      await seite.beschaeftigt(
+        name === "" ? "Lade Pi …" : `Lade „${name}“ …`,
+        rechner.auftrag({ art: "dekodiere", bytes: kopie.buffer }, (a) => {
+          if (a.art === "fehler") grund = a.grund;
+          if (a.art === "text") text = new Uint8Array(a.bytes);
+          return a.art === "fehler" || a.art === "text";
+        }, [kopie.buffer]),
+      );
+    } catch (e) {
+      if (e instanceof Abgebrochen) {
+        seite.ansage("Laden abgebrochen; der bisherige Text bleibt.");
+        return false;
+      }
+      grund = String(e);
+    }
+    if (text === null) {
+      seite.fehler(`„${name || "pi.txt"}“ konnte nicht geladen werden: ${grund}`);
       return false;
     }
+    const fertig: Uint8Array = text;
+    const ziel = sitzung.puffer(fertig.length);
+    if (ziel === 0 && fertig.length > 0) {
+      seite.fehler("Der Arbeitsspeicher reicht für diesen Text nicht; der bisherige Text bleibt.");
+      rechner.neuerText(textBytes(modul, sitzung));
+      return false;
+    }
+    modul.HEAPU8.set(fertig, ziel);
+    sitzung.uebernimmRoh();
     seite.fehler("");
     zeigeText(name);
     seite.ansage(`${$("textlaenge").textContent} geladen.`);
@@ -136,23 +181,29 @@ async function starte(): Promise<void> {
       );
       return;
     }
-    $("textlaenge").setAttribute("aria-busy", "true");
+    let bytes: Uint8Array;
     try {
-      uebernimm(new Uint8Array(await datei.arrayBuffer()), datei.name);
+      bytes = new Uint8Array(await datei.arrayBuffer());
     } catch {
       seite.fehler(`„${datei.name}“ konnte nicht gelesen werden; der bisherige Text bleibt.`);
-    } finally {
-      $("textlaenge").removeAttribute("aria-busy");
+      return;
     }
+    await uebernimm(bytes, datei.name);
   };
 
   const ladePi = async () => {
-    const antwort = await fetch("pi.txt");
+    let antwort: Response;
+    try {
+      antwort = await fetch("pi.txt");
+    } catch {
+      seite.fehler("Pi konnte nicht geladen werden: keine Verbindung zum Server.");
+      return;
+    }
     if (!antwort.ok) {
       seite.fehler("Pi konnte nicht geladen werden.");
       return;
     }
-    uebernimm(new Uint8Array(await antwort.arrayBuffer()), "");
+    await uebernimm(new Uint8Array(await antwort.arrayBuffer()), "");
   };
 
   // ---- the search line: in pi mode only digits, on every input path
@@ -251,10 +302,11 @@ async function starte(): Promise<void> {
       seite.fehler("Der eingefügte Text ist größer als 100 MiB; der bisherige Text bleibt.");
       return;
     }
-    uebernimm(bytes, "(eingefügter Text)");
+    void uebernimm(bytes, "(eingefügter Text)");
   });
   $("pi-laden").addEventListener("click", () => void ladePi());
 
+  $("abbrechen").addEventListener("click", () => rechner.abbrechen());
   richteSchritteEin(seite);
   richteMessreiheEin(seite);
   richteGeburtstagEin(seite);

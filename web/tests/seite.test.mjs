@@ -144,7 +144,7 @@ test("pasted text becomes the text, converted as a file is", async () => {
   await seite.fill("#einfuegen-text", "Äpfel\nund Birnen");
   await seite.click("#einfuegen-uebernehmen");
   // The line break becomes CR LF: 5 + 2 + 10 characters.
-  assert.equal(await seite.textContent("#textlaenge"), "Text mit 17 Zeichen");
+  await seite.waitForFunction(() => document.getElementById("textlaenge").textContent === "Text mit 17 Zeichen");
   assert.equal((await sucheAufSeite("Birnen")).linear.stelle, "12");
   await seite.click("#einfuegen-zeigen");
   await ladePi();
@@ -191,6 +191,51 @@ test("the series' CSV download holds trevalo-suche's figures", async () => {
     csv.trim().split(/\r?\n/).slice(1).map((z) => z.split(";").map((w) => (komma ? w.replace(",", ".") : w)).map(Number));
   assert.deepEqual(werte(tabelle.slice(1), true), werte(skript, false));
   assert.ok(tabelle.includes("\r\n"));
+  await seite.click("#reiter-suche");
+});
+
+test("Abbrechen stops a long series at once, keeps its rows, and the next series runs on the same text", async () => {
+  await seite.click("#reiter-messreihe");
+  await seite.fill("#messreihe-von", "1");
+  await seite.fill("#messreihe-bis", "1000");
+  await seite.fill("#messreihe-woerter", "1000");
+  await seite.click("#messreihe-start");
+  await seite.waitForFunction(() => document.querySelectorAll("#messreihe-tabelle tbody tr").length >= 2);
+  assert.equal(await seite.isVisible("#arbeit"), true);
+  await seite.click("#messreihe-abbrechen");
+  await seite.waitForFunction(() => !document.getElementById("messreihe-start").disabled);
+  const zeilen = await seite.$$eval("#messreihe-tabelle tbody tr", (r) => r.length);
+  assert.ok(zeilen >= 2 && zeilen < 1000, String(zeilen));
+  assert.equal(await seite.isVisible("#arbeit"), false);
+  assert.match(await seite.textContent("#ansage"), /abgebrochen/);
+  // The fresh worker holds the text: its figures are trevalo-suche's.
+  await seite.fill("#messreihe-bis", "2");
+  await seite.fill("#messreihe-woerter", "5");
+  await seite.click("#messreihe-start");
+  await seite.waitForFunction(() => document.getElementById("ansage").textContent.startsWith("Messreihe fertig"));
+  const erste = await seite.$$eval("#messreihe-tabelle tbody tr", (r) => r.map((z) => z.cells[2].textContent));
+  const cli = csvZeilen(suche("--messreihe", "1-2", "--woerter", "5"));
+  assert.deepEqual(erste, cli.map((z) => Number(z.linear_vergleiche).toFixed(1).replace(".", ",")));
+  await seite.click("#reiter-suche");
+});
+
+test("the search works by keyboard alone", async () => {
+  await seite.click("#reiter-suche");
+  await seite.focus("#reiter-suche");
+  // From the tabs on with Tab to the search line, then Enter.
+  for (let i = 0; i < 10 && (await seite.evaluate(() => document.activeElement?.id)) !== "suchwort"; ++i) {
+    await seite.keyboard.press("Tab");
+  }
+  assert.equal(await seite.evaluate(() => document.activeElement?.id), "suchwort");
+  await seite.keyboard.press("Control+A");
+  await seite.keyboard.type("265358");
+  await seite.keyboard.press("Enter");
+  assert.equal(await seite.textContent("#linear-stelle"), "6");
+  // Arrow keys move between the tabs.
+  await seite.focus("#reiter-suche");
+  await seite.keyboard.press("ArrowRight");
+  assert.equal(await seite.evaluate(() => document.activeElement?.id), "reiter-schritte");
+  assert.equal(await seite.isVisible("#ansicht-schritte"), true);
   await seite.click("#reiter-suche");
 });
 
