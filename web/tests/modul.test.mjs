@@ -3,6 +3,8 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import path from "node:path";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { BUILD, FIXTURES, suche, csvZeilen } from "./umgebung.mjs";
 import { modul, sitzungMit } from "./wasm.mjs";
 
@@ -75,6 +77,30 @@ test("searches in own texts give trevalo-suche's places and counts", () => {
         assert.deepEqual(modulZeilen(s, wort, ab, false), erwartet, `${name}: ${wort} ab ${ab}`);
       }
     }
+  }
+});
+
+test("random texts of few letters give trevalo-suche's counts at every block edge", () => {
+  // Long runs of partial matches, texts of every length around the vector
+  // blocks, and starts anywhere: where a block loop can go wrong.
+  const r = zufall(4711);
+  const ordner = mkdtempSync(path.join(tmpdir(), "trevalo-modul-"));
+  try {
+    for (let fall = 0; fall < 40; ++fall) {
+      const n = 1 + r(fall < 20 ? 80 : 400);
+      const text = Array.from({ length: n }, () => (r(5) === 0 ? "b" : "a")).join("");
+      const datei = path.join(ordner, `t${fall}.txt`);
+      writeFileSync(datei, text);
+      const s = sitzungMit(m, datei);
+      for (let w = 0; w < 4; ++w) {
+        const wort = Array.from({ length: 1 + r(6) }, () => (r(4) === 0 ? "b" : "a")).join("");
+        const ab = r(n + 2);
+        const erwartet = csvZeilen(suche("--csv", "--ab", String(ab), wort, datei));
+        assert.deepEqual(modulZeilen(s, wort, ab, false), erwartet, `${text}: ${wort} ab ${ab}`);
+      }
+    }
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
   }
 });
 

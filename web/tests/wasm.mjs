@@ -3,8 +3,9 @@
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
-import { BUILD } from "./umgebung.mjs";
+import { fileURLToPath } from "node:url";
 
+const BUILD = process.env.TREVALO_BUILD ?? path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../build");
 const WASM = path.join(BUILD, "web-wasm");
 
 export async function modul() {
