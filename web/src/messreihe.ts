@@ -58,9 +58,16 @@ export function richteMessreiheEin(seite: Seite): void {
           width: breite,
           height: 280,
           scales: { x: { time: false } },
-          axes: [{ label: "Wortlänge" }, { label: "Vergleiche je Wort (Mittel)", size: 70 }],
-          series: [
+          axes: [
             { label: "Wortlänge" },
+            {
+              label: "Vergleiche je Wort (Mittel)",
+              size: 80,
+              values: (_u, werte) => werte.map((v) => modul.Sitzung.gruppiert(v)),
+            },
+          ],
+          series: [
+            { label: "Wortlänge", value: (_u, v) => (v == null ? "–" : String(v)) },
             { label: namen[0], stroke: "#0b57a4", width: 2 },
             { label: namen[1], stroke: "#b3261e", width: 2, dash: [6, 3] },
           ],

@@ -54,7 +54,11 @@ export function richteSchritteEin(seite: Seite): void {
         ? (sitzung.pi() ? `Treffer an Dezimalstelle ${modul.Sitzung.gruppiert(b.position - 2)}.` : `Treffer an Position ${modul.Sitzung.gruppiert(b.position)}.`)
         : "Nicht gefunden.";
     } else if (b.schritt?.art === "vergleich") {
-      meldung = b.schritt.gleich ? "gleich" : "ungleich";
+      const k = b.schritt.wortIndex;
+      const t = b.bytes[b.wortSpalte + k];
+      const textZeichen = t === undefined ? "" : seite.zeichen[t];
+      const wortZeichen = Array.from(b.wort)[k] ?? "";
+      meldung = `Text „${textZeichen}“ ${b.schritt.gleich ? "=" : "≠"} Wort „${wortZeichen}“: ${b.schritt.gleich ? "gleich" : "ungleich"}.`;
     } else if (b.schritt?.art === "verschiebung") {
       meldung = `Verschiebung um ${b.schritt.verschiebung}.`;
     }

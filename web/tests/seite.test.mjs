@@ -3,7 +3,7 @@
 // CSV, the accessibility check and the layout at three sizes.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync, mkdtempSync, openSync, ftruncateSync, closeSync, readFileSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, openSync, ftruncateSync, closeSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { BUILD, HIER, FIXTURES, server, browser, oeffne, suche, csvZeilen, gruppiert } from "./umgebung.mjs";
@@ -147,6 +147,48 @@ test("pasted text becomes the text, converted as a file is", async () => {
   await seite.waitForFunction(() => document.getElementById("textlaenge").textContent === "Text mit 17 Zeichen");
   assert.equal((await sucheAufSeite("Birnen")).linear.stelle, "12");
   await seite.click("#einfuegen-zeigen");
+  await ladePi();
+});
+
+test("a dropped file becomes the text", async () => {
+  await seite.evaluate(() => {
+    const daten = new DataTransfer();
+    daten.items.add(new File(["Grüße aus Köln"], "fallen.txt"));
+    document.getElementById("textansicht").dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: daten }));
+  });
+  await seite.waitForFunction(() => document.getElementById("dateiname").textContent === "fallen.txt");
+  assert.equal(await seite.textContent("#textlaenge"), "Text mit 14 Zeichen");
+  assert.equal((await sucheAufSeite("Köln")).linear.stelle, "11");
+  await ladePi();
+});
+
+test("a text of 10^7 digits loads, finds its last digits, and draws only the rows in sight", async () => {
+  const ordner = mkdtempSync(path.join(tmpdir(), "trevalo-lang-"));
+  const datei = path.join(ordner, "zehn_millionen.txt");
+  let a = 7;
+  const ziffern = Buffer.alloc(10_000_000);
+  for (let i = 0; i < ziffern.length; ++i) {
+    a = (Math.imul(a, 1103515245) + 12345) >>> 0;
+    ziffern[i] = 48 + ((a >>> 16) % 10);
+  }
+  writeFileSync(datei, Buffer.concat([Buffer.from("3.1415926"), ziffern]));
+  try {
+    await ladeDatei(datei);
+    assert.equal(await seite.textContent("#textlaenge"), "Pi mit 10.000.007 Stellen");
+    const wort = ziffern.subarray(ziffern.length - 12).toString();
+    const zeilen = csvZeilen(suche("--csv", wort, datei));
+    assert.deepEqual(await sucheAufSeite(wort), erwartet(zeilen, 0, true));
+    assert.equal(await seite.textContent("#textansicht mark"), wort);
+    assert.ok((await seite.$$eval("#textansicht .zeilen > div", (d) => d.length)) < 100);
+    // Scrolling to the top draws the first digits.
+    await seite.$eval("#textansicht", (e) => {
+      e.scrollTop = 0;
+      e.dispatchEvent(new Event("scroll"));
+    });
+    assert.match(await seite.textContent("#textansicht .zeilen > div"), /^3\.1415926/);
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
+  }
   await ladePi();
 });
 
