@@ -1,7 +1,7 @@
 // The page: the search with both routines, the own text, and the lesson
 // views, all on the WebAssembly module's session (modul.ts).
 import TrevaloModul from "./trevalo.mjs";
-import { textBytes, type Modul, type Sitzung } from "./modul";
+import { ladeBytes, textBytes, type Modul, type Sitzung } from "./modul";
 import { Textansicht } from "./textansicht";
 import { richteSchritteEin } from "./schritte";
 import { richteMessreiheEin } from "./messreihe";
@@ -55,13 +55,17 @@ function richteReiterEin(): void {
 
 async function starte(): Promise<void> {
   richteReiterEin();
+  // Pi, the worker and the module load side by side.
+  const piAnfrage = fetch("pi.txt");
+  let holeText: () => Uint8Array = () => new Uint8Array();
+  const rechner = new Rechnerdienst(() => holeText());
   const modul = (await TrevaloModul()) as Modul;
   const sitzung = new modul.Sitzung();
   const zeichen = Array.from(modul.Sitzung.zeichentabelle());
   const algorithmen = modul.Sitzung.algorithmen();
   const ansicht = new Textansicht($("textansicht"), (von, bis) => textBytes(modul, sitzung, von, bis), zeichen);
 
-  const rechner = new Rechnerdienst(() => textBytes(modul, sitzung));
+  holeText = () => textBytes(modul, sitzung);
   const seite: Seite = {
     modul,
     rechner,
@@ -191,10 +195,12 @@ async function starte(): Promise<void> {
     await uebernimm(bytes, datei.name);
   };
 
-  const ladePi = async () => {
+  // Pi is plain ASCII, which the pipeline takes as it is: the page decodes
+  // it itself and hands the text to the worker.
+  const ladePi = async (anfrage = fetch("pi.txt")) => {
     let antwort: Response;
     try {
-      antwort = await fetch("pi.txt");
+      antwort = await anfrage;
     } catch {
       seite.fehler("Pi konnte nicht geladen werden: keine Verbindung zum Server.");
       return;
@@ -203,7 +209,17 @@ async function starte(): Promise<void> {
       seite.fehler("Pi konnte nicht geladen werden.");
       return;
     }
-    await uebernimm(new Uint8Array(await antwort.arrayBuffer()), "");
+    const bytes = new Uint8Array(await antwort.arrayBuffer());
+    rechner.abbrechen();
+    const grund = ladeBytes(modul, sitzung, bytes);
+    if (grund !== "") {
+      seite.fehler(`Pi konnte nicht geladen werden: ${grund}`);
+      return;
+    }
+    rechner.neuerText(textBytes(modul, sitzung));
+    seite.fehler("");
+    zeigeText("");
+    seite.ansage(`${$("textlaenge").textContent} geladen.`);
   };
 
   // ---- the search line: in pi mode only digits, on every input path
@@ -312,7 +328,7 @@ async function starte(): Promise<void> {
   richteGeburtstagEin(seite);
   richteFundstellenEin(seite);
 
-  await ladePi();
+  await ladePi(piAnfrage);
   document.body.dataset.bereit = "ja";
 }
 
