@@ -71,7 +71,9 @@ export function richteSchritteEin(seite: Seite): void {
     abspielen.disabled = b.fertig && !laeuft;
     vonVorn.disabled = false;
     if (b.fertig && laeuft) halte();
-    seite.ansage(`Vergleiche: ${$("schritte-vergleiche").textContent}. ${meldung}`);
+    // While playing, only the end is announced: a sentence per step would
+    // swamp a screen reader.
+    if (!laeuft || b.fertig) seite.ansage(`Vergleiche bisher: ${$("schritte-vergleiche").textContent}. ${meldung}`);
   };
 
   const halte = () => {
@@ -149,7 +151,18 @@ export function richteSchritteEin(seite: Seite): void {
     takt = window.setInterval(() => {
       sitzung.schritt();
       zeige();
-    }, 400);
+    }, pause());
+  });
+  // The pause between two steps while playing, from slow (1) to fast (10).
+  const tempo = $<HTMLInputElement>("schritte-tempo");
+  const pause = () => [1000, 700, 500, 350, 250, 170, 120, 80, 50, 30][Number(tempo.value) - 1] ?? 350;
+  tempo.addEventListener("input", () => {
+    if (!laeuft) return;
+    clearInterval(takt);
+    takt = window.setInterval(() => {
+      sitzung.schritt();
+      zeige();
+    }, pause());
   });
   seite.beiNeuemText.push(() => {
     halte();
