@@ -341,6 +341,10 @@ test("no horizontal scrolling and 44 px targets at 1024×768, 390×844 and 200 %
     await s.click("#suchen");
     for (const ansicht of ANSICHTEN) {
       await s.click(`#reiter-${ansicht}`);
+      if (ansicht === "schritte") {
+        await s.click("#schritte-start");
+        await s.click("#schritte-schritt");
+      }
       const b = await s.evaluate(() => ({
         breite: document.documentElement.scrollWidth,
         sicht: document.documentElement.clientWidth,
@@ -352,7 +356,9 @@ test("no horizontal scrolling and 44 px targets at 1024×768, 390×844 and 200 %
       }));
       assert.ok(b.breite <= b.sicht, `${name}/${ansicht}: ${b.breite} > ${b.sicht}`);
       assert.deepEqual(b.klein, [], `${name}/${ansicht}`);
-      if (ansicht === "suche") await s.screenshot({ path: path.join(BILDER, `${name}.png`) });
+      if (ansicht === "suche" || ansicht === "schritte") {
+        await s.screenshot({ path: path.join(BILDER, `${name}-${ansicht}.png`) });
+      }
     }
     await (kontext ?? s).close();
   }
