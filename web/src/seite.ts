@@ -124,7 +124,7 @@ async function starte(): Promise<void> {
   const zeigeText = (name: string) => {
     const pi = sitzung.pi();
     const laenge = modul.Sitzung.gruppiert(sitzung.angezeigteLaenge());
-    $("textlaenge").textContent = pi ? `Pi mit ${laenge} Stellen` : `Text mit ${laenge} Zeichen`;
+    $("textlaenge").textContent = pi ? `Pi mit ${laenge} Stellen` : `Textlänge: ${laenge} Zeichen`;
     $("dateiname").textContent = name;
     suchwort.inputMode = pi ? "numeric" : "text";
     $("geburtstag-stellenkopf").textContent = pi ? "erste Dezimalstelle" : "erste Position";

@@ -144,7 +144,7 @@ test("pasted text becomes the text, converted as a file is", async () => {
   await seite.fill("#einfuegen-text", "Äpfel\nund Birnen");
   await seite.click("#einfuegen-uebernehmen");
   // The line break becomes CR LF: 5 + 2 + 10 characters.
-  await seite.waitForFunction(() => document.getElementById("textlaenge").textContent === "Text mit 17 Zeichen");
+  await seite.waitForFunction(() => document.getElementById("textlaenge").textContent === "Textlänge: 17 Zeichen");
   assert.equal((await sucheAufSeite("Birnen")).linear.stelle, "12");
   await seite.click("#einfuegen-zeigen");
   await ladePi();
@@ -157,7 +157,7 @@ test("a dropped file becomes the text", async () => {
     document.getElementById("textansicht").dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: daten }));
   });
   await seite.waitForFunction(() => document.getElementById("dateiname").textContent === "fallen.txt");
-  assert.equal(await seite.textContent("#textlaenge"), "Text mit 14 Zeichen");
+  assert.equal(await seite.textContent("#textlaenge"), "Textlänge: 14 Zeichen");
   assert.equal((await sucheAufSeite("Köln")).linear.stelle, "11");
   await ladePi();
 });
