@@ -30,19 +30,21 @@ namespace {
 
 // The counted searches the page offers, in the order it shows them: the
 // CSV name of trevalo-suche, the name in sentences, and the step engine's
-// routine. The page builds its lists from this table.
+// routine, and whether the step view shows Horspool's shift table for it.
+// The page builds its lists from this table.
 struct Verfahren {
     const char* id;
     const char* name;
     search::Algorithm algorithmus;
+    bool verschiebetabelle;
     std::optional<std::string> (*suche)(std::string_view, std::string_view, std::int64_t,
                                         std::int64_t&);
 };
 
 const std::vector<Verfahren>& verfahren() {
     static const std::vector<Verfahren> liste = {
-        {"linear", "Lineare Suche", search::Algorithm::linear, lineareSuche},
-        {"boyer-moore", "Boyer-Moore", search::Algorithm::horspool, boyerMooreSuche},
+        {"linear", "Lineare Suche", search::Algorithm::linear, false, lineareSuche},
+        {"boyer-moore", "Boyer-Moore", search::Algorithm::horspool, true, boyerMooreSuche},
     };
     return liste;
 }
@@ -362,6 +364,7 @@ public:
             val z = val::object();
             z.set("id", std::string(v.id));
             z.set("name", std::string(v.name));
+            z.set("verschiebetabelle", v.verschiebetabelle);
             liste.call<void>("push", z);
         }
         return liste;

@@ -4,6 +4,7 @@
 export interface Verfahren {
   id: string;
   name: string;
+  verschiebetabelle: boolean; // the step view shows Horspool's shift table
 }
 
 export interface Suchergebnis {

@@ -103,7 +103,7 @@ export function richteSchritteEin(seite: Seite): void {
     const tabelle = $("schritte-tabelle");
     const koerper = tabelle.querySelector("tbody")!;
     const eintraege = sitzung.verschiebeTabelle();
-    tabelle.hidden = modul.Sitzung.algorithmen()[i].id === "linear";
+    tabelle.hidden = !modul.Sitzung.algorithmen()[i].verschiebetabelle;
     koerper.replaceChildren(
       ...eintraege.map((e) => {
         const tr = document.createElement("tr");
