@@ -115,7 +115,8 @@ export function richteSchritteEin(seite: Seite): void {
     );
     const rest = document.createElement("tr");
     rest.innerHTML = "<td>alle anderen</td><td class=zahl></td>";
-    rest.children[1].textContent = String(Array.from(seite.wort()).length);
+    // "All others" shift by the word's length in the text's characters.
+    rest.children[1].textContent = String(Array.from(sitzung.schrittBild(spalten()).wort).length);
     koerper.appendChild(rest);
     zeige();
   });
