@@ -5,8 +5,10 @@
 # bring npm along and conflict with Debian's npm package).
 trevalo_package_present() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed' && return 0
-    dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' 2>/dev/null |
-        grep -E '^ii ' | cut -d'|' -f2 | grep -qE "(^|, )$1( |,|$)"
+    # Read whole first: an early-exiting grep would fail the pipe under pipefail.
+    local provided
+    provided=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' 2>/dev/null | grep -E '^ii ' | cut -d'|' -f2)
+    grep -qE "(^|, )$1( |,|$)" <<<"$provided"
 }
 
 trevalo_install_packages() {
