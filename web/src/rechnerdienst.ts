@@ -15,12 +15,16 @@ export type Antwort =
 export class Abgebrochen extends Error {}
 
 export class Rechnerdienst {
-  private worker!: Worker;
+  private worker: Worker | null = null;
   private laufend: { abbrechen: () => void } | null = null;
 
-  // `text` gives the page's current text, for a fresh worker.
-  constructor(private readonly text: () => Uint8Array) {
-    this.starte(false);
+  // `text` gives the page's current text, for a fresh worker. The worker
+  // starts on first use or with vorbereiten(), so that compiling its copy of
+  // the module does not slow down the page's first view.
+  constructor(private readonly text: () => Uint8Array) {}
+
+  vorbereiten(): void {
+    this.sicher();
   }
 
   beschaeftigt(): boolean {
@@ -29,10 +33,10 @@ export class Rechnerdienst {
 
   abbrechen(): void {
     if (!this.laufend) return;
-    this.worker.terminate();
+    this.worker?.terminate();
+    this.worker = null;
     const l = this.laufend;
     this.laufend = null;
-    this.starte(true);
     l.abbrechen();
   }
 
@@ -40,33 +44,36 @@ export class Rechnerdienst {
   // last. Rejects with Abgebrochen when cancelled.
   auftrag(auftrag: Auftrag, jeAntwort: (a: Antwort) => boolean, mit: Transferable[] = []): Promise<void> {
     if (this.laufend) this.abbrechen();
+    const worker = this.sicher();
     return new Promise((fertig, fehler) => {
       this.laufend = { abbrechen: () => fehler(new Abgebrochen()) };
-      this.worker.onmessage = (e: MessageEvent<Antwort>) => {
+      worker.onmessage = (e: MessageEvent<Antwort>) => {
         if (jeAntwort(e.data)) {
           this.laufend = null;
           fertig();
         }
       };
-      this.worker.onerror = (e) => {
+      worker.onerror = (e) => {
         this.laufend = null;
         fehler(new Error(e.message));
       };
-      this.worker.postMessage(auftrag, mit);
+      worker.postMessage(auftrag, mit);
     });
   }
 
-  private starte(mitText: boolean): void {
-    this.worker = new Worker("rechner.js", { type: "module" });
-    if (mitText) {
-      const kopie = this.text().slice();
-      this.worker.postMessage({ art: "text", bytes: kopie.buffer } satisfies Auftrag, [kopie.buffer]);
+  // The worker, started with the page's text if there is none.
+  private sicher(): Worker {
+    if (!this.worker) {
+      this.worker = new Worker("rechner.js", { type: "module" });
+      this.neuerText(this.text());
     }
+    return this.worker;
   }
 
   // Hands the page's new text to the worker (after a load it decoded itself
-  // it has it already).
+  // it has it already); a worker not yet started takes it when it starts.
   neuerText(bytes: Uint8Array): void {
+    if (!this.worker) return;
     const kopie = bytes.slice();
     this.worker.postMessage({ art: "text", bytes: kopie.buffer } satisfies Auftrag, [kopie.buffer]);
   }

@@ -330,6 +330,7 @@ async function starte(): Promise<void> {
 
   await ladePi(piAnfrage);
   document.body.dataset.bereit = "ja";
+  setTimeout(() => rechner.vorbereiten(), 0);
 }
 
 if ("serviceWorker" in navigator && location.protocol !== "file:") {
