@@ -242,6 +242,7 @@ async function starte(): Promise<void> {
 
   const suche = () => {
     leereErgebnisse();
+    seite.fehler("");
     const wort = suchwort.value;
     if (sitzung.setzeWort(wort) === 0) {
       seite.ansage("Bitte ein Suchwort eingeben.");
@@ -290,6 +291,13 @@ async function starte(): Promise<void> {
     suche();
   });
   weiter.addEventListener("click", () => suche());
+  // F3 searches on, as in the desktop program.
+  document.addEventListener("keydown", (e) => {
+    if (e.key === "F3" && !$("ansicht-suche").hidden) {
+      e.preventDefault();
+      if (!weiter.disabled) suche();
+    }
+  });
 
   // ---- own text: file button, drag and drop, paste
   const datei = $<HTMLInputElement>("datei");

@@ -273,6 +273,10 @@ test("the search works by keyboard alone", async () => {
   await seite.keyboard.type("265358");
   await seite.keyboard.press("Enter");
   assert.equal(await seite.textContent("#linear-stelle"), "6");
+  // F3 searches on: trevalo-suche --alle's second match.
+  await seite.keyboard.press("F3");
+  const zweite = csvZeilen(suche("--csv", "--alle", "--algorithmus", "linear", "265358"))[1];
+  assert.equal(await seite.textContent("#linear-stelle"), gruppiert(zweite.dezimalstelle));
   // Arrow keys move between the tabs.
   await seite.focus("#reiter-suche");
   await seite.keyboard.press("ArrowRight");
