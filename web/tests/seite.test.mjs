@@ -315,15 +315,23 @@ test("Geburtstag and Alle Fundstellen show trevalo-suche's places", async () => 
 // Each view, for the accessibility and layout checks.
 const ANSICHTEN = ["suche", "schritte", "messreihe", "geburtstag", "fundstellen"];
 
+// axe-core's serious and critical findings on the page as it stands.
+async function axeFunde(s) {
+  if (!(await s.evaluate(() => "axe" in window))) {
+    await s.addScriptTag({ path: path.resolve(HIER, "../node_modules/axe-core/axe.min.js") });
+  }
+  return s.evaluate(async () => {
+    const r = await window.axe.run(document);
+    return r.violations
+      .filter((v) => v.impact === "serious" || v.impact === "critical")
+      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`);
+  });
+}
+
 test("axe-core finds nothing serious or critical on any view", async () => {
-  await seite.addScriptTag({ path: path.resolve(HIER, "../node_modules/axe-core/axe.min.js") });
   for (const ansicht of ANSICHTEN) {
     await seite.click(`#reiter-${ansicht}`);
-    const funde = await seite.evaluate(async () => {
-      const r = await window.axe.run(document);
-      return r.violations.filter((v) => v.impact === "serious" || v.impact === "critical").map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`);
-    });
-    assert.deepEqual(funde, [], ansicht);
+    assert.deepEqual(await axeFunde(seite), [], ansicht);
   }
   await seite.click("#reiter-suche");
 });
@@ -359,6 +367,7 @@ test("no horizontal scrolling and 44 px targets at 1024×768, 390×844 and 200 %
           .map(([id]) => id),
       }));
       assert.ok(b.breite <= b.sicht, `${name}/${ansicht}: ${b.breite} > ${b.sicht}`);
+      assert.deepEqual(await axeFunde(s), [], `${name}/${ansicht}`);
       assert.deepEqual(b.klein, [], `${name}/${ansicht}`);
       if (ansicht === "suche" || ansicht === "schritte") {
         await s.screenshot({ path: path.join(BILDER, `${name}-${ansicht}.png`) });
