@@ -1,11 +1,21 @@
 # Shared by ./run and ./test: install missing Debian packages, then configure
 # and build the project in build/. Sourced, not executed.
 
+# Installed, or provided by an installed package (some builds of nodejs
+# bring npm along and conflict with Debian's npm package).
+trevalo_package_present() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed' && return 0
+    # Read whole first: an early-exiting grep would fail the pipe under pipefail.
+    local provided
+    provided=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' 2>/dev/null | grep -E '^ii ' | cut -d'|' -f2)
+    grep -qE "(^|, )$1( |,|$)" <<<"$provided"
+}
+
 trevalo_install_packages() {
     local list missing=()
     list=$(grep -v -E '^\s*(#|$)' "$TREVALO_ROOT/tools/packages.txt")
     for p in $list; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+        trevalo_package_present "$p" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installiere fehlende Pakete: ${missing[*]}"

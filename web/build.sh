@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the browser edition into build/web/ (static files for any web
+# server) and build/trevalo-web.zip (or beside the build given in
+# TREVALO_NATIVE_BUILD). Needs the desktop build's pi.txt
+# (build/bin/pi.txt, made here if missing), Debian's emscripten, and the npm
+# packages of web/package-lock.json (installed here if missing).
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+NATIVE=${TREVALO_NATIVE_BUILD:-$ROOT/build}
+OUT=$NATIVE/web
+WASM=$NATIVE/web-wasm
+# Debian's emscripten finds its JavaScript tools (acorn) there also when
+# Node itself comes from elsewhere.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+if [ ! -f "$NATIVE/bin/pi.txt" ]; then
+    cmake -S "$ROOT" -B "$NATIVE" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$NATIVE" --target pi_txt -j "$(nproc)"
+fi
+
+if [ ! -f "$WASM/Makefile" ]; then
+    emcmake cmake -S "$ROOT/web/cpp" -B "$WASM" -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$WASM" -j "$(nproc)"
+
+cd "$ROOT/web"
+if [ ! -d node_modules ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+    npm ci --no-audit --no-fund --ignore-scripts
+fi
+npx tsc --noEmit -p .
+
+rm -rf "$OUT"
+mkdir -p "$OUT"
+cp "$WASM/trevalo.mjs" "$WASM/trevalo.wasm" "$NATIVE/bin/pi.txt" "$OUT/"
+cp src/index.html src/manifest.webmanifest "$OUT/"
+cp "$ROOT/data/icons/trevalo.svg" "$OUT/trevalo.svg"
+cat node_modules/uplot/dist/uPlot.min.css src/seite.css >"$OUT/seite.css"
+for teil in seite rechner; do
+    npx esbuild "src/$teil.ts" --bundle --format=esm --minify --target=es2022 \
+        --external:./trevalo.mjs --outfile="$OUT/$teil.js" --log-level=warning
+done
+
+# The service worker caches every file; its cache name changes with them.
+dateien=$(cd "$OUT" && ls | sort)
+version=$(cd "$OUT" && cat $dateien | sha256sum | cut -c1-16)
+liste=$(printf '"./",'; for d in $dateien; do printf '"%s",' "$d"; done)
+npx esbuild src/sw.ts --format=iife --minify --target=es2022 --outfile="$OUT/sw.js" \
+    --define:DATEIEN="[${liste%,}]" --define:VERSION="\"$version\"" --log-level=warning
+
+rm -f "$NATIVE/trevalo-web.zip"
+(cd "$OUT" && python3 -m zipfile -c "$NATIVE/trevalo-web.zip" .)
+echo "Webseite gebaut: $OUT (und $NATIVE/trevalo-web.zip)"

@@ -1,0 +1,444 @@
+// The browser's door to the Qt-free libraries: one session object holds the
+// text and the search word, and every call goes straight to the same
+// functions the desktop program and trevalo-suche use. Numbers cross to
+// JavaScript as doubles (exact up to 2^53, far beyond any text length).
+#include "pi/datum.h"
+#include "pi/odds.h"
+#include "search/occurrences.h"
+#include "search/pitext.h"
+#include "search/series.h"
+#include "search/steps.h"
+#include "search/suche.h"
+#include "text/cp1252.h"
+#include "text/decode.h"
+#include "text/load.h"
+#include "text/unicode.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+using emscripten::val;
+
+namespace {
+
+// The counted searches the page offers, in the order it shows them: the
+// CSV name of trevalo-suche, the name in sentences, and the step engine's
+// routine, and whether the step view shows Horspool's shift table for it.
+// The page builds its lists from this table.
+struct Verfahren {
+    const char* id;
+    const char* name;
+    search::Algorithm algorithmus;
+    bool verschiebetabelle;
+    std::optional<std::string> (*suche)(std::string_view, std::string_view, std::int64_t,
+                                        std::int64_t&);
+};
+
+const std::vector<Verfahren>& verfahren() {
+    static const std::vector<Verfahren> liste = {
+        {"linear", "Lineare Suche", search::Algorithm::linear, false, lineareSuche},
+        {"boyer-moore", "Boyer-Moore", search::Algorithm::horspool, true, boyerMooreSuche},
+    };
+    return liste;
+}
+
+const Verfahren& verfahren(int index) {
+    const auto& liste = verfahren();
+    return liste.at(static_cast<std::size_t>(index));
+}
+
+double zahl(std::int64_t z) {
+    return static_cast<double>(z);
+}
+
+val markenListe(const std::vector<search::Mark>& marken) {
+    val liste = val::array();
+    for (const search::Mark m : marken) {
+        liste.call<void>("push", m == search::Mark::equal     ? std::string("gleich")
+                                 : m == search::Mark::unequal ? std::string("ungleich")
+                                                              : std::string("offen"));
+    }
+    return liste;
+}
+
+std::string schrittArt(search::StepKind art) {
+    switch (art) {
+    case search::StepKind::compare:
+        return "vergleich";
+    case search::StepKind::match:
+        return "treffer";
+    case search::StepKind::shift:
+        return "verschiebung";
+    case search::StepKind::notFound:
+        break;
+    }
+    return "nichtGefunden";
+}
+
+val zeile(const search::SeriesRow& r) {
+    val z = val::object();
+    auto wert = [](const std::optional<double>& x) { return x ? val(*x) : val::null(); };
+    z.set("laenge", zahl(r.laenge));
+    z.set("woerter", zahl(r.woerter));
+    z.set("linearVergleiche", zahl(r.linearVergleiche));
+    z.set("boyerMooreVergleiche", zahl(r.boyerMooreVergleiche));
+    z.set("linearMittel", wert(r.linearMittel()));
+    z.set("boyerMooreMittel", wert(r.boyerMooreMittel()));
+    z.set("verhaeltnis", wert(r.verhaeltnis()));
+    z.set("linearJeZeichen", wert(r.linearJeZeichen()));
+    z.set("boyerMooreJeZeichen", wert(r.boyerMooreJeZeichen()));
+    return z;
+}
+
+} // namespace
+
+class Sitzung {
+public:
+    // ---- the text
+
+    // A buffer of n bytes for a file's contents; JavaScript writes it, then
+    // calls uebernimm. Returns its address, 0 when memory runs out.
+    std::uintptr_t puffer(double n) {
+        try {
+            eingang_.resize(static_cast<std::size_t>(n));
+        } catch (const std::bad_alloc&) {
+            eingang_ = std::string();
+            return 0;
+        }
+        return reinterpret_cast<std::uintptr_t>(eingang_.data());
+    }
+
+    // The buffer's bytes through the text pipeline. Returns "" when they
+    // became the text, else the German reason, and the old text stays.
+    std::string uebernimm() {
+        try {
+            std::string neu = decodeText(std::move(eingang_));
+            text_ = std::move(neu);
+        } catch (const TextLoadError& e) {
+            eingang_ = std::string();
+            return e.what();
+        } catch (const std::bad_alloc&) {
+            eingang_ = std::string();
+            return "Der Arbeitsspeicher reicht für diesen Text nicht.";
+        }
+        eingang_ = std::string();
+        engine_.reset();
+        setzeWort(wortUtf8_);
+        return "";
+    }
+
+    // The buffer's bytes as the text itself, already through the pipeline
+    // (a text decoded by another session of the page).
+    void uebernimmRoh() {
+        text_ = std::move(eingang_);
+        eingang_ = std::string();
+        engine_.reset();
+        setzeWort(wortUtf8_);
+    }
+
+    std::uintptr_t textZeiger() const { return reinterpret_cast<std::uintptr_t>(text_.data()); }
+    double textLaenge() const { return zahl(static_cast<std::int64_t>(text_.size())); }
+    bool pi() const { return istPi(text_); }
+    double angezeigteLaenge() const { return zahl(::angezeigteLaenge(text_, pi())); }
+
+    // ---- the search word and the counted searches
+
+    // The word as typed (UTF-8), converted as a loaded text is. Returns its
+    // length in the text's characters.
+    double setzeWort(const std::string& utf8) {
+        wortUtf8_ = utf8;
+        wort_ = unicodeToText(utf8, 0, Encoding::Utf8);
+        return zahl(static_cast<std::int64_t>(wort_.size()));
+    }
+
+    // One search from `start` (characters before the first alignment):
+    // {position (1-based, -1 none, 0 no search), vergleiche, vergleicheText}.
+    val suche(int algorithmus, double start) const {
+        std::int64_t position = 0;
+        const std::optional<std::string> v =
+            verfahren(algorithmus).suche(wort_, text_, static_cast<std::int64_t>(start), position);
+        val r = val::object();
+        r.set("position", zahl(v ? position : 0));
+        r.set("vergleicheText", v ? *v : std::string());
+        std::string ziffern = v ? *v : std::string("0");
+        std::erase(ziffern, '.');
+        r.set("vergleiche", std::stod(ziffern));
+        return r;
+    }
+
+    // The status bar's odds sentence for the current word in pi; "" else.
+    std::string chancenSatz() const {
+        if (!pi() || wort_.empty()) {
+            return "";
+        }
+        const std::int64_t n = std::max<std::int64_t>(::angezeigteLaenge(text_, true), 0);
+        return pi::chancenSatz(static_cast<int>(wort_.size()), n);
+    }
+
+    // ---- step by step
+
+    void schritteStart(int algorithmus, double start) {
+        // The engine keeps views: its own copy of the word, so that a new
+        // search word meanwhile changes nothing here.
+        engine_.reset();
+        schrittWort_ = wort_;
+        engine_ = std::make_unique<search::StepEngine>(schrittWort_, text_,
+                                                       static_cast<std::int64_t>(start),
+                                                       verfahren(algorithmus).algorithmus);
+        stripStart_.reset();
+    }
+    bool schritt() { return engine_ && engine_->next().has_value(); }
+    bool zurueck() { return engine_ && engine_->back(); }
+    void naechsteAusrichtung() {
+        if (engine_) {
+            engine_->nextAlignment();
+        }
+    }
+    void bisZumEnde() {
+        if (engine_) {
+            engine_->toEnd();
+        }
+    }
+    void vonVorn() {
+        if (engine_) {
+            engine_->restart();
+            stripStart_.reset();
+        }
+    }
+
+    // What the step view draws, for a strip of `spalten` columns.
+    val schrittBild(int spalten) {
+        val r = val::object();
+        if (!engine_) {
+            return r;
+        }
+        const search::Strip s = search::stepStrip(*engine_, spalten, stripStart_);
+        stripStart_ = s.start;
+        r.set("start", zahl(s.start));
+        r.set("text", utf8(s.text));
+        val codes = val::array();
+        for (const char c : s.text) {
+            codes.call<void>("push", static_cast<int>(static_cast<unsigned char>(c)));
+        }
+        r.set("bytes", codes);
+        r.set("wort", utf8(engine_->word()));
+        r.set("wortSpalte", zahl(s.wordColumn));
+        r.set("marken", markenListe(s.marks));
+        r.set("aktuell", s.current ? val(zahl(*s.current)) : val::null());
+        r.set("verschiebeSpalte", s.shiftColumn ? val(zahl(*s.shiftColumn)) : val::null());
+        r.set("vergleiche", zahl(engine_->comparisons()));
+        r.set("ausrichtung", zahl(engine_->alignment()));
+        r.set("fertig", engine_->finished());
+        r.set("amAnfang", engine_->atStart());
+        r.set("position", zahl(engine_->position()));
+        const std::optional<search::Step> letzter = engine_->lastStep();
+        r.set("zeile", search::pseudocodeLine(engine_->algorithm(), letzter));
+        if (letzter) {
+            val st = val::object();
+            st.set("art", schrittArt(letzter->kind));
+            st.set("wortIndex", zahl(letzter->wordIndex));
+            st.set("gleich", letzter->equal);
+            st.set("verschiebung", zahl(letzter->shift));
+            st.set("zeichen", utf8(std::string(1, static_cast<char>(letzter->shiftByte))));
+            st.set("eigenerEintrag", letzter->ownEntry);
+            r.set("schritt", st);
+        } else {
+            r.set("schritt", val::null());
+        }
+        return r;
+    }
+
+    // Horspool's shift table of the step view's word: [{zeichen, verschiebung}],
+    // then "alle anderen" with the word's length.
+    val verschiebeTabelle() const {
+        val liste = val::array();
+        for (const search::ShiftEntry& e : search::shiftEntries(schrittWort_)) {
+            val z = val::object();
+            z.set("zeichen", utf8(std::string(1, static_cast<char>(e.byte))));
+            z.set("verschiebung", zahl(e.shift));
+            liste.call<void>("push", z);
+        }
+        return liste;
+    }
+
+    // ---- the measurement series, one length per call so the page stays
+    // responsive and can stop between lengths
+
+    void messreiheLeeren() { reihe_.clear(); }
+    val messreiheLaenge(double laenge, double woerter, bool zufall, double saat) {
+        search::SeriesOptions o;
+        o.von = o.bis = static_cast<std::int64_t>(laenge);
+        o.woerter = static_cast<std::int64_t>(woerter);
+        o.art = zufall ? search::WortArt::zufall : search::WortArt::text;
+        o.saat = static_cast<std::uint64_t>(saat);
+        const search::SeriesResult r = search::runSeries(text_, o);
+        if (r.rows.empty()) {
+            return val::null();
+        }
+        reihe_.push_back(r.rows.front());
+        return zeile(r.rows.front());
+    }
+    // The spreadsheet CSV as bytes: as a string its byte order mark would be
+    // dropped by the browser's UTF-8 decoder.
+    val messreiheCsv() const {
+        const std::string csv = search::seriesCsvTabelle(reihe_);
+        return val::global("Uint8Array")
+            .new_(emscripten::typed_memory_view(
+                csv.size(), reinterpret_cast<const unsigned char*>(csv.data())));
+    }
+    std::string messreiheCsvSkript() const { return search::seriesCsvSkript(reihe_); }
+
+    // ---- dates in pi
+
+    // {fehler} or {formen: [{form, ziffern, stelle (-1: not in the text), chance}]}.
+    val datum(const std::string& eingabe, int jahr) const {
+        val r = val::object();
+        const pi::DatumsEingabe e = pi::leseDatum(eingabe, jahr);
+        if (!e.datum) {
+            r.set("fehler", e.fehler);
+            return r;
+        }
+        const std::int64_t n = std::max<std::int64_t>(::angezeigteLaenge(text_, true), 0);
+        val formen = val::array();
+        for (const pi::Datumsform& f : pi::datumsformen(*e.datum)) {
+            const std::int64_t offset = search::firstOccurrence(f.ziffern, text_);
+            val z = val::object();
+            z.set("form", f.form);
+            z.set("ziffern", f.ziffern);
+            // Offset o is position o + 1, decimal place o - 1.
+            z.set("stelle", zahl(offset < 0 ? -1 : offset - 1));
+            z.set("chance",
+                  pi::prozentText(pi::wahrscheinlichkeit(static_cast<int>(f.ziffern.size()), n)));
+            formen.call<void>("push", z);
+        }
+        r.set("formen", formen);
+        return r;
+    }
+
+    // ---- every occurrence
+
+    // {anzahl, offsets (0-based, the first `hoechstens`)}.
+    val fundstellen(double hoechstens) const {
+        const search::Occurrences o =
+            search::countOccurrences(wort_, text_, static_cast<std::int64_t>(hoechstens));
+        val r = val::object();
+        r.set("anzahl", zahl(o.count));
+        val liste = val::array();
+        for (const std::int64_t x : o.offsets) {
+            liste.call<void>("push", zahl(x));
+        }
+        r.set("offsets", liste);
+        return r;
+    }
+
+    // ---- helpers the page shares with the desktop
+
+    static std::string gruppiert(double z) {
+        return search::gruppiert(static_cast<std::int64_t>(z));
+    }
+    static std::string vergleichsSatz(double linear, double boyerMoore) {
+        return search::vergleichsSatz(static_cast<std::int64_t>(linear),
+                                      static_cast<std::int64_t>(boyerMoore));
+    }
+    static std::string deutscheZahl(double x, int stellen) {
+        return search::deutscheZahl(x, stellen);
+    }
+    static val messreiheKopf() {
+        val liste = val::array();
+        for (const std::string& k : search::seriesKopf()) {
+            liste.call<void>("push", k);
+        }
+        return liste;
+    }
+    // The algorithms: [{id, name}], in the order of the indexes the calls take.
+    static val algorithmen() {
+        val liste = val::array();
+        for (const Verfahren& v : verfahren()) {
+            val z = val::object();
+            z.set("id", std::string(v.id));
+            z.set("name", std::string(v.name));
+            z.set("verschiebetabelle", v.verschiebetabelle);
+            liste.call<void>("push", z);
+        }
+        return liste;
+    }
+    // The pseudocode lines of an algorithm (UTF-8).
+    static val pseudocode(int algorithmus) {
+        val liste = val::array();
+        for (const std::string& z : search::pseudocode(verfahren(algorithmus).algorithmus)) {
+            liste.call<void>("push", z);
+        }
+        return liste;
+    }
+    // The 256 characters the text's bytes stand for, as one string.
+    static std::string zeichentabelle() {
+        std::string s;
+        for (int b = 0; b < 256; ++b) {
+            appendUtf8(s, cp1252ToUnicode(static_cast<unsigned char>(b)));
+        }
+        return s;
+    }
+    static double maxTextLaenge() { return zahl(static_cast<std::int64_t>(kMaxTextLength)); }
+
+private:
+    static std::string utf8(std::string_view cp1252) {
+        std::string s;
+        for (const char c : cp1252) {
+            appendUtf8(s, cp1252ToUnicode(static_cast<unsigned char>(c)));
+        }
+        return s;
+    }
+
+    std::string text_;
+    std::string eingang_;
+    std::string wortUtf8_;
+    std::string wort_;
+    std::string schrittWort_;
+    std::unique_ptr<search::StepEngine> engine_;
+    std::optional<std::int64_t> stripStart_;
+    std::vector<search::SeriesRow> reihe_;
+};
+
+EMSCRIPTEN_BINDINGS(trevalo) {
+    emscripten::class_<Sitzung>("Sitzung")
+        .constructor<>()
+        .function("puffer", &Sitzung::puffer)
+        .function("uebernimm", &Sitzung::uebernimm)
+        .function("uebernimmRoh", &Sitzung::uebernimmRoh)
+        .function("textZeiger", &Sitzung::textZeiger)
+        .function("textLaenge", &Sitzung::textLaenge)
+        .function("pi", &Sitzung::pi)
+        .function("angezeigteLaenge", &Sitzung::angezeigteLaenge)
+        .function("setzeWort", &Sitzung::setzeWort)
+        .function("suche", &Sitzung::suche)
+        .function("chancenSatz", &Sitzung::chancenSatz)
+        .function("schritteStart", &Sitzung::schritteStart)
+        .function("schritt", &Sitzung::schritt)
+        .function("zurueck", &Sitzung::zurueck)
+        .function("naechsteAusrichtung", &Sitzung::naechsteAusrichtung)
+        .function("bisZumEnde", &Sitzung::bisZumEnde)
+        .function("vonVorn", &Sitzung::vonVorn)
+        .function("schrittBild", &Sitzung::schrittBild)
+        .function("verschiebeTabelle", &Sitzung::verschiebeTabelle)
+        .function("messreiheLeeren", &Sitzung::messreiheLeeren)
+        .function("messreiheLaenge", &Sitzung::messreiheLaenge)
+        .function("messreiheCsv", &Sitzung::messreiheCsv)
+        .function("messreiheCsvSkript", &Sitzung::messreiheCsvSkript)
+        .function("datum", &Sitzung::datum)
+        .function("fundstellen", &Sitzung::fundstellen)
+        .class_function("gruppiert", &Sitzung::gruppiert)
+        .class_function("vergleichsSatz", &Sitzung::vergleichsSatz)
+        .class_function("deutscheZahl", &Sitzung::deutscheZahl)
+        .class_function("messreiheKopf", &Sitzung::messreiheKopf)
+        .class_function("algorithmen", &Sitzung::algorithmen)
+        .class_function("pseudocode", &Sitzung::pseudocode)
+        .class_function("zeichentabelle", &Sitzung::zeichentabelle)
+        .class_function("maxTextLaenge", &Sitzung::maxTextLaenge);
+}

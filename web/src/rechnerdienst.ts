@@ -1,0 +1,80 @@
+// The page's side of the worker (rechner.ts): one job at a time, and
+// "Abbrechen" ends the worker and starts a fresh one with the page's text.
+
+export type Auftrag =
+  | { art: "dekodiere"; bytes: ArrayBuffer }
+  | { art: "text"; bytes: ArrayBuffer }
+  | { art: "messreihe"; von: number; bis: number; woerter: number; zufall: boolean; saat: number };
+
+export type Antwort =
+  | { art: "fehler"; grund: string }
+  | { art: "text"; bytes: ArrayBuffer }
+  | { art: "zeile"; laenge: number; zeile: import("./modul").Messzeile | null; csv: ArrayBuffer }
+  | { art: "fertig" };
+
+export class Abgebrochen extends Error {}
+
+export class Rechnerdienst {
+  private worker: Worker | null = null;
+  private laufend: { abbrechen: () => void } | null = null;
+
+  // `text` gives the page's current text, for a fresh worker. The worker
+  // starts on first use or with vorbereiten(), so that compiling its copy of
+  // the module does not slow down the page's first view.
+  constructor(private readonly text: () => Uint8Array) {}
+
+  vorbereiten(): void {
+    this.sicher();
+  }
+
+  beschaeftigt(): boolean {
+    return this.laufend !== null;
+  }
+
+  abbrechen(): void {
+    if (!this.laufend) return;
+    this.worker?.terminate();
+    this.worker = null;
+    const l = this.laufend;
+    this.laufend = null;
+    l.abbrechen();
+  }
+
+  // Sends `auftrag`; `jeAntwort` sees each answer and returns true on the
+  // last. Rejects with Abgebrochen when cancelled.
+  auftrag(auftrag: Auftrag, jeAntwort: (a: Antwort) => boolean, mit: Transferable[] = []): Promise<void> {
+    if (this.laufend) this.abbrechen();
+    const worker = this.sicher();
+    return new Promise((fertig, fehler) => {
+      this.laufend = { abbrechen: () => fehler(new Abgebrochen()) };
+      worker.onmessage = (e: MessageEvent<Antwort>) => {
+        if (jeAntwort(e.data)) {
+          this.laufend = null;
+          fertig();
+        }
+      };
+      worker.onerror = (e) => {
+        this.laufend = null;
+        fehler(new Error(e.message));
+      };
+      worker.postMessage(auftrag, mit);
+    });
+  }
+
+  // The worker, started with the page's text if there is none.
+  private sicher(): Worker {
+    if (!this.worker) {
+      this.worker = new Worker("rechner.js", { type: "module" });
+      this.neuerText(this.text());
+    }
+    return this.worker;
+  }
+
+  // Hands the page's new text to the worker (after a load it decoded itself
+  // it has it already); a worker not yet started takes it when it starts.
+  neuerText(bytes: Uint8Array): void {
+    if (!this.worker) return;
+    const kopie = bytes.slice();
+    this.worker.postMessage({ art: "text", bytes: kopie.buffer } satisfies Auftrag, [kopie.buffer]);
+  }
+}

@@ -1,0 +1,398 @@
+// The page in Debian's Chromium: the searches against trevalo-suche, the
+// search line's digit filter, the file limit, the step view, the series'
+// CSV, the accessibility check and the layout at three sizes.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { mkdirSync, mkdtempSync, openSync, ftruncateSync, closeSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { BUILD, HIER, FIXTURES, server, browser, oeffne, suche, csvZeilen, gruppiert } from "./umgebung.mjs";
+
+let dienst;
+let chromium;
+let seite;
+const BILDER = path.join(BUILD, "web-test");
+
+before(async () => {
+  dienst = await server();
+  chromium = await browser();
+  seite = await oeffne(chromium.kontext, dienst.url);
+});
+
+after(async () => {
+  await chromium?.schliesse();
+  dienst?.stop();
+});
+
+async function ladeDatei(datei) {
+  await seite.setInputFiles("#datei", datei);
+  await seite.waitForFunction((n) => document.getElementById("dateiname").textContent === n, path.basename(datei));
+}
+
+async function ladePi() {
+  await seite.click("#reiter-suche");
+  await seite.click("#pi-laden");
+  await seite.waitForFunction(() => document.getElementById("dateiname").textContent === "");
+}
+
+async function sucheAufSeite(wort, weiter = 0) {
+  await seite.fill("#suchwort", wort);
+  await seite.click("#suchen");
+  for (let i = 0; i < weiter; ++i) await seite.click("#weitersuchen");
+  const lies = (id) => seite.textContent(`#${id}`);
+  return {
+    linear: { stelle: await lies("linear-stelle"), vergleiche: await lies("linear-vergleiche") },
+    "boyer-moore": { stelle: await lies("boyer-moore-stelle"), vergleiche: await lies("boyer-moore-vergleiche") },
+  };
+}
+
+// What the page must show for trevalo-suche's CSV rows (--alle: the
+// `weiter`-th search of each routine).
+function erwartet(zeilen, weiter, pi) {
+  const r = {};
+  for (const id of ["linear", "boyer-moore"]) {
+    const z = zeilen.filter((x) => x.algorithmus === id)[weiter];
+    const stelle = Number(z.position) < 0 ? "--" : gruppiert(pi ? z.dezimalstelle : z.position);
+    r[id] = { stelle, vergleiche: gruppiert(z.vergleiche) };
+  }
+  return r;
+}
+
+test("999999 stands at decimal place 762 with trevalo-suche's counts", async () => {
+  assert.equal(await seite.textContent("#textlaenge"), "Pi mit 1.000.000 Stellen");
+  const z = csvZeilen(suche("--csv", "999999"));
+  assert.equal(z[0].dezimalstelle, "762");
+  assert.deepEqual(await sucheAufSeite("999999"), erwartet(z, 0, true));
+  assert.match(await seite.textContent("#statuszeile"), /6-stellige Ziffernfolge/);
+  assert.equal(await seite.textContent("#textansicht mark"), "999999");
+  assert.match(await seite.textContent("#ansage"), /Dezimalstelle 762/);
+});
+
+test("searches in pi and in own files equal trevalo-suche --csv", async () => {
+  const faelle = [
+    [null, ["14159", "999999", "0", "2718281828", "123456789"]],
+    ["utf8_umlauts.txt", ["ü", "Äpfel", "€", "x"]],
+    ["worksheet_pandoc.rtf", ["Brüche", "gekürzt", "„zlomek“"]],
+    ["worksheet_libreoffice.rtf", ["Inflation", "19"]],
+  ];
+  for (const [name, woerter] of faelle) {
+    const datei = name && path.join(FIXTURES, "text", name);
+    if (datei) await ladeDatei(datei);
+    else await ladePi();
+    for (const wort of woerter) {
+      const zeilen = csvZeilen(suche("--csv", "--alle", wort, ...(datei ? [datei] : [])));
+      // The first search, and "Weitersuchen" where there is a second match.
+      const weiter = zeilen.length > 3 ? [0, 1] : [0];
+      for (const w of weiter) {
+        assert.deepEqual(await sucheAufSeite(wort, w), erwartet(zeilen, w, !datei), `${name ?? "Pi"}: ${wort} (${w})`);
+      }
+    }
+  }
+  await ladePi();
+});
+
+test("in pi mode the search line keeps only digits on every input path", async () => {
+  const wege = [
+    ["fill", (t) => seite.fill("#suchwort", t)],
+    ["paste", async (t) => {
+      await seite.fill("#suchwort", "");
+      await seite.focus("#suchwort");
+      await seite.keyboard.insertText(t);
+    }],
+    ["typing", async (t) => {
+      await seite.fill("#suchwort", "");
+      await seite.type("#suchwort", t);
+    }],
+    ["drop", async (t) => {
+      await seite.fill("#suchwort", "");
+      await seite.evaluate((text) => {
+        const feld = document.getElementById("suchwort");
+        feld.value = text;
+        feld.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertFromDrop" }));
+      }, t);
+    }],
+  ];
+  for (const [weg, gib] of wege) {
+    await gib("12ab3 4x€");
+    assert.equal(await seite.inputValue("#suchwort"), "1234", weg);
+  }
+});
+
+test("a file over 100 MiB gives a message in fehler and keeps the text", async () => {
+  const ordner = mkdtempSync(path.join(tmpdir(), "trevalo-gross-"));
+  const gross = path.join(ordner, "gross.txt");
+  const fd = openSync(gross, "w");
+  ftruncateSync(fd, 100 * 1024 * 1024 + 1);
+  closeSync(fd);
+  try {
+    await seite.setInputFiles("#datei", gross);
+    await seite.waitForFunction(() => document.getElementById("fehler").textContent !== "");
+    assert.match(await seite.textContent("#fehler"), /gross\.txt.*100 MiB/);
+    assert.equal(await seite.textContent("#textlaenge"), "Pi mit 1.000.000 Stellen");
+    assert.deepEqual(await sucheAufSeite("999999"), erwartet(csvZeilen(suche("--csv", "999999")), 0, true));
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
+  }
+  // The next good file clears the message.
+  await ladeDatei(path.join(FIXTURES, "text/utf8_umlauts.txt"));
+  assert.equal(await seite.textContent("#fehler"), "");
+  await ladePi();
+});
+
+test("pasted text becomes the text, converted as a file is", async () => {
+  await seite.click("#einfuegen-zeigen");
+  await seite.fill("#einfuegen-text", "Äpfel\nund Birnen");
+  await seite.click("#einfuegen-uebernehmen");
+  // The line break becomes CR LF: 5 + 2 + 10 characters.
+  await seite.waitForFunction(() => document.getElementById("textlaenge").textContent === "Textlänge: 17 Zeichen");
+  assert.equal((await sucheAufSeite("Birnen")).linear.stelle, "12");
+  await seite.click("#einfuegen-zeigen");
+  await ladePi();
+});
+
+test("a dropped file becomes the text", async () => {
+  await seite.evaluate(() => {
+    const daten = new DataTransfer();
+    daten.items.add(new File(["Grüße aus Köln"], "fallen.txt"));
+    document.getElementById("textansicht").dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: daten }));
+  });
+  await seite.waitForFunction(() => document.getElementById("dateiname").textContent === "fallen.txt");
+  assert.equal(await seite.textContent("#textlaenge"), "Textlänge: 14 Zeichen");
+  assert.equal((await sucheAufSeite("Köln")).linear.stelle, "11");
+  await ladePi();
+});
+
+test("a text of 10^7 digits loads, finds its last digits, and draws only the rows in sight", async () => {
+  const ordner = mkdtempSync(path.join(tmpdir(), "trevalo-lang-"));
+  const datei = path.join(ordner, "zehn_millionen.txt");
+  let a = 7;
+  const ziffern = Buffer.alloc(10_000_000);
+  for (let i = 0; i < ziffern.length; ++i) {
+    a = (Math.imul(a, 1103515245) + 12345) >>> 0;
+    ziffern[i] = 48 + ((a >>> 16) % 10);
+  }
+  writeFileSync(datei, Buffer.concat([Buffer.from("3.1415926"), ziffern]));
+  try {
+    await ladeDatei(datei);
+    assert.equal(await seite.textContent("#textlaenge"), "Pi mit 10.000.007 Stellen");
+    const wort = ziffern.subarray(ziffern.length - 12).toString();
+    const zeilen = csvZeilen(suche("--csv", wort, datei));
+    assert.deepEqual(await sucheAufSeite(wort), erwartet(zeilen, 0, true));
+    assert.equal(await seite.textContent("#textansicht mark"), wort);
+    assert.ok((await seite.$$eval("#textansicht .zeilen > div", (d) => d.length)) < 100);
+    // Scrolling to the top draws the first digits.
+    await seite.$eval("#textansicht", (e) => {
+      e.scrollTop = 0;
+      e.dispatchEvent(new Event("scroll"));
+    });
+    assert.match(await seite.textContent("#textansicht .zeilen > div"), /^3\.1415926/);
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
+  }
+  await ladePi();
+});
+
+test("the step view's counter equals trevalo-suche --schritte", async () => {
+  await seite.fill("#suchwort", "26535");
+  await seite.click("#reiter-schritte");
+  const optionen = await seite.$$eval("#schritte-verfahren option", (o) => o.map((x) => x.value));
+  assert.ok(optionen.length >= 2);
+  const ids = ["linear", "boyer-moore"];
+  for (const [i, wert] of optionen.entries()) {
+    const zeilen = csvZeilen(suche("--schritte", "--algorithmus", ids[i], "26535"));
+    await seite.selectOption("#schritte-verfahren", wert);
+    await seite.click("#schritte-start");
+    // A few single steps and one back, then on to the match.
+    for (let k = 0; k < 5; ++k) await seite.click("#schritte-schritt");
+    await seite.click("#schritte-zurueck");
+    await seite.click("#schritte-ende");
+    assert.equal(await seite.textContent("#schritte-vergleiche"), gruppiert(zeilen.at(-1).vergleiche), ids[i]);
+    const stelle = csvZeilen(suche("--csv", "--algorithmus", ids[i], "26535"))[0].dezimalstelle;
+    assert.equal(await seite.textContent("#schritte-meldung"), `Treffer an Dezimalstelle ${stelle}.`);
+    assert.equal(await seite.isDisabled("#schritte-schritt"), true);
+  }
+  await seite.click("#reiter-suche");
+});
+
+test("the series' CSV download holds trevalo-suche's figures", async () => {
+  await seite.click("#reiter-messreihe");
+  await seite.fill("#messreihe-von", "3");
+  await seite.fill("#messreihe-bis", "6");
+  await seite.fill("#messreihe-woerter", "9");
+  await seite.click("#messreihe-start");
+  await seite.waitForFunction(() => !document.getElementById("messreihe-csv").disabled && document.getElementById("messreihe-start").disabled === false);
+  assert.equal(await seite.$$eval("#messreihe-tabelle tbody tr", (r) => r.length), 4);
+  assert.equal(await seite.$$eval("#messreihe-diagramm canvas", (c) => c.length), 1);
+  const [laden] = await Promise.all([seite.waitForEvent("download"), seite.click("#messreihe-csv")]);
+  const tabelle = readFileSync(await laden.path(), "utf8");
+  assert.ok(tabelle.startsWith("\uFEFF"), "UTF-8 mit BOM");
+  const skript = suche("--messreihe", "3-6", "--woerter", "9");
+  // The spreadsheet CSV is the script CSV with decimal commas, CR LF and
+  // German headers.
+  const werte = (csv, komma) =>
+    csv.trim().split(/\r?\n/).slice(1).map((z) => z.split(";").map((w) => (komma ? w.replace(",", ".") : w)).map(Number));
+  assert.deepEqual(werte(tabelle.slice(1), true), werte(skript, false));
+  assert.ok(tabelle.includes("\r\n"));
+  await seite.click("#reiter-suche");
+});
+
+test("Abbrechen stops a long series at once, keeps its rows, and the next series runs on the same text", async () => {
+  await seite.click("#reiter-messreihe");
+  await seite.fill("#messreihe-von", "1");
+  await seite.fill("#messreihe-bis", "1000");
+  await seite.fill("#messreihe-woerter", "1000");
+  await seite.click("#messreihe-start");
+  await seite.waitForFunction(() => document.querySelectorAll("#messreihe-tabelle tbody tr").length >= 2);
+  assert.equal(await seite.isVisible("#arbeit"), true);
+  await seite.click("#messreihe-abbrechen");
+  await seite.waitForFunction(() => !document.getElementById("messreihe-start").disabled);
+  const zeilen = await seite.$$eval("#messreihe-tabelle tbody tr", (r) => r.length);
+  assert.ok(zeilen >= 2 && zeilen < 1000, String(zeilen));
+  assert.equal(await seite.isVisible("#arbeit"), false);
+  assert.match(await seite.textContent("#ansage"), /abgebrochen/);
+  // The fresh worker holds the text: its figures are trevalo-suche's.
+  await seite.fill("#messreihe-bis", "2");
+  await seite.fill("#messreihe-woerter", "5");
+  await seite.click("#messreihe-start");
+  await seite.waitForFunction(() => document.getElementById("ansage").textContent.startsWith("Messreihe fertig"));
+  const erste = await seite.$$eval("#messreihe-tabelle tbody tr", (r) => r.map((z) => z.cells[2].textContent));
+  const cli = csvZeilen(suche("--messreihe", "1-2", "--woerter", "5"));
+  assert.deepEqual(erste, cli.map((z) => Number(z.linear_vergleiche).toFixed(1).replace(".", ",")));
+  await seite.click("#reiter-suche");
+});
+
+test("the search works by keyboard alone", async () => {
+  await seite.click("#reiter-suche");
+  await seite.focus("#reiter-suche");
+  // From the tabs on with Tab to the search line, then Enter.
+  for (let i = 0; i < 10 && (await seite.evaluate(() => document.activeElement?.id)) !== "suchwort"; ++i) {
+    await seite.keyboard.press("Tab");
+  }
+  assert.equal(await seite.evaluate(() => document.activeElement?.id), "suchwort");
+  await seite.keyboard.press("Control+A");
+  await seite.keyboard.type("265358");
+  await seite.keyboard.press("Enter");
+  assert.equal(await seite.textContent("#linear-stelle"), "6");
+  // F3 searches on: trevalo-suche --alle's second match.
+  await seite.keyboard.press("F3");
+  const zweite = csvZeilen(suche("--csv", "--alle", "--algorithmus", "linear", "265358"))[1];
+  assert.equal(await seite.textContent("#linear-stelle"), gruppiert(zweite.dezimalstelle));
+  // Arrow keys move between the tabs.
+  await seite.focus("#reiter-suche");
+  await seite.keyboard.press("ArrowRight");
+  assert.equal(await seite.evaluate(() => document.activeElement?.id), "reiter-schritte");
+  assert.equal(await seite.isVisible("#ansicht-schritte"), true);
+  await seite.click("#reiter-suche");
+});
+
+test("Geburtstag and Alle Fundstellen show trevalo-suche's places", async () => {
+  await seite.click("#reiter-geburtstag");
+  await seite.fill("#geburtstag-datum", "14.3.1879");
+  await seite.press("#geburtstag-datum", "Enter");
+  const zeilen = await seite.$$eval("#geburtstag-tabelle tbody tr", (r) => r.map((z) => Array.from(z.cells, (c) => c.textContent)));
+  const cli = csvZeilen(suche("--datum", "14.3.1879"));
+  assert.deepEqual(
+    zeilen.map((z) => [z[0], z[1], /^[\d.]+$/.test(z[2]) ? z[2].replaceAll(".", "") : ""]),
+    cli.map((c) => [c.form, c.ziffern, c.dezimalstelle]),
+  );
+  await seite.fill("#geburtstag-datum", "31.2.2000");
+  await seite.press("#geburtstag-datum", "Enter");
+  assert.notEqual(await seite.textContent("#fehler"), "");
+
+  await seite.click("#reiter-suche");
+  await seite.fill("#suchwort", "999");
+  await seite.click("#reiter-fundstellen");
+  await seite.click("#fundstellen-zaehlen");
+  const anzahl = suche("--anzahl", "999").trim();
+  assert.match(await seite.textContent("#fundstellen-anzahl"), new RegExp(`${gruppiert(anzahl)}-mal.*ersten 1\\.000`));
+  const liste = await seite.$$eval("#fundstellen-tabelle tbody tr", (r) => r.map((z) => z.cells[0].textContent));
+  assert.equal(liste.length, 1000);
+  const erste = csvZeilen(suche("--csv", "--alle", "--algorithmus", "linear", "999"));
+  assert.deepEqual(liste.slice(0, 5), erste.slice(0, 5).map((z) => gruppiert(z.dezimalstelle)));
+  await seite.click("#reiter-suche");
+});
+
+// Each view, for the accessibility and layout checks.
+const ANSICHTEN = ["suche", "schritte", "messreihe", "geburtstag", "fundstellen"];
+
+// axe-core's serious and critical findings on the page as it stands.
+async function axeFunde(s) {
+  if (!(await s.evaluate(() => "axe" in window))) {
+    await s.addScriptTag({ path: path.resolve(HIER, "../node_modules/axe-core/axe.min.js") });
+  }
+  return s.evaluate(async () => {
+    const r = await window.axe.run(document);
+    return r.violations
+      .filter((v) => v.impact === "serious" || v.impact === "critical")
+      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`);
+  });
+}
+
+test("axe-core finds nothing serious or critical on any view", async () => {
+  for (const ansicht of ANSICHTEN) {
+    await seite.click(`#reiter-${ansicht}`);
+    assert.deepEqual(await axeFunde(seite), [], ansicht);
+  }
+  await seite.click("#reiter-suche");
+});
+
+test("no horizontal scrolling and 44 px targets at 1024×768, 390×844 and 200 % zoom", async () => {
+  mkdirSync(BILDER, { recursive: true });
+  const groessen = [
+    ["tablet", { width: 1024, height: 768 }, 1],
+    ["telefon", { width: 390, height: 844 }, 3],
+    ["zoom200", { width: 640, height: 400 }, 2], // a 1280×800 screen at 200 %
+  ];
+  for (const [name, groesse, faktor] of groessen) {
+    const kontext = await chromium.kontext.browser()?.newContext({ viewport: groesse, deviceScaleFactor: faktor });
+    const s = kontext ? await kontext.newPage() : await chromium.kontext.newPage();
+    if (!kontext) await s.setViewportSize(groesse);
+    await s.goto(dienst.url);
+    await s.waitForSelector("body[data-bereit=ja]", { timeout: 20_000 });
+    await s.fill("#suchwort", "999999");
+    await s.click("#suchen");
+    for (const ansicht of ANSICHTEN) {
+      await s.click(`#reiter-${ansicht}`);
+      if (ansicht === "schritte") {
+        await s.click("#schritte-start");
+        await s.click("#schritte-schritt");
+      }
+      const b = await s.evaluate(() => ({
+        breite: document.documentElement.scrollWidth,
+        sicht: document.documentElement.clientWidth,
+        klein: Array.from(document.querySelectorAll("button, select, input:not([type=file])"))
+          .filter((e) => e.offsetParent !== null)
+          .map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
+          .filter(([, r]) => r.width < 44 || r.height < 44)
+          .map(([id]) => id),
+      }));
+      assert.ok(b.breite <= b.sicht, `${name}/${ansicht}: ${b.breite} > ${b.sicht}`);
+      assert.deepEqual(await axeFunde(s), [], `${name}/${ansicht}`);
+      assert.deepEqual(b.klein, [], `${name}/${ansicht}`);
+      if (ansicht === "suche" || ansicht === "schritte") {
+        await s.screenshot({ path: path.join(BILDER, `${name}-${ansicht}.png`) });
+      }
+    }
+    await (kontext ?? s).close();
+  }
+});
+
+test("the page works offline after the first visit", async () => {
+  const s = await oeffne(chromium.kontext, dienst.url);
+  await s.evaluate(() => navigator.serviceWorker.ready);
+  // The worker controls the page once it has been reloaded.
+  await s.reload();
+  await s.waitForSelector("body[data-bereit=ja]");
+  await chromium.kontext.setOffline(true);
+  try {
+    await s.reload();
+    await s.waitForSelector("body[data-bereit=ja]", { timeout: 20_000 });
+    await s.fill("#suchwort", "999999");
+    await s.click("#suchen");
+    assert.equal(await s.textContent("#linear-stelle"), "762");
+  } finally {
+    await chromium.kontext.setOffline(false);
+    await s.close();
+  }
+  assert.deepEqual(seite.seitenfehler, []);
+});

@@ -1,0 +1,102 @@
+// What the browser tests share: the built page served on a free port,
+// Debian's Chromium driven by playwright-core, and trevalo-suche to compare.
+import { spawn, execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import net from "node:net";
+import { chromium } from "playwright-core";
+
+export const HIER = path.dirname(fileURLToPath(import.meta.url));
+export const ROOT = path.resolve(HIER, "../..");
+export const BUILD = process.env.TREVALO_BUILD ?? path.join(ROOT, "build");
+export const SEITE = path.join(BUILD, "web");
+export const FIXTURES = path.join(ROOT, "tests/fixtures");
+
+async function freierPort() {
+  return new Promise((fertig, fehler) => {
+    const s = net.createServer();
+    s.listen(0, "127.0.0.1", () => {
+      const { port } = s.address();
+      s.close(() => fertig(port));
+    });
+    s.on("error", fehler);
+  });
+}
+
+// Serves build/web; returns { url, stop }.
+export async function server() {
+  const port = await freierPort();
+  const p = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", SEITE], {
+    stdio: "ignore",
+  });
+  const url = `http://127.0.0.1:${port}/`;
+  for (let i = 0; i < 100; ++i) {
+    try {
+      if ((await fetch(url)).ok) break;
+    } catch {
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }
+  return { url, stop: () => p.kill() };
+}
+
+export async function browser() {
+  const profil = mkdtempSync(path.join(tmpdir(), "trevalo-chromium-"));
+  const kontext = await chromium.launchPersistentContext(profil, {
+    executablePath: "/usr/bin/chromium",
+    headless: true,
+    args: [
+      "--headless",
+      "--no-sandbox",
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+    ],
+    viewport: { width: 1024, height: 768 },
+    acceptDownloads: true,
+  });
+  return {
+    kontext,
+    async schliesse() {
+      await kontext.close();
+      rmSync(profil, { recursive: true, force: true });
+    },
+  };
+}
+
+// A page of the served site, ready once pi is loaded.
+export async function oeffne(kontext, url) {
+  const seite = await kontext.newPage();
+  const fehler = [];
+  seite.on("pageerror", (e) => fehler.push(String(e)));
+  await seite.goto(url);
+  await seite.waitForSelector("body[data-bereit=ja]", { timeout: 20_000 });
+  seite.seitenfehler = fehler;
+  return seite;
+}
+
+// trevalo-suche's output for `argumente`; exit status 1 (nothing found) is
+// an answer too.
+export function suche(...argumente) {
+  try {
+    return execFileSync(path.join(BUILD, "bin/trevalo-suche"), argumente, { encoding: "utf8", maxBuffer: 1 << 30 });
+  } catch (e) {
+    if (e.status === 1) return e.stdout;
+    throw e;
+  }
+}
+
+// The CSV of trevalo-suche as rows of objects.
+export function csvZeilen(csv) {
+  const [kopf, ...zeilen] = csv.trim().split("\n");
+  const namen = kopf.split(";");
+  return zeilen.map((z) => Object.fromEntries(z.split(";").map((w, i) => [namen[i], w])));
+}
+
+// German grouping of a decimal integer, as the page shows counts.
+export const gruppiert = (s) => String(s).replace(/\B(?=(\d{3})+(?!\d))/g, ".");
