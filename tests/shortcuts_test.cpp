@@ -155,7 +155,7 @@ void ShortcutsTest::droppedFileIsLoadedLikeAnOpenedOne() {
 
     QVERIFY(lasseFallen(*f.form, {QUrl::fromLocalFile(text)}));
     QTRY_COMPARE(f->textfeld->text(), std::string("Hallo"));
-    QVERIFY(!f->piModus);
+    QVERIFY(!f->piModus());
     QCOMPARE(f.dateiname()->text(), QStringLiteral("Brief an Ärzte.txt"));
 }
 

@@ -197,6 +197,7 @@ void VergleichTest::beideAmHauptfenster() {
         meldungen << t;
     };
     form.LadeDatei(pi);
+    QTRY_VERIFY(!form.laedt());
     form.MMBeide->trigger();
     auto* beide = form.findChild<TBeideForm*>(QStringLiteral("BeideForm"));
     QVERIFY(beide);

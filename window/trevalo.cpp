@@ -15,5 +15,9 @@ int main(int argc, char* argv[]) {
     ladeQtDeutsch(anwendung);
     TMainForm hauptfenster;
     hauptfenster.show();
+    // The first command-line argument names the file to show.
+    const QStringList argumente = QCoreApplication::arguments();
+    hauptfenster.FormCreate(argumente.size() > 1 ? std::optional<QString>(argumente.at(1))
+                                                 : std::nullopt);
     return QApplication::exec();
 }
