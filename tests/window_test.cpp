@@ -115,6 +115,14 @@ private slots:
     void typingOnButtonAfterSearch_data();
     void typingOnButtonAfterSearch();
     void helpWindowsAreFreshEachTime();
+
+    void jumpFromLessonWindowIsAFind_data();
+    void jumpFromLessonWindowIsAFind();
+    void fontDialogKeepsTheShownStyle();
+    void switchToPiFiltersSearchLine();
+    void startHinweis_data();
+    void startHinweis();
+    void missingStartFileIsSaid();
 };
 
 // ---- Layout ----
@@ -1074,10 +1082,13 @@ void WindowTest::pasteWithoutDigitsKeepsSearch() {
     f->BSucheClick();
     QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
     QApplication::clipboard()->setText(QStringLiteral("abc"));
+    QVERIFY(f->StatusBar1->currentMessage().isEmpty());
     QTest::sendKeyEvent(QTest::Click, wort, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     QCOMPARE(wort->text(), QStringLiteral("1"));
     QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
     QCOMPARE(f->suchStart(), 3);
+    // Said, not silent.
+    QCOMPARE(f->StatusBar1->currentMessage(), QStringLiteral("Im Pi-Modus zählen nur Ziffern."));
 }
 
 void WindowTest::enterSearchesAndFocusesButton() {
@@ -1170,6 +1181,144 @@ void WindowTest::helpWindowsAreFreshEachTime() {
     for (const auto& dialog : f.dialoge) {
         QVERIFY(dialog.isNull());
     }
+}
+
+// ---- The main window and the lesson windows agree ----
+
+void WindowTest::jumpFromLessonWindowIsAFind_data() {
+    QTest::addColumn<bool>("pi");
+    QTest::addColumn<QString>("stelle");    // the jump's place as shown
+    QTest::addColumn<QString>("nachF3");    // the place F3 finds next
+    QTest::addColumn<QString>("beschrift"); // LGefundenPos
+    // "9" stands at positions 7, 14 and 16; the jump goes to the one at 14.
+    QTest::newRow("pi") << true << "12"
+                        << "14"
+                        << "gefunden an Dezimalstelle";
+    QTest::newRow("normal text") << false << "14"
+                                 << "16"
+                                 << "gefunden an Position";
+}
+
+void WindowTest::jumpFromLessonWindowIsAFind() {
+    QFETCH(bool, pi);
+    QFETCH(QString, stelle);
+    QFETCH(QString, nachF3);
+    QFETCH(QString, beschrift);
+    Fenster f;
+    f->textfeld->setText("3.14159265358979");
+    if (!pi) {
+        f->SMnormalerTextClick();
+    }
+    f.suche(QStringLiteral("9"));
+    QCOMPARE(f->suchStart(), 7);
+    QVERIFY(!f.feld("EdAnzahlVergleiche").isEmpty());
+
+    f->zugang->zeigeBereich(13, 1);
+    QCOMPARE(f.feld("EdGefundenePos"), stelle);
+    QCOMPARE(f.label("LGefundenPos"), beschrift);
+    QVERIFY(f.feld("EdAnzahlVergleiche").isEmpty()); // no search ran
+    QCOMPARE(f->suchStart(), 14);
+    QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
+    QCOMPARE(f->textfeld->selectionStart(), 13);
+    QCOMPARE(f->textfeld->selectionLength(), 1);
+
+    // F3 goes on from what the pupil sees.
+    f->AWeitersuchen->trigger();
+    QVERIFY(f.meldungen.empty());
+    QCOMPARE(f.feld("EdGefundenePos"), nachF3);
+    QCOMPARE(f->textfeld->selectionStart(), 15);
+}
+
+void WindowTest::fontDialogKeepsTheShownStyle() {
+    // The text font's family has an oblique style besides the upright one;
+    // the dialog starts upright, so a change of size alone keeps it so.
+    Fenster f;
+    bool schraeg = true;
+    f.vorDialog = [&](QDialog& d) {
+        auto& dialog = dynamic_cast<QFontDialog&>(d);
+        schraeg = dialog.currentFont().italic() ||
+                  dialog.currentFont().styleName().contains(QStringLiteral("Oblique"));
+    };
+    f.dialogErgebnis = QDialog::Accepted;
+    // The view's own font, and a family whose styles may be listed with the
+    // oblique one first.
+    for (const QString& familie : {QString(), QStringLiteral("DejaVu Sans")}) {
+        if (!familie.isEmpty()) {
+            QFont anders(familie);
+            anders.setPixelSize(13);
+            f->textfeld->setFont(anders);
+        }
+        schraeg = true;
+        f->Schriftart1->trigger();
+        QVERIFY(!schraeg);
+        QVERIFY(!QFontInfo(f->textfeld->font()).italic());
+    }
+}
+
+void WindowTest::switchToPiFiltersSearchLine() {
+    Fenster f;
+    f->textfeld->setText("3.14159265358979");
+    f->SMnormalerTextClick();
+    f->EdSuchwort->setText(QStringLiteral("1ö4.1"));
+    f->SMPi->trigger();
+    QVERIFY(f->piModus());
+    QCOMPARE(f.feld("EdSuchwort"), QStringLiteral("141"));
+    // Not pi: the warning, and the line stays as it was.
+    f->textfeld->setText("abc");
+    f->SMnormalerTextClick();
+    f->EdSuchwort->setText(QStringLiteral("a1"));
+    f->SMPi->trigger();
+    QCOMPARE(f.meldungen.size(), std::size_t(1));
+    QCOMPARE(f.feld("EdSuchwort"), QStringLiteral("a1"));
+}
+
+void WindowTest::startHinweis_data() {
+    QTest::addColumn<QString>("argument"); // empty: none
+    QTest::addColumn<QString>("gewaehlt"); // empty: nothing loaded
+    QTest::addColumn<QString>("hinweis");  // empty: nothing said
+    QTest::newRow("no argument") << ""
+                                 << "/p/pi.txt"
+                                 << "";
+    QTest::newRow("argument loaded") << "/t/a.txt"
+                                     << "/t/a.txt"
+                                     << "";
+    QTest::newRow("missing, pi instead")
+        << "/t/tippfhler.txt"
+        << "/p/pi.txt"
+        << "Die Datei /t/tippfhler.txt gibt es nicht; geladen ist pi.txt.";
+    QTest::newRow("missing, nothing instead") << "Größe.txt"
+                                              << ""
+                                              << "Die Datei Größe.txt gibt es nicht.";
+}
+
+void WindowTest::startHinweis() {
+    QFETCH(QString, argument);
+    QFETCH(QString, gewaehlt);
+    QFETCH(QString, hinweis);
+    auto pfad = [](const QString& s) {
+        return s.isEmpty() ? std::nullopt
+                           : std::optional<std::filesystem::path>(s.toUtf8().toStdString());
+    };
+    const auto gesagt = ::startHinweis(pfad(argument), pfad(gewaehlt));
+    QCOMPARE(gesagt ? QString::fromUtf8(gesagt->c_str()) : QString(), hinweis);
+}
+
+void WindowTest::missingStartFileIsSaid() {
+    // The test program's directory holds no pi.txt, so nothing is loaded.
+    QTemporaryDir dir;
+    const QString fehlt = dir.filePath(QStringLiteral("fehlt.txt"));
+    Fenster f;
+    f->FormCreate(fehlt);
+    QVERIFY(!f->laedt());
+    QCOMPARE(f->StatusBar1->currentMessage(),
+             QStringLiteral("Die Datei ") + fehlt + QStringLiteral(" gibt es nicht."));
+
+    Fenster g;
+    const QString da = schreibeDatei(dir, QStringLiteral("da.txt"), "abc");
+    g->FormCreate(da);
+    QVERIFY(g.warteAufLaden());
+    QCOMPARE(g->textfeld->text(), std::string("abc"));
+    QVERIFY(g->StatusBar1->currentMessage().isEmpty());
 }
 
 QTEST_MAIN(WindowTest)

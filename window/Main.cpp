@@ -623,19 +623,16 @@ void TMainForm::FormCreate(const std::optional<QString>& ersterParameter) {
         // An argument is handed on as given; pi.txt by the program's own path.
         LadeDatei(datei == parameter ? *ersterParameter : vonPfad(*datei));
     }
-    if (ersterParameter && !ersterParameter->isEmpty() && datei != parameter) {
-        // The named file is missing; what shows instead is said once the
-        // load has ended, so that its file name does not cover the word.
-        const QString hinweis =
-            datei ? QStringLiteral("Die Datei %1 gibt es nicht; geladen ist %2.")
-                        .arg(*ersterParameter, QFileInfo(vonPfad(*datei)).fileName())
-                  : QStringLiteral("Die Datei %1 gibt es nicht.").arg(*ersterParameter);
+    if (const auto hinweis = startHinweis(parameter, datei)) {
+        // Said once the load has ended, so that the new file's name in the
+        // status bar does not come after it.
+        const QString text = QString::fromUtf8(hinweis->c_str());
         if (laedt()) {
             connect(
-                this, &TMainForm::ladenBeendet, this,
-                [this, hinweis] { sageInStatuszeile(hinweis); }, Qt::SingleShotConnection);
+                this, &TMainForm::ladenBeendet, this, [this, text] { sageInStatuszeile(text); },
+                Qt::SingleShotConnection);
         } else {
-            sageInStatuszeile(hinweis);
+            sageInStatuszeile(text);
         }
     }
 }

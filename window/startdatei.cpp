@@ -22,3 +22,15 @@ startDatei(const std::optional<std::filesystem::path>& ersterParameter,
     }
     return std::nullopt;
 }
+
+std::optional<std::string> startHinweis(const std::optional<std::filesystem::path>& ersterParameter,
+                                        const std::optional<std::filesystem::path>& gewaehlt) {
+    if (!ersterParameter || ersterParameter->empty() || gewaehlt == ersterParameter) {
+        return std::nullopt;
+    }
+    std::string hinweis = "Die Datei " + ersterParameter->string() + " gibt es nicht";
+    if (gewaehlt) {
+        hinweis += "; geladen ist " + gewaehlt->filename().string();
+    }
+    return hinweis + ".";
+}
