@@ -123,6 +123,9 @@ private slots:
     void startHinweis_data();
     void startHinweis();
     void missingStartFileIsSaid();
+    void liesAufruf_data();
+    void liesAufruf();
+    void projectorMode();
 };
 
 // ---- Layout ----
@@ -317,7 +320,7 @@ void WindowTest::menuAndDialogs() {
     QCOMPARE(f.kind<QMenu>("MMDatei")->actions(),
              (QList<QAction*>{f->MMTextoeffnen, f->N1, f->MMBeenden}));
     QCOMPARE(f.kind<QMenu>("Ansicht1")->actions(),
-             (QList<QAction*>{f->Textart1->menuAction(), f->N2, f->Schriftart1}));
+             (QList<QAction*>{f->Textart1->menuAction(), f->N2, f->Schriftart1, f->MMBeamer}));
     QVERIFY(f->SMPi->isChecked());
     QVERIFY(!f->SMnormalerText->isChecked());
 
@@ -1319,6 +1322,55 @@ void WindowTest::missingStartFileIsSaid() {
     QVERIFY(g.warteAufLaden());
     QCOMPARE(g->textfeld->text(), std::string("abc"));
     QVERIFY(g->StatusBar1->currentMessage().isEmpty());
+}
+
+void WindowTest::liesAufruf_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("datei"); // empty: none
+    QTest::addColumn<bool>("beamer");
+    QTest::newRow("nothing") << QStringList{} << "" << false;
+    QTest::newRow("a file") << QStringList{"a.txt", "b.txt"} << "a.txt" << false;
+    QTest::newRow("projector first") << QStringList{"--beamer", "a.txt"} << "a.txt" << true;
+    QTest::newRow("projector after") << QStringList{"a.txt", "--beamer"} << "a.txt" << true;
+    QTest::newRow("projector alone") << QStringList{"--beamer"} << "" << true;
+}
+
+void WindowTest::liesAufruf() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, datei);
+    QFETCH(bool, beamer);
+    std::vector<std::string> liste;
+    for (const QString& a : argumente) {
+        liste.push_back(a.toStdString());
+    }
+    const Aufruf aufruf = ::liesAufruf(liste);
+    QCOMPARE(aufruf.datei ? QString::fromStdString(*aufruf.datei) : QString(), datei);
+    QCOMPARE(aufruf.beamer, beamer);
+}
+
+void WindowTest::projectorMode() {
+    Fenster f;
+    f.zeigeAktiv();
+    f->textfeld->zoomIn(2); // the view's own zoom starts afresh
+    std::vector<bool> gemerkt;
+    QObject::connect(f.form.get(), &TMainForm::beamerGewechselt,
+                     [&](bool an) { gemerkt.push_back(an); });
+    f->MMBeide->trigger(); // open before the switch
+
+    f->MMBeamer->trigger();
+    QVERIFY(f->beamer());
+    QCOMPARE(gemerkt, std::vector<bool>{true});
+    QCOMPARE(f->font().pixelSize(), 18);
+    QCOMPARE(f->textfeld->font().pixelSize(), 18);
+    QCOMPARE(f->centralWidget()->size(), QSize(qRound(539 * 18 / 11.0), qRound(401 * 18 / 11.0)));
+    QCOMPARE(f.kind("BeideForm")->font(), f->font());
+
+    f->MMBeamer->trigger();
+    QVERIFY(!f->beamer());
+    QCOMPARE(gemerkt, (std::vector<bool>{true, false}));
+    QCOMPARE(f->font().pixelSize(), 11);
+    QCOMPARE(f->textfeld->font().pixelSize(), 11);
+    QTRY_COMPARE(f->centralWidget()->size(), QSize(539, 401));
 }
 
 QTEST_MAIN(WindowTest)

@@ -118,6 +118,9 @@ int prozent(const Ladefortschritt& fortschritt) {
     return gesamt <= 0 ? 0 : static_cast<int>(std::min(fertig, gesamt) * 100 / gesamt);
 }
 
+// How much larger everything is in projector mode.
+constexpr double kBeamerMassstab = 1.6;
+
 // The status bar's short words stay this long.
 constexpr int kStatusMeldungMs = 15000;
 
@@ -312,6 +315,66 @@ void TMainForm::setzeEntwurf() {
     FormResize();
 }
 
+bool TMainForm::beamer() const {
+    return MMBeamer->isChecked();
+}
+
+void TMainForm::setzeBeamer(bool an) {
+    MMBeamer->setChecked(an);
+    const double massstab = an ? kBeamerMassstab : 1.0;
+    // The window's geometry follows its font (changeEvent); the view's font
+    // starts afresh at the new size.
+    setFont(dialogSchrift(massstab));
+    textfeld->setFont(textSchrift(massstab));
+    // Lesson windows are windows of their own and take no font from this one.
+    for (QWidget* fenster : {BeideForm.data(), MessreiheForm.data(), SchritteForm.data(),
+                             FundstellenForm.data(), DatumForm.data(), MehrStellenForm.data()}) {
+        if (fenster != nullptr) {
+            fenster->setFont(font());
+            fenster->adjustSize();
+        }
+    }
+    if (!isVisible()) {
+        if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+            move(bildschirm->availableGeometry().center() - rect().center());
+        }
+    } else if (const QScreen* bildschirm = screen()) {
+        // Within the screen, its top left corner first.
+        const QRect flaeche = bildschirm->availableGeometry();
+        QRect rahmen = frameGeometry();
+        rahmen.moveLeft(std::clamp(rahmen.left(), flaeche.left(),
+                                   std::max(flaeche.left(), flaeche.right() - rahmen.width())));
+        rahmen.moveTop(std::clamp(rahmen.top(), flaeche.top(),
+                                  std::max(flaeche.top(), flaeche.bottom() - rahmen.height())));
+        move(rahmen.topLeft());
+    }
+}
+
+void TMainForm::stelleDaneben(QWidget& fenster) {
+    // Beside the main window where the screen has room, right before left,
+    // so that a projected lesson shows both at once. Where neither side has
+    // room, the main window goes to the right edge and the lesson window to
+    // the left one, so that they overlap as little as the screen allows.
+    const QScreen* bildschirm = screen();
+    if (bildschirm == nullptr) {
+        return;
+    }
+    const QRect flaeche = bildschirm->availableGeometry();
+    QRect haupt = frameGeometry();
+    const QSize groesse = fenster.sizeHint();
+    const int oben = std::clamp(haupt.top(), flaeche.top(),
+                                std::max(flaeche.top(), flaeche.bottom() - groesse.height()));
+    if (haupt.right() + groesse.width() <= flaeche.right()) {
+        fenster.move(haupt.right() + 1, oben);
+    } else if (haupt.left() - groesse.width() >= flaeche.left()) {
+        fenster.move(haupt.left() - groesse.width(), oben);
+    } else {
+        haupt.moveRight(flaeche.right());
+        move(std::max(flaeche.left(), haupt.left()), pos().y());
+        fenster.move(flaeche.left(), oben);
+    }
+}
+
 void TMainForm::changeEvent(QEvent* ereignis) {
     QMainWindow::changeEvent(ereignis);
     if (ereignis->type() == QEvent::FontChange && Klientbereich != nullptr) {
@@ -419,6 +482,9 @@ void TMainForm::baueMenue() {
     SMPi->setChecked(true);
     N2 = benannt(Ansicht1->addSeparator(), "N2");
     Schriftart1 = benannt(Ansicht1->addAction(QStringLiteral("&Schriftart...")), "Schriftart1");
+    MMBeamer = benannt(Ansicht1->addAction(QStringLiteral("&Beamer")), "MMBeamer");
+    MMBeamer->setCheckable(true);
+    MMBeamer->setToolTip(QStringLiteral("Alles etwa 1,6-mal so groß, für den Projektor"));
 
     MMVergleich = benannt(MainMenu1->addMenu(QStringLiteral("&Vergleich")), "MMVergleich");
     MMBeide = benannt(MMVergleich->addAction(QStringLiteral("&Beide Algorithmen…")), "MMBeide");
@@ -466,6 +532,10 @@ void TMainForm::verbindeEreignisse() {
     connect(AWeitersuchen, &QAction::triggered, this, &TMainForm::BSucheClick);
     connect(ASchriftGroesser, &QAction::triggered, this, [this] { textfeld->zoomIn(2); });
     connect(ASchriftKleiner, &QAction::triggered, this, [this] { textfeld->zoomOut(2); });
+    connect(MMBeamer, &QAction::triggered, this, [this](bool an) {
+        setzeBeamer(an);
+        emit beamerGewechselt(an);
+    });
     connect(MMBeide, &QAction::triggered, this, [this] { zeigeFenster<TBeideForm>(BeideForm); });
     connect(MMMessreihe, &QAction::triggered, this,
             [this] { zeigeFenster<TMessreiheForm>(MessreiheForm); });
@@ -599,6 +669,9 @@ template <class Form> void TMainForm::zeigeFenster(QPointer<QWidget>& fenster) {
         // deleted when the user closes it, so the next command starts afresh.
         fenster = new Form(*zugang, this);
         fenster->setAttribute(Qt::WA_DeleteOnClose);
+        if (beamer()) {
+            stelleDaneben(*fenster);
+        }
     }
     fenster->show();
     fenster->raise();

@@ -121,6 +121,11 @@ public:
     // no file is said so in the status bar.
     void FormCreate(const std::optional<QString>& ersterParameter);
 
+    // Projector mode: the window, its fonts and the lesson windows about 1.6
+    // times as large, new lesson windows beside the main window.
+    bool beamer() const;
+    void setzeBeamer(bool an);
+
     // Controls and menu, named as their objectName.
     QWidget* Klientbereich = nullptr;
     QLabel* LSucheNach;
@@ -152,6 +157,7 @@ public:
     QAction* SMnormalerText;
     QAction* N2;
     QAction* Schriftart1;
+    QAction* MMBeamer; // projector mode, checkable
     QMenu* MMVergleich;
     QAction* MMBeide;
     QAction* MMMessreihe;
@@ -175,6 +181,8 @@ signals:
     // A load started by LadeDatei has ended: with a new text, cancelled or
     // failed (after its message).
     void ladenBeendet();
+    // The user switched projector mode in the menu (to remember it).
+    void beamerGewechselt(bool an);
 
 public slots:
     void FormResize();
@@ -243,6 +251,8 @@ private:
     // run: the place, an empty comparisons field, the next search behind it.
     void zeigeFund(std::int64_t start, std::int64_t laenge);
     void markiereBereich(std::int64_t position, std::int64_t laenge);
+    // Places a new lesson window beside the main window where there is room.
+    void stelleDaneben(QWidget& fenster);
     // A short word for the user in the status bar.
     void sageInStatuszeile(const QString& text);
     // Shows the lesson window in `fenster`, creating it first when needed.

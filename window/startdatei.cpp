@@ -34,3 +34,15 @@ std::optional<std::string> startHinweis(const std::optional<std::filesystem::pat
     }
     return hinweis + ".";
 }
+
+Aufruf liesAufruf(const std::vector<std::string>& argumente) {
+    Aufruf aufruf;
+    for (const std::string& argument : argumente) {
+        if (argument == "--beamer") {
+            aufruf.beamer = true;
+        } else if (!aufruf.datei) {
+            aufruf.datei = argument;
+        }
+    }
+    return aufruf;
+}

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The first command-line argument if it names an existing file, else
 // "pi.txt" in the program's directory if that exists, else nothing. Anything
@@ -18,3 +19,11 @@ startDatei(const std::optional<std::filesystem::path>& ersterParameter,
 // Nothing when there was no argument or it was loaded.
 std::optional<std::string> startHinweis(const std::optional<std::filesystem::path>& ersterParameter,
                                         const std::optional<std::filesystem::path>& gewaehlt);
+
+// The program's command line, without the program's name: "--beamer"
+// switches on projector mode, the first other argument names the file.
+struct Aufruf {
+    std::optional<std::string> datei;
+    bool beamer = false;
+};
+Aufruf liesAufruf(const std::vector<std::string>& argumente);
