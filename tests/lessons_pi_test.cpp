@@ -6,6 +6,7 @@
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
 #include "lessons/MehrStellen.h"
+#include "textview/schrift.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -45,8 +46,8 @@ public:
     }
     void sucheNach(const QString& w) override { gesucht.push_back(w); }
     void ladeDatei(const QString& datei) override { geladen.push_back(datei); }
-    QFont dialogSchrift() const override { return QFont(); }
-    QFont textSchrift() const override { return QFont(QStringLiteral("Courier New")); }
+    QFont dialogSchrift() const override { return ::dialogSchrift(); }
+    QFont textSchrift() const override { return ::textSchrift(); }
     void meldung(QMessageBox::Icon, const QString&, const QString& text) override {
         meldungen.push_back(text);
     }

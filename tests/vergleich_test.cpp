@@ -7,6 +7,7 @@
 #include "lessons/Messreihe.h"
 #include "search/count.h"
 #include "search/series.h"
+#include "textview/schrift.h"
 #include "window/Main.h"
 
 #include <QAction>
@@ -48,8 +49,8 @@ public:
     void zeigeBereich(std::int64_t, std::int64_t) override {}
     void sucheNach(const QString&) override {}
     void ladeDatei(const QString&) override {}
-    QFont dialogSchrift() const override { return QFont(); }
-    QFont textSchrift() const override { return QFont(); }
+    QFont dialogSchrift() const override { return ::dialogSchrift(); }
+    QFont textSchrift() const override { return ::textSchrift(); }
     void meldung(QMessageBox::Icon, const QString& titel, const QString& text) override {
         meldungen << titel + QStringLiteral(": ") + text;
     }
