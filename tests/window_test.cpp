@@ -729,9 +729,12 @@ void WindowTest::programLoadsItsStartFile() {
         QProcess prozess;
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The program's one setting is read from here, not from the user's.
+        umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
         prozess.setProcessEnvironment(umgebung);
         if (mitArgument) {
-            prozess.start(programm, {argument});
+            // An option before the file does not take its place.
+            prozess.start(programm, {QStringLiteral("--beamer"), argument});
         } else {
             prozess.start(link, {});
         }
