@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -47,7 +48,13 @@ void LoadWithTimer(benchmark::State& state) {
         });
         uhr.start();
         takt.start(50);
+        // The load runs on its own; this loop only waits for its end.
+        QEventLoop warten;
+        QObject::connect(&form, &TMainForm::ladenBeendet, &warten, &QEventLoop::quit);
         form.LadeDatei(datei);
+        if (form.laedt()) {
+            warten.exec();
+        }
         // The gap up to the end of the load counts too.
         luecke = std::max(luecke, uhr.elapsed() - letzter);
         takt.stop();

@@ -13,7 +13,9 @@
 #include "textview/TextView.h"
 #include "window/Main.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
@@ -56,7 +58,7 @@ TMainForm& fenster() {
 
 void Command(benchmark::State& state) {
     TMainForm& form = fenster();
-    form.linearGewaehlt = state.range(0) == 0;
+    form.RGSuchalgorithmusKnoepfe->button(state.range(0) == 0 ? 0 : 1)->click();
     for (auto _ : state) {
         form.BSucheClick();
         if (form.EdGefundenePos->text() != QStringLiteral("--")) {
@@ -98,7 +100,7 @@ void Ratio(benchmark::State& state) {
     TMainForm& form = fenster();
     const std::string& text = form.textfeld->text();
     const bool linear = state.range(0) == 0;
-    form.linearGewaehlt = linear;
+    form.RGSuchalgorithmusKnoepfe->button(linear ? 0 : 1)->click();
     using Uhr = std::chrono::steady_clock;
     Uhr::duration routine{}, befehl{};
     for (auto _ : state) {

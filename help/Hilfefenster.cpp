@@ -1,6 +1,6 @@
 #include "help/Hilfefenster.h"
 
-#include "window/schrift.h"
+#include "textview/schrift.h"
 
 #include <QDialog>
 #include <QGuiApplication>

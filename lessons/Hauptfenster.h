@@ -41,7 +41,9 @@ public:
     virtual std::optional<Suchlauf> letzterSuchlauf() const { return std::nullopt; }
 
     // Selects the characters [start, start + laenge) (0-based) in the main
-    // window's view, scrolls them into sight and raises the main window.
+    // window's view, scrolls them into sight and raises the main window. The
+    // main window shows it as a find: its place in the result field, no
+    // comparisons, and the next search continues behind it.
     virtual void zeigeBereich(std::int64_t start, std::int64_t laenge) = 0;
     // Puts `wort` into the search line and runs the search command from the
     // beginning of the text.

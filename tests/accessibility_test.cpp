@@ -361,7 +361,7 @@ void AccessibilityTest::searchResultIsAnnounced() {
     for (int lauf = 0; lauf < 2; ++lauf) {
         // The same search twice: the same figures, announced again.
         ereignisse().clear();
-        form.suchStart = 0;
+        form.EdSuchwortChange(); // the next search starts at the beginning
         form.BSucheClick();
         QCOMPARE(name(form.EdGefundenePos), QStringLiteral("gefunden an Dezimalstelle"));
         for (QLineEdit* feld : {form.EdGefundenePos, form.EdAnzahlVergleiche}) {

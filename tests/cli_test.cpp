@@ -9,6 +9,8 @@
 #include "search/series.h"
 #include "text/load.h"
 
+#include "support/tempdir.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -25,28 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A directory of its own for each test, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "cli_test.XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    fs::path file(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
-        return path_ / name;
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using testhilfe::TempDir;
 
 struct Ausgabe {
     int status;

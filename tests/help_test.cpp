@@ -3,7 +3,7 @@
 #include "help/Info.h"
 #include "help/liesmich.h"
 #include "help/textdatei.h"
-#include "window/schrift.h"
+#include "textview/schrift.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -7,6 +7,8 @@
 #include "lessons/Hintergrundarbeit.h"
 #include "lessons/MehrStellen.h"
 
+#include "support/fakehaupt.h"
+
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QLabel>
@@ -23,37 +25,9 @@
 
 namespace {
 
-// The main window as the lesson windows see it, recording what they ask.
-class FakeHaupt : public Hauptfenster {
-public:
-    std::string inhalt;
-    bool pi = true;
-    std::string wort;
-    std::vector<std::pair<std::int64_t, std::int64_t>> bereiche;
-    std::vector<QString> gesucht;
-    std::vector<QString> geladen;
-    std::vector<QString> meldungen;
-    QString speicherZiel;
-
-    std::string_view text() const override { return inhalt; }
-    bool piModus() const override { return pi; }
-    std::string suchwort() const override { return wort; }
-    bool linearGewaehlt() const override { return true; }
-    std::int64_t suchStart() const override { return 0; }
-    void zeigeBereich(std::int64_t start, std::int64_t laenge) override {
-        bereiche.emplace_back(start, laenge);
-    }
-    void sucheNach(const QString& w) override { gesucht.push_back(w); }
-    void ladeDatei(const QString& datei) override { geladen.push_back(datei); }
-    QFont dialogSchrift() const override { return QFont(); }
-    QFont textSchrift() const override { return QFont(QStringLiteral("Courier New")); }
-    void meldung(QMessageBox::Icon, const QString&, const QString& text) override {
-        meldungen.push_back(text);
-    }
-    QString speicherOrt(QWidget*, const QString&, const QString&, const QString&) override {
-        return speicherZiel;
-    }
-    bool frage(QWidget*, const QString&, const QString&) override { return true; }
+// The mathematics lesson's windows start with pi loaded.
+struct FakeHaupt : testhilfe::FakeHaupt {
+    FakeHaupt() { pi = true; }
 };
 
 QString zelle(const QAbstractItemModel* m, int zeile, int spalte) {
@@ -125,12 +99,12 @@ void LessonsPiTest::fundstellenSavesCsv() {
     haupt.pi = false;
     haupt.inhalt = std::string("x;\xe4\"a\r\n\xe4"); // "ä" in Windows-1252
     haupt.wort = std::string("\xe4");
-    haupt.speicherZiel = dir.filePath(QStringLiteral("f.csv"));
+    haupt.speicherAntwort = dir.filePath(QStringLiteral("f.csv"));
     TFundstellenForm form(haupt);
     QTRY_VERIFY(!form.arbeit->laeuft());
     QVERIFY(form.BSpeichern->isEnabled());
     form.BSpeichern->click();
-    QFile f(haupt.speicherZiel);
+    QFile f(haupt.speicherAntwort);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBF"
                                      "Position;davor;Fundstelle;danach\r\n"
@@ -204,7 +178,7 @@ void LessonsPiTest::datumRejectsImpossibleDates() {
     TDatumForm form(haupt);
     form.EdDatum->setText(QStringLiteral("31.02.2000"));
     QTest::keyClick(form.EdDatum, Qt::Key_Return);
-    QCOMPARE(haupt.meldungen.size(), 1u);
+    QCOMPARE(haupt.meldungen.size(), qsizetype(1));
     QVERIFY(haupt.meldungen[0].contains(QStringLiteral("Der Februar 2000 hat 29 Tage.")));
     QCOMPARE(form.TFormen->rowCount(), 0);
     QVERIFY(!form.arbeit->laeuft());

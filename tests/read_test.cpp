@@ -6,6 +6,8 @@
 #include "text/load.h"
 #include "text/read.h"
 
+#include "support/tempdir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,23 +30,7 @@ void writeFile(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "read_test.XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    fs::path operator/(const char* name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
+using testhilfe::TempDir;
 
 std::string digits(std::size_t n) {
     std::string s = "3.";

@@ -4,6 +4,7 @@
 
 #include "lessons/Hauptfenster.h"
 #include "lessons/Schritte.h"
+#include "textview/schrift.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -46,8 +47,8 @@ public:
     }
     void sucheNach(const QString&) override {}
     void ladeDatei(const QString&) override {}
-    QFont dialogSchrift() const override { return QFont(); }
-    QFont textSchrift() const override { return QFont(QStringLiteral("DejaVu Sans Mono")); }
+    QFont dialogSchrift() const override { return ::dialogSchrift(); }
+    QFont textSchrift() const override { return ::textSchrift(); }
     void meldung(QMessageBox::Icon, const QString&, const QString&) override {}
     QString speicherOrt(QWidget*, const QString&, const QString&, const QString&) override {
         return {};

@@ -5,6 +5,9 @@
 #include "textview/TextView.h"
 #include "window/Main.h"
 
+#include "support/datei.h"
+#include "support/fenster.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -24,33 +27,13 @@
 
 namespace {
 
-QString schreibeDatei(const QTemporaryDir& dir, const QString& name, const std::string& inhalt) {
-    const QString pfad = dir.filePath(name);
-    std::ofstream(QFile::encodeName(pfad).toStdString(), std::ios::binary) << inhalt;
-    return pfad;
-}
+using testhilfe::schreibeDatei;
 
 // A shown, active main window whose message boxes and modal dialogs are
-// recorded by class name and return at once.
-struct Fenster {
-    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
-    QStringList dialoge;
-    int meldungen = 0;
-
-    Fenster() {
-        form->meldung = [this](QMessageBox::Icon, const QString&, const QString&, const QString&) {
-            ++meldungen;
-        };
-        form->zeigeModal = [this](QDialog& d) {
-            dialoge << QString::fromLatin1(d.metaObject()->className());
-            return int(QDialog::Rejected);
-        };
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-    TMainForm* operator->() const { return form.get(); }
-    QLabel* dateiname() const { return form->findChild<QLabel*>(QStringLiteral("LDateiname")); }
+// recorded and return at once.
+struct Fenster : testhilfe::Fenster {
+    Fenster() { zeigeAktiv(); }
+    QLabel* dateiname() const { return kind<QLabel>("LDateiname"); }
 };
 
 // Drags `urls` onto the window and drops them; returns whether the window
@@ -89,7 +72,7 @@ void ShortcutsTest::menuShortcutsRunTheirCommands() {
     QCOMPARE(fokus, static_cast<QWidget*>(f->EdSuchwort));
     QTest::keyClick(fokus, Qt::Key_O, Qt::ControlModifier);
     QTest::keyClick(fokus, Qt::Key_F1);
-    QCOMPARE(f.dialoge, (QStringList{"QFileDialog", "TLiesmichForm"}));
+    QCOMPARE(f.dialogKlassen, (std::vector<QString>{"QFileDialog", "TLiesmichForm"}));
     // In pi mode the search line drops typed letters; the shortcut still works.
     QVERIFY(f->EdSuchwort->text().isEmpty());
     QTest::keyClick(fokus, Qt::Key_Q, Qt::ControlModifier);
@@ -112,7 +95,7 @@ void ShortcutsTest::f3SearchesOn() {
         QTest::keyClick(f->EdSuchwort, Qt::Key_F3);
         QCOMPARE(f->EdGefundenePos->text(), QString::fromLatin1(stelle));
     }
-    QCOMPARE(f.meldungen, 1);
+    QCOMPARE(f.meldungen.size(), std::size_t(1));
 }
 
 void ShortcutsTest::zoomChangesOnlyTheTextFont() {
@@ -155,7 +138,7 @@ void ShortcutsTest::droppedFileIsLoadedLikeAnOpenedOne() {
 
     QVERIFY(lasseFallen(*f.form, {QUrl::fromLocalFile(text)}));
     QTRY_COMPARE(f->textfeld->text(), std::string("Hallo"));
-    QVERIFY(!f->piModus);
+    QVERIFY(!f->piModus());
     QCOMPARE(f.dateiname()->text(), QStringLiteral("Brief an Ärzte.txt"));
 }
 
@@ -175,7 +158,7 @@ void ShortcutsTest::statusBarNamesTheLoadedFile() {
     QVERIFY(name->geometry().left() < f->StatusBar1->width() / 2);
     // A failed load keeps the name of the text still shown.
     f->LadeDatei(dir.filePath(QStringLiteral("fehlt.txt")));
-    QTRY_COMPARE(f.meldungen, 1);
+    QTRY_COMPARE(f.meldungen.size(), std::size_t(1));
     QCOMPARE(name->text(), QStringLiteral("pi.txt"));
 }
 

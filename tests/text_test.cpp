@@ -5,6 +5,8 @@
 #include "text/rtf.h"
 #include "text/unicode.h"
 
+#include "support/tempdir.h"
+
 #include <gtest/gtest.h>
 #include <utf8proc.h>
 
@@ -30,36 +32,7 @@ void writeFile(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-// A fresh directory for files the tests make, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "text_test.XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir() {
-        unlock(path_);
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    // Gives back the permissions tests took away, so everything can go.
-    static void unlock(const fs::path& p) {
-        std::error_code ec;
-        fs::permissions(p, fs::perms::owner_all, fs::perm_options::add, ec);
-        if (fs::is_directory(fs::symlink_status(p, ec))) {
-            for (const auto& entry : fs::directory_iterator(p, ec)) {
-                unlock(entry.path());
-            }
-        }
-    }
-
-    fs::path path_;
-};
+using testhilfe::TempDir;
 
 // ---------------------------------------------------------------- loading
 

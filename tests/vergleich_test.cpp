@@ -9,6 +9,8 @@
 #include "search/series.h"
 #include "window/Main.h"
 
+#include "support/fakehaupt.h"
+
 #include <QAction>
 #include <QBarSet>
 #include <QChartView>
@@ -32,44 +34,7 @@
 
 namespace {
 
-// The main window as a lesson window sees it, with a text of the test's
-// choosing; dialogs answer from fields, messages are recorded.
-class FakeHaupt : public Hauptfenster {
-public:
-    std::string inhalt;
-    bool pi = false;
-    QString speicherAntwort;
-    QStringList meldungen;
-    QStringList gefragt; // titles of the save dialogs
-
-    std::string_view text() const override { return inhalt; }
-    bool piModus() const override { return pi; }
-    std::string suchwort() const override { return {}; }
-    bool linearGewaehlt() const override { return true; }
-    std::int64_t suchStart() const override { return 0; }
-    std::optional<Suchlauf> letzter;
-    std::optional<Suchlauf> letzterSuchlauf() const override { return letzter; }
-    void zeigeBereich(std::int64_t, std::int64_t) override {}
-    void sucheNach(const QString&) override {}
-    void ladeDatei(const QString&) override {}
-    QFont dialogSchrift() const override { return QFont(); }
-    QFont textSchrift() const override { return QFont(); }
-    void meldung(QMessageBox::Icon, const QString& titel, const QString& text) override {
-        meldungen << titel + QStringLiteral(": ") + text;
-    }
-    QString speicherOrt(QWidget*, const QString& titel, const QString&, const QString&) override {
-        gefragt << titel;
-        return speicherAntwort;
-    }
-    bool frage(QWidget*, const QString&, const QString&) override { return true; }
-
-    // What the main window's search command emits.
-    void sucheMit(const std::string& wort, std::int64_t start, bool linear) {
-        const search::Count c = linear ? search::linearPlain(wort, inhalt, start)
-                                       : search::horspoolPlain(wort, inhalt, start);
-        emit sucheGelaufen(Suchlauf{wort, start, linear, c.position, c.comparisons});
-    }
-};
+using testhilfe::FakeHaupt;
 
 struct Spalten {
     QString position, vergleiche, jeZeichen;
@@ -203,6 +168,7 @@ void VergleichTest::beideAmHauptfenster() {
         meldungen << t;
     };
     form.LadeDatei(pi);
+    QTRY_VERIFY(!form.laedt());
     form.MMBeide->trigger();
     auto* beide = form.findChild<TBeideForm*>(QStringLiteral("BeideForm"));
     QVERIFY(beide);

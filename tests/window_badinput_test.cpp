@@ -9,6 +9,8 @@
 #include "window/textart.h"
 #include "window/warten.h"
 
+#include "support/fenster.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -31,44 +33,9 @@
 
 namespace {
 
-struct Meldung {
-    QMessageBox::Icon symbol;
-    QString titel;
-    QString text;
-    bool wartenSichtbar; // a wait window was on the screen meanwhile
-};
-
-int wartenfenster(bool nurSichtbare) {
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<TwartenForm*>(w) && (!nurSichtbare || w->isVisible())) {
-            ++n;
-        }
-    }
-    return n;
-}
-
-// A main window whose message boxes are recorded. Loading shows no modal
-// dialog, so one would end the test.
-struct Fenster {
-    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
-    std::vector<Meldung> meldungen;
-
-    Fenster() {
-        form->meldung = [this](QMessageBox::Icon s, const QString& t, const QString& x,
-                               const QString&) {
-            meldungen.push_back({s, t, x, wartenfenster(true) > 0});
-        };
-        form->zeigeModal = [](QDialog& d) -> int {
-            qFatal("unexpected modal dialog %s", d.metaObject()->className());
-        };
-    }
-    TMainForm* operator->() const { return form.get(); }
-    void suche(const QString& wort) {
-        form->EdSuchwort->setText(wort);
-        form->BSucheClick();
-    }
-};
+using testhilfe::Fenster;
+using testhilfe::Meldung;
+using testhilfe::wartenfenster;
 
 QString schreibeDatei(const QString& pfad, const QByteArray& inhalt) {
     std::ofstream(QFile::encodeName(pfad).toStdString(), std::ios::binary)
@@ -259,10 +226,10 @@ void WindowBadInputTest::badFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Fenster f;
-    f->LadeDatei(schreibeDatei(dir.filePath(QStringLiteral("vorher.txt")),
-                               QByteArray::fromStdString(kVorher)));
+    QVERIFY(f.lade(schreibeDatei(dir.filePath(QStringLiteral("vorher.txt")),
+                                 QByteArray::fromStdString(kVorher))));
     QCOMPARE(f->textfeld->text(), kVorher);
-    QVERIFY(f->piModus);
+    QVERIFY(f->piModus());
     const QString laengeVorher = f->LTextlaenge->text();
     QTRY_COMPARE(wartenfenster(false), 0);
 
@@ -303,7 +270,7 @@ void WindowBadInputTest::badFile() {
         QVERIFY(lesen->gueltig());
     }
 
-    f->LadeDatei(name);
+    QVERIFY(f.lade(name));
 
     if (loescher) {
         QVERIFY(loescher->geloescht);
@@ -312,7 +279,7 @@ void WindowBadInputTest::badFile() {
     if (laedt) {
         QVERIFY(f.meldungen.empty());
         QCOMPARE(f->textfeld->text(), text.toStdString());
-        QVERIFY(!f->piModus);
+        QVERIFY(!f->piModus());
         QVERIFY(f->SMnormalerText->isChecked());
         QCOMPARE(f->LTextlaenge->text(),
                  QString::fromStdString(laengenText(text.toStdString(), false)));
@@ -325,7 +292,7 @@ void WindowBadInputTest::badFile() {
         QCOMPARE(m.text, QStringLiteral("Konnte die Datei ") + name + "\r\nnicht öffnen");
         QVERIFY(m.wartenSichtbar);
         QCOMPARE(f->textfeld->text(), kVorher);
-        QVERIFY(f->piModus);
+        QVERIFY(f->piModus());
         QVERIFY(f->SMPi->isChecked());
         QCOMPARE(f->LTextlaenge->text(), laengeVorher);
         if (lesen) {
@@ -396,12 +363,12 @@ void WindowBadInputTest::oddSearch() {
     QTemporaryDir dir;
     Fenster f;
     if (!datei.isNull()) {
-        f->LadeDatei(schreibeDatei(dir.filePath(QStringLiteral("text.txt")), datei));
+        QVERIFY(f.lade(schreibeDatei(dir.filePath(QStringLiteral("text.txt")), datei)));
         QVERIFY(f.meldungen.empty());
-        QVERIFY(!f->piModus);
+        QVERIFY(!f->piModus());
     }
     if (danachFehlschlag) {
-        f->LadeDatei(dir.filePath(QStringLiteral("fehlt.txt")));
+        QVERIFY(f.lade(dir.filePath(QStringLiteral("fehlt.txt"))));
         QCOMPARE(f.meldungen.size(), std::size_t(1));
     }
     const std::string textVorher = f->textfeld->text();
@@ -415,8 +382,8 @@ void WindowBadInputTest::oddSearch() {
 
     for (const int algorithmus : {0, 1}) {
         f->RGSuchalgorithmusKnoepfe->button(algorithmus)->setChecked(true);
-        QCOMPARE(f->linearGewaehlt, algorithmus == 0);
-        QCOMPARE(f->suchStart, 0);
+        QCOMPARE(f->linearGewaehlt(), algorithmus == 0);
+        QCOMPARE(f->suchStart(), 0);
         f->EdAnzahlVergleiche->setText(QStringLiteral("17"));
         f.meldungen.clear();
         f->BSucheClick();
@@ -442,7 +409,7 @@ void WindowBadInputTest::oddSearch() {
             QCOMPARE(f->textfeld->selectionStart(), 0);
             QCOMPARE(f->textfeld->selectionLength(), 0);
             QCOMPARE(f->BSuche->text(), QStringLiteral("&Suchen"));
-            QCOMPARE(f->suchStart, 0);
+            QCOMPARE(f->suchStart(), 0);
         }
     }
 }

@@ -3,10 +3,11 @@
 // errors leave the previous text as it was, the visible steps keep their
 // order; the wait cursor of a search and the question before a large copy.
 //
-// LadeDatei returns only when its load has ended, so what happens meanwhile is
-// driven from timers, and the worker's ladeText is replaced where a test must
-// hold a load open. A held worker waits for a condition, never for a time, and
-// gives up after kFrist so that a fault fails the test instead of hanging it.
+// LadeDatei starts the load and returns; the tests wait for its end signal,
+// what happens meanwhile is driven from timers, and the worker's ladeText is
+// replaced where a test must hold a load open. A held worker waits for a
+// condition, never for a time, and gives up after kFrist so that a fault
+// fails the test instead of hanging it.
 
 #include "text/load.h"
 #include "textview/TextView.h"
@@ -15,15 +16,21 @@
 #include "window/textart.h"
 #include "window/warten.h"
 
+#include "support/datei.h"
+#include "support/fenster.h"
+
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -56,21 +63,11 @@ bool warteBis(const std::function<bool()>& bedingung) {
 }
 
 TwartenForm* wartenfenster() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* warten = qobject_cast<TwartenForm*>(w); warten && w->isVisible()) {
-            return warten;
-        }
-    }
-    return nullptr;
+    return testhilfe::sichtbaresWartenfenster();
 }
 
 bool wartenfensterDa() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<TwartenForm*>(w)) {
-            return true;
-        }
-    }
-    return false;
+    return testhilfe::wartenfenster(false) > 0;
 }
 
 // Runs `schritt` every few milliseconds (also inside LadeDatei's own event
@@ -106,42 +103,13 @@ struct Ereignisfilter : QObject {
     }
 };
 
-struct Meldung {
-    QMessageBox::Icon symbol;
-    QString titel;
-    QString text;
-    QString info;
-    bool wartenSichtbar;
-    bool sanduhr; // the wait cursor was set meanwhile
-};
+using testhilfe::Meldung;
+using testhilfe::schreibeDatei;
 
 // A main window whose message boxes and questions are recorded.
-struct Fenster {
-    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
-    std::vector<Meldung> meldungen;
-    std::vector<QString> fragen;
-    bool antwort = false;
-
-    Fenster() {
-        form->meldung = [this](QMessageBox::Icon s, const QString& t, const QString& x,
-                               const QString& i) {
-            meldungen.push_back({s, t, x, i, wartenfenster() != nullptr,
-                                 QApplication::overrideCursor() != nullptr});
-        };
-        form->frage = [this](QWidget*, const QString& titel, const QString& text) {
-            fragen.push_back(titel + QStringLiteral(": ") + text);
-            return antwort;
-        };
-    }
-    TMainForm* operator->() const { return form.get(); }
+struct Fenster : testhilfe::Fenster {
     QString laenge() const { return form->LTextlaenge->text(); }
 };
-
-QString schreibeDatei(const QTemporaryDir& dir, const QString& name, const std::string& inhalt) {
-    const QString pfad = dir.filePath(name);
-    std::ofstream(QFile::encodeName(pfad).toStdString(), std::ios::binary) << inhalt;
-    return pfad;
-}
 
 // "3." and `stellen` pseudo-random digits.
 std::string ziffern(std::size_t stellen) {
@@ -166,6 +134,8 @@ private slots:
     void abbrechenKeepsPreviousText();
     void errorDuringLongLoadKeepsPreviousText();
     void visibleStepsInOrder();
+    void secondLoadWhileOneRunsIsRefused();
+    void windowClosedDuringLoad();
     void popupClosesBeforeTheLoad();
     void searchRestoresCursorBeforeItsMessage();
     void largeCopyAsksFirst();
@@ -193,13 +163,13 @@ void WindowLoadTest::loadLetsEventsThrough() {
     bool imArbeiter = false;
     bool sahTakte = false;
     const QThread* hauptfaden = QThread::currentThread();
-    f->ladeText = [&](const std::filesystem::path& pfad, LoadProgress& fortschritt) {
+    f->ladeText = [&](const std::filesystem::path& pfad, Ladefortschritt& fortschritt) {
         imArbeiter = QThread::currentThread() != hauptfaden;
         // Timer events and painting go on while the worker reads.
         sahTakte = warteBis([&] { return takte >= 3 && gemalt; });
         return loadText(pfad, &fortschritt);
     };
-    f->LadeDatei(datei);
+    QVERIFY(f.lade(datei));
     QVERIFY(imArbeiter);
     QVERIFY(sahTakte);
     QVERIFY(f.meldungen.empty());
@@ -220,15 +190,17 @@ void WindowLoadTest::abbrechenKeepsPreviousText() {
     QFETCH(bool, wirft);
     QTemporaryDir dir;
     Fenster f;
-    f->LadeDatei(schreibeDatei(dir, QStringLiteral("pi.txt"), kPi));
+    QVERIFY(f.lade(schreibeDatei(dir, QStringLiteral("pi.txt"), kPi)));
     QCOMPARE(f->windowTitle(), QStringLiteral("Korvinth"));
     const QString laengeVorher = f.laenge();
     const QString neu = schreibeDatei(dir, QStringLiteral("neu.txt"), "ganz anderer Text");
     f->textfeld->setSelectionStart(2);
     f->textfeld->setSelectionLength(3);
 
-    // The worker reports 40 % and then waits for the cancel.
-    f->ladeText = [wirft](const std::filesystem::path& pfad, LoadProgress& fortschritt) {
+    // The worker reports 40 % and then waits for the cancel; the wait window
+    // shows the progress at once.
+    f->setzeFortschrittNach(std::chrono::milliseconds(0));
+    f->ladeText = [wirft](const std::filesystem::path& pfad, Ladefortschritt& fortschritt) {
         fortschritt.total = 100;
         fortschritt.done = 40;
         warteBis([&] { return fortschritt.cancel.load(); });
@@ -248,7 +220,7 @@ void WindowLoadTest::abbrechenKeepsPreviousText() {
     });
     bool ersetzt = false;
     connect(f->zugang, &Hauptfenster::textWirdErsetzt, [&] { ersetzt = true; });
-    f->LadeDatei(neu);
+    QVERIFY(f.lade(neu));
 
     QVERIFY(geklickt);
     QVERIFY(gewachsen.width() > 131 && gewachsen.height() > 28);
@@ -259,15 +231,15 @@ void WindowLoadTest::abbrechenKeepsPreviousText() {
     QCOMPARE(f->textfeld->selectionLength(), 3);
     QCOMPARE(f.laenge(), laengeVorher);
     QCOMPARE(f->windowTitle(), QStringLiteral("Korvinth"));
-    QVERIFY(f->piModus);
+    QVERIFY(f->piModus());
     QVERIFY(f->SMPi->isChecked());
     QTRY_VERIFY(!wartenfensterDa());
 
     // The next load runs as usual.
-    f->ladeText = [](const std::filesystem::path& pfad, LoadProgress& fortschritt) {
+    f->ladeText = [](const std::filesystem::path& pfad, Ladefortschritt& fortschritt) {
         return loadText(pfad, &fortschritt);
     };
-    f->LadeDatei(neu);
+    QVERIFY(f.lade(neu));
     QCOMPARE(f->textfeld->text(), std::string("ganz anderer Text"));
     QCOMPARE(f->windowTitle(), QStringLiteral("Lamendra"));
 }
@@ -275,22 +247,23 @@ void WindowLoadTest::abbrechenKeepsPreviousText() {
 void WindowLoadTest::errorDuringLongLoadKeepsPreviousText() {
     QTemporaryDir dir;
     Fenster f;
-    f->LadeDatei(schreibeDatei(dir, QStringLiteral("pi.txt"), kPi));
+    QVERIFY(f.lade(schreibeDatei(dir, QStringLiteral("pi.txt"), kPi)));
     const QString laengeVorher = f.laenge();
     const QString neu = schreibeDatei(dir, QStringLiteral("neu.txt"), "abc");
 
     // The worker fails once the wait window shows its progress.
+    f->setzeFortschrittNach(std::chrono::milliseconds(0));
     std::atomic<bool> fortschrittSichtbar{false};
     Treiber beobachter([&] {
         TwartenForm* warten = wartenfenster();
         fortschrittSichtbar = warten && warten->ProgressBar1->isVisible();
         return fortschrittSichtbar.load();
     });
-    f->ladeText = [&](const std::filesystem::path&, LoadProgress&) -> std::string {
+    f->ladeText = [&](const std::filesystem::path&, Ladefortschritt&) -> std::string {
         warteBis([&] { return fortschrittSichtbar.load(); });
         throw TextLoadError("Beim Lesen der Datei ist ein Ein-/Ausgabefehler aufgetreten.");
     };
-    f->LadeDatei(neu);
+    QVERIFY(f.lade(neu));
 
     QVERIFY(fortschrittSichtbar);
     QCOMPARE(f.meldungen.size(), std::size_t(1));
@@ -341,7 +314,7 @@ void WindowLoadTest::visibleStepsInOrder() {
             schritt(QStringLiteral("weg"));
         }
     });
-    f->ladeText = [&](const std::filesystem::path& pfad, LoadProgress& fortschritt) {
+    f->ladeText = [&](const std::filesystem::path& pfad, Ladefortschritt& fortschritt) {
         schritt(QStringLiteral("lesen"));
         return loadText(pfad, &fortschritt);
     };
@@ -360,15 +333,15 @@ void WindowLoadTest::visibleStepsInOrder() {
         meldung(s, t, x, i);
     };
 
-    f->LadeDatei(pi);
+    QVERIFY(f.lade(pi));
     QTRY_VERIFY(!wartenfensterDa());
     schritte.clear();
 
-    QElapsedTimer uhr;
-    uhr.start();
-    f->LadeDatei(normal);
-    f->LadeDatei(fehlt);
-    const bool kurz = uhr.elapsed() < 500;
+    // Loads shorter than the delay show the label alone, however slow the
+    // machine: the delay is set far beyond what any load here takes.
+    f->setzeFortschrittNach(std::chrono::hours(1));
+    QVERIFY(f.lade(normal));
+    QVERIFY(f.lade(fehlt));
     // The view's change event shows the new length with the previous kind
     // (pi: "abc" counts one place), then the kind, then label and titles.
     const QString piLaenge = QString::fromStdString(laengenText("abc", true));
@@ -381,10 +354,98 @@ void WindowLoadTest::visibleStepsInOrder() {
     };
     QCOMPARE(schritte, erwartet);
     QCOMPARE(f.laenge(), QString::fromStdString(laengenText("abc", false)));
-    if (kurz) {
-        // Loads that end within half a second never show more than the label.
-        QVERIFY(!gewachsen);
+    QVERIFY(!gewachsen);
+}
+
+// While a load runs, every other request for one is refused: from a timer,
+// from a lesson window through the main window's interface, and from a
+// lesson window's own reaction to the text being replaced. The first file
+// wins, its name shows, and the window took no input meanwhile.
+void WindowLoadTest::secondLoadWhileOneRunsIsRefused() {
+    QTemporaryDir dir;
+    const QString erste = schreibeDatei(dir, QStringLiteral("erste.txt"), "erste");
+    const QString zweite = schreibeDatei(dir, QStringLiteral("zweite.txt"), "zweite");
+    Fenster f;
+    f->show();
+    std::atomic<bool> weiter{false};
+    std::atomic<int> gelesen{0};
+    f->ladeText = [&](const std::filesystem::path& pfad, Ladefortschritt& fortschritt) {
+        ++gelesen;
+        warteBis([&] { return weiter.load() || fortschritt.cancel.load(); });
+        return loadText(pfad, &fortschritt);
+    };
+    // A lesson window that asks for a file when the text is replaced.
+    int ersetzt = 0;
+    connect(f->zugang, &Hauptfenster::textWirdErsetzt, f.form.get(), [&] {
+        ++ersetzt;
+        f->zugang->ladeDatei(zweite);
+    });
+    QSignalSpy ende(f.form.get(), &TMainForm::ladenBeendet);
+
+    f->LadeDatei(erste);
+    QVERIFY(f->laedt()); // returned while the worker reads
+    bool modalGesehen = false;
+    int anfragen = 0;
+    QString gesagt;
+    int wartenfensterZahl = 0;
+    Treiber stoerer([&] {
+        // Input goes to the wait window alone while the load runs.
+        modalGesehen = modalGesehen || QApplication::activeModalWidget() == wartenfenster();
+        if (anfragen < 3) {
+            ++anfragen;
+            (anfragen % 2 ? f->LadeDatei(zweite) : f->zugang->ladeDatei(zweite));
+            return false;
+        }
+        gesagt = f->StatusBar1->currentMessage();
+        wartenfensterZahl = testhilfe::wartenfenster();
+        weiter = true;
+        return true;
+    });
+    QVERIFY(ende.wait(20000));
+    QVERIFY(weiter);
+    QVERIFY(modalGesehen);
+    QVERIFY(gesagt.contains(QStringLiteral("zweite.txt")));
+    QCOMPARE(wartenfensterZahl, 1);
+    QCOMPARE(gelesen.load(), 1);
+    QCOMPARE(ersetzt, 1);
+    QCOMPARE(f->textfeld->text(), std::string("erste"));
+    QCOMPARE(f->findChild<QLabel*>(QStringLiteral("LDateiname"))->text(),
+             QStringLiteral("erste.txt"));
+    QVERIFY(f->StatusBar1->currentMessage().startsWith(
+        QStringLiteral("Es wird gerade eine Datei geladen")));
+    QCoreApplication::processEvents();
+    QCOMPARE(ende.count(), 1);
+    QVERIFY(!f->laedt());
+    QTRY_VERIFY(!wartenfensterDa());
+
+    // Afterwards a load runs as usual (the lesson window's request at the
+    // replacement is refused again).
+    QObject::disconnect(f->zugang, &Hauptfenster::textWirdErsetzt, f.form.get(), nullptr);
+    QVERIFY(f.lade(zweite));
+    QCOMPARE(f->textfeld->text(), std::string("zweite"));
+}
+
+// Closing the window while its worker reads stops the worker; nothing is
+// left running or shown.
+void WindowLoadTest::windowClosedDuringLoad() {
+    QTemporaryDir dir;
+    const QString datei = schreibeDatei(dir, QStringLiteral("a.txt"), "abc");
+    std::atomic<bool> beendet{false};
+    {
+        Fenster f;
+        f->ladeText = [&](const std::filesystem::path&, Ladefortschritt& fortschritt) {
+            const bool abgebrochen = warteBis([&] { return fortschritt.cancel.load(); });
+            beendet = true;
+            if (abgebrochen) {
+                throw TextLoadCancelled();
+            }
+            return std::string("zu spät");
+        };
+        f->LadeDatei(datei);
+        QVERIFY(f->laedt());
     }
+    QVERIFY(beendet);
+    QTRY_VERIFY(!wartenfensterDa());
 }
 
 // A file dialog confirmed with Enter while its suggestion list is open hands
@@ -404,7 +465,7 @@ void WindowLoadTest::popupClosesBeforeTheLoad() {
             offenBeimWarten = vorschlaege->isVisible();
         }
     });
-    f->LadeDatei(schreibeDatei(dir, QStringLiteral("pi.txt"), kPi));
+    QVERIFY(f.lade(schreibeDatei(dir, QStringLiteral("pi.txt"), kPi)));
     QCOMPARE(offenBeimWarten, std::optional<bool>(false));
     QCOMPARE(f->textfeld->text(), kPi);
 }
@@ -416,7 +477,7 @@ void WindowLoadTest::searchRestoresCursorBeforeItsMessage() {
     f->SMnormalerTextClick();
     f->EdSuchwort->setText(QStringLiteral("8"));
     for (bool linear : {true, false}) {
-        f->linearGewaehlt = linear;
+        f->RGSuchalgorithmusKnoepfe->button(linear ? 0 : 1)->click();
         f.meldungen.clear();
         f->BSucheClick();
         QCOMPARE(f.meldungen.size(), std::size_t(1));

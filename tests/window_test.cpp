@@ -12,6 +12,9 @@
 #include "window/textart.h"
 #include "window/warten.h"
 
+#include "support/datei.h"
+#include "support/fenster.h"
+
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
@@ -46,84 +49,12 @@
 
 namespace {
 
-struct Meldung {
-    QMessageBox::Icon symbol;
-    QString titel;
-    QString text;
-    QString info;
-    bool wartenSichtbar; // a wait window was on the screen meanwhile
-    bool piHaken;        // SMPi was checked meanwhile
-};
-
-bool wartenfensterSichtbar() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<TwartenForm*>(w) && w->isVisible()) {
-            return true;
-        }
-    }
-    return false;
-}
+using testhilfe::Fenster;
+using testhilfe::Meldung;
+using testhilfe::schreibeDatei;
 
 bool wartenfensterDa() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<TwartenForm*>(w)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// A main window whose message boxes are recorded and whose modal dialogs
-// return `dialogErgebnis` after `vorDialog` has run.
-struct Fenster {
-    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
-    std::vector<Meldung> meldungen;
-    std::function<void(QDialog&)> vorDialog = [](QDialog&) {};
-    int dialogErgebnis = QDialog::Rejected;
-    std::vector<QPointer<QDialog>> dialoge;
-    std::vector<QString> dialogKlassen;
-
-    Fenster() {
-        form->meldung = [this](QMessageBox::Icon s, const QString& t, const QString& x,
-                               const QString& i) {
-            meldungen.push_back({s, t, x, i, wartenfensterSichtbar(), form->SMPi->isChecked()});
-        };
-        form->zeigeModal = [this](QDialog& d) {
-            dialoge.emplace_back(&d);
-            dialogKlassen.emplace_back(QString::fromLatin1(d.metaObject()->className()));
-            vorDialog(d);
-            if (dialogErgebnis == QDialog::Accepted) {
-                d.done(QDialog::Accepted); // as the dialog's OK button does
-            }
-            return dialogErgebnis;
-        };
-    }
-    TMainForm* operator->() const { return form.get(); }
-
-    template <class T = QWidget> T* kind(const char* name) const {
-        T* w = form->findChild<T*>(QLatin1String(name));
-        if (!w) {
-            qFatal("no child %s", name);
-        }
-        return w;
-    }
-    QString feld(const char* name) const { return kind<QLineEdit>(name)->text(); }
-    QString label(const char* name) const { return kind<QLabel>(name)->text(); }
-    QString knopf() const { return kind<QPushButton>("BSuche")->text(); }
-    QRadioButton* radio(int i) const {
-        return qobject_cast<QRadioButton*>(form->RGSuchalgorithmusKnoepfe->button(i));
-    }
-    void zeigeAktiv() const {
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-};
-
-QString schreibeDatei(const QTemporaryDir& dir, const QString& name, const std::string& inhalt) {
-    const QString pfad = dir.filePath(name);
-    std::ofstream(QFile::encodeName(pfad).toStdString(), std::ios::binary) << inhalt;
-    return pfad;
+    return testhilfe::wartenfenster(false) > 0;
 }
 
 std::string piText(std::size_t stellen) {
@@ -142,7 +73,9 @@ const QString kNormalLabel = QStringLiteral("Textlänge: \r\n");
 class WindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void layoutAtDesignedSizeAndAfterResize();
+    void layoutAtDesignedFont();
+    void layoutRulesAtEveryFont_data();
+    void layoutRulesAtEveryFont();
     void minimumSize();
     void initialState();
     void menuAndDialogs();
@@ -181,41 +114,121 @@ private slots:
     void enterSearchesAndFocusesButton();
     void typingOnButtonAfterSearch_data();
     void typingOnButtonAfterSearch();
-    void radioButtonsShowWhole_data();
-    void radioButtonsShowWhole();
     void helpWindowsAreFreshEachTime();
+
+    void jumpFromLessonWindowIsAFind_data();
+    void jumpFromLessonWindowIsAFind();
+    void fontDialogKeepsTheShownStyle();
+    void switchToPiFiltersSearchLine();
+    void startHinweis_data();
+    void startHinweis();
+    void missingStartFileIsSaid();
+    void liesAufruf_data();
+    void liesAufruf();
+    void projectorMode();
 };
 
 // ---- Layout ----
 
-void WindowTest::layoutAtDesignedSizeAndAfterResize() {
+void WindowTest::layoutAtDesignedFont() {
+    // The designed client area and what the resize rule makes of it: the
+    // text view 113 pixels shorter than the client area, the algorithm box
+    // and the comparisons field at the right edge, the search line and the
+    // button stretched between the left margin and the box.
     Fenster f;
     f.zeigeAktiv();
     QWidget* klient = f->centralWidget();
     QCOMPARE(klient->size(), QSize(539, 401));
-    QCOMPARE(f.kind<TextView>("textfeld")->geometry(), QRect(0, 96, 538, 288));
-    QCOMPARE(f.kind("RGSuchalgorithmus")->geometry(), QRect(417, 0, 121, 67));
-    QCOMPARE(f.kind("EdAnzahlVergleiche")->geometry(), QRect(448, 72, 90, 21));
-    auto* vergleiche = f.kind("LAnzVergleiche");
-    QCOMPARE(vergleiche->x() + vergleiche->width(), 448 - 2);
-    QCOMPARE(f.kind("EdSuchwort")->geometry(), QRect(135, 18, 280, 21));
-    QCOMPARE(f.kind("BSuche")->geometry(), QRect(135, 41, 280, 25));
-    QCOMPARE(f.kind("EdGefundenePos")->geometry(), QRect(135, 72, 90, 21));
-    QCOMPARE(f.kind("StatusBar1")->geometry(), QRect(0, 382, 539, 19));
-    QCOMPARE(f.kind("LSucheNach")->pos(), QPoint(135, 0));
-    QCOMPARE(f.kind("LTextlaenge")->pos(), QPoint(2, 18));
-    QCOMPARE(f.kind("LGefundenPos")->pos(), QPoint(2, 75));
+    auto pruefeRegel = [&](int breite, int hoehe) {
+        QCOMPARE(f.kind("textfeld")->geometry(), QRect(0, 96, breite - 1, hoehe - 113));
+        QCOMPARE(f.kind("RGSuchalgorithmus")->geometry(), QRect(breite - 122, 0, 121, 67));
+        QCOMPARE(f.kind("EdAnzahlVergleiche")->x(), breite - 91);
+        auto* vergleiche = f.kind("LAnzVergleiche");
+        QCOMPARE(vergleiche->x() + vergleiche->width(), breite - 91 - 2);
+        QCOMPARE(f.kind("EdSuchwort")->geometry(), QRect(135, 18, breite - 122 - 2 - 135, 21));
+        QCOMPARE(f.kind("BSuche")->geometry(), QRect(135, 41, breite - 122 - 2 - 135, 25));
+        QCOMPARE(f.kind("StatusBar1")->geometry(), QRect(0, hoehe - 19, breite, 19));
+    };
+    pruefeRegel(539, 401);
+    // The designed numbers themselves, once.
+    QCOMPARE(f.kind("textfeld")->height(), 288);
+    QCOMPARE(f.kind("EdSuchwort")->width(), 280);
+    QCOMPARE(f.kind("EdAnzahlVergleiche")->x(), 448);
 
     f->resize(f->width() + 100, f->height() + 50);
     QTRY_COMPARE(klient->size(), QSize(639, 451));
-    QCOMPARE(f.kind("textfeld")->geometry(), QRect(0, 96, 638, 338));
-    QCOMPARE(f.kind("RGSuchalgorithmus")->x(), 517);
-    QCOMPARE(f.kind("EdAnzahlVergleiche")->x(), 548);
-    QCOMPARE(vergleiche->x() + vergleiche->width(), 548 - 2);
-    QCOMPARE(f.kind("EdSuchwort")->geometry(), QRect(135, 18, 380, 21));
-    QCOMPARE(f.kind("BSuche")->geometry(), QRect(135, 41, 380, 25));
-    QCOMPARE(f.kind("EdGefundenePos")->geometry(), QRect(135, 72, 90, 21));
-    QCOMPARE(f.kind("StatusBar1")->geometry(), QRect(0, 432, 639, 19));
+    pruefeRegel(639, 451);
+}
+
+void WindowTest::layoutRulesAtEveryFont_data() {
+    QTest::addColumn<int>("pixel"); // the window font's size
+    QTest::newRow("smaller font") << 9;
+    QTest::newRow("designed font") << 11;
+    QTest::newRow("larger font") << 13;
+    QTest::newRow("projector font") << 18;
+    QTest::newRow("twice the font") << 22;
+}
+
+void WindowTest::layoutRulesAtEveryFont() {
+    QFETCH(int, pixel);
+    Fenster f;
+    QFont schrift = f->font();
+    schrift.setPixelSize(pixel);
+    f->setFont(schrift);
+    // The longest captions: two lines of length, the decimal place.
+    f->textfeld->setText(piText(1000000));
+    f->EdSuchwort->setText(QStringLiteral("5"));
+    f->BSucheClick();
+    f.zeigeAktiv();
+
+    // The designed geometry grows with the font, never shrinks below it.
+    const double massstab = std::max(1.0, pixel / 11.0);
+    QWidget* klient = f->centralWidget();
+    QCOMPARE(klient->size(), QSize(qRound(539 * massstab), qRound(401 * massstab)));
+    QCOMPARE(klient->minimumSize(), QSize(qRound(536 * massstab), qRound(354 * massstab)));
+
+    const QRect flaeche = klient->rect();
+    std::vector<QWidget*> teile;
+    for (QWidget* w : klient->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible()) {
+            teile.push_back(w);
+        }
+    }
+    QVERIFY(teile.size() >= 10);
+    for (QWidget* w : teile) {
+        const QByteArray name = w->objectName().toUtf8();
+        QVERIFY2(flaeche.contains(w->geometry()), name);
+        // Nothing cut: captions whole, edits and buttons as high as their text.
+        if (qobject_cast<QLabel*>(w)) {
+            QVERIFY2(w->width() >= w->sizeHint().width(), name);
+            QVERIFY2(w->height() >= w->sizeHint().height(), name);
+        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w) ||
+                   qobject_cast<QGroupBox*>(w)) {
+            QVERIFY2(w->height() >= w->minimumSizeHint().height(), name);
+            QVERIFY2(w->width() >= w->minimumSizeHint().width(), name);
+        }
+        for (QWidget* anderes : teile) {
+            // The text view reaches two pixels under the status bar by design.
+            const bool entworfen = (w == f->textfeld && anderes == f->StatusBar1) ||
+                                   (w == f->StatusBar1 && anderes == f->textfeld);
+            if (w != anderes && !entworfen) {
+                QVERIFY2(!w->geometry().intersects(anderes->geometry()),
+                         name + " / " + anderes->objectName().toUtf8());
+            }
+        }
+    }
+    QVERIFY(f->BSuche->width() >= f->BSuche->sizeHint().width());
+
+    // The two algorithms below the box's title, whole and apart.
+    auto* box = f.kind<QGroupBox>("RGSuchalgorithmus");
+    const QRect innen = box->contentsRect();
+    QTRY_VERIFY(innen.contains(f.radio(0)->geometry()));
+    QVERIFY(innen.contains(f.radio(1)->geometry()));
+    for (int i : {0, 1}) {
+        QVERIFY(f.radio(i)->height() >= f.radio(i)->sizeHint().height());
+        QVERIFY(f.radio(i)->width() >= f.radio(i)->sizeHint().width());
+    }
+    QVERIFY(f.radio(0)->geometry().bottom() < f.radio(1)->geometry().top());
 }
 
 void WindowTest::minimumSize() {
@@ -243,16 +256,15 @@ void WindowTest::initialState() {
     QCOMPARE(f.radio(0)->text(), QStringLiteral("lineare Suche"));
     QCOMPARE(f.radio(1)->text(), QStringLiteral("Boyer-Moore"));
     QVERIFY(f.radio(0)->isChecked());
-    QVERIFY(f->piModus);
-    QVERIFY(f->linearGewaehlt);
-    QCOMPARE(f->suchStart, 0);
+    QVERIFY(f->piModus());
+    QVERIFY(f->linearGewaehlt());
+    QCOMPARE(f->suchStart(), 0);
     QVERIFY(f.kind<TextView>("textfeld")->text().empty());
 
     // Labels grow with their captions; the length label shows two lines.
     auto* laenge = f.kind<QLabel>("LTextlaenge");
     QCOMPARE(laenge->size(), laenge->sizeHint());
-    f->piModus = false;
-    f->aktualiesiereLaengenLabel();
+    f->SMnormalerTextClick();
     QVERIFY(laenge->height() >= 2 * laenge->fontMetrics().height());
 
     // Focus and tab order: Tab also reaches the read-only results and the
@@ -268,11 +280,12 @@ void WindowTest::initialState() {
         QVERIFY(f.kind<QLineEdit>(name)->isReadOnly());
     }
 
+    // The package's fonts, by their exact family, whatever else is installed.
     const QFont schrift = f.kind("EdSuchwort")->font();
-    QCOMPARE(schrift.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(QFontInfo(schrift).family(), QStringLiteral("DejaVu Sans Condensed"));
     QCOMPARE(schrift.pixelSize(), 11);
     const QFont text = f.kind("textfeld")->font();
-    QCOMPARE(text.family(), QStringLiteral("Courier New"));
+    QCOMPARE(QFontInfo(text).family(), QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(text.pixelSize(), 11);
     QCOMPARE(text.styleHint(), QFont::TypeWriter);
 }
@@ -307,7 +320,7 @@ void WindowTest::menuAndDialogs() {
     QCOMPARE(f.kind<QMenu>("MMDatei")->actions(),
              (QList<QAction*>{f->MMTextoeffnen, f->N1, f->MMBeenden}));
     QCOMPARE(f.kind<QMenu>("Ansicht1")->actions(),
-             (QList<QAction*>{f->Textart1->menuAction(), f->N2, f->Schriftart1}));
+             (QList<QAction*>{f->Textart1->menuAction(), f->N2, f->Schriftart1, f->MMBeamer}));
     QVERIFY(f->SMPi->isChecked());
     QVERIFY(!f->SMnormalerText->isChecked());
 
@@ -401,9 +414,9 @@ void WindowTest::loadSetsKindLabelAndTitle() {
     if (pi) {
         f->SMnormalerTextClick();
     }
-    f->LadeDatei(schreibeDatei(dir, QStringLiteral("text.txt"), inhalt.toStdString()));
+    QVERIFY(f.lade(schreibeDatei(dir, QStringLiteral("text.txt"), inhalt.toStdString())));
     QVERIFY(f.meldungen.empty());
-    QCOMPARE(f->piModus, pi);
+    QCOMPARE(f->piModus(), pi);
     QCOMPARE(f->SMPi->isChecked(), pi);
     QCOMPARE(f->SMnormalerText->isChecked(), !pi);
     QCOMPARE(f.label("LTextlaenge"), label);
@@ -423,7 +436,7 @@ void WindowTest::choosingPiForNonPiTextWarns() {
     for (bool geladen : {false, true}) {
         Fenster f;
         if (geladen) {
-            f->LadeDatei(normal);
+            QVERIFY(f.lade(normal));
         }
         f.zeigeAktiv();
         f.kind("BSuche")->setFocus();
@@ -436,7 +449,7 @@ void WindowTest::choosingPiForNonPiTextWarns() {
         // The click itself checks nothing: "Pi" is checked during the box only
         // if it was checked before.
         QCOMPARE(m.piHaken, !geladen);
-        QVERIFY(!f->piModus);
+        QVERIFY(!f->piModus());
         QVERIFY(f->SMnormalerText->isChecked());
         QVERIFY(!f->SMPi->isChecked());
         QCOMPARE(f.label("LTextlaenge"), kNormalLabel + (geladen ? "3 Zeichen" : "0 Zeichen"));
@@ -453,7 +466,7 @@ void WindowTest::choosingTextKindKeepsSearchState() {
     QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("4"));
 
     f->SMnormalerText->trigger();
-    QVERIFY(!f->piModus);
+    QVERIFY(!f->piModus());
     QVERIFY(!f->SMPi->isChecked());
     QCOMPARE(f.label("LTextlaenge"), kNormalLabel + "16 Zeichen");
     QCOMPARE(f->windowTitle(), QStringLiteral("Lamendra"));
@@ -461,13 +474,13 @@ void WindowTest::choosingTextKindKeepsSearchState() {
     f->SMPi->trigger();
     f->SMPi->trigger(); // again: only refreshes
     QVERIFY(f.meldungen.empty());
-    QVERIFY(f->piModus);
+    QVERIFY(f->piModus());
     QVERIFY(f->SMPi->isChecked());
     QVERIFY(!f->SMnormalerText->isChecked());
     QCOMPARE(f.label("LTextlaenge"), kPiLabel + "14 Stellen");
     QCOMPARE(f->windowTitle(), QStringLiteral("Korvinth"));
 
-    QCOMPARE(f->suchStart, 6);
+    QCOMPARE(f->suchStart(), 6);
     QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
     QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("4"));
     QCOMPARE(f.feld("EdAnzahlVergleiche"), QStringLiteral("7"));
@@ -480,11 +493,11 @@ void WindowTest::choosingTextKindKeepsSearchState() {
 void WindowTest::failedLoadKeepsTextAndReports() {
     QTemporaryDir dir;
     Fenster f;
-    f->LadeDatei(schreibeDatei(dir, QStringLiteral("pi.txt"), "3.14159265358979"));
+    QVERIFY(f.lade(schreibeDatei(dir, QStringLiteral("pi.txt"), "3.14159265358979")));
     const QString fehlend = dir.filePath(QStringLiteral("fehlt.txt"));
     for (const QString& name : {fehlend, dir.path()}) {
         f.meldungen.clear();
-        f->LadeDatei(name);
+        QVERIFY(f.lade(name));
         QCOMPARE(f.meldungen.size(), std::size_t(1));
         const Meldung& m = f.meldungen[0];
         QCOMPARE(m.symbol, QMessageBox::Critical);
@@ -493,7 +506,7 @@ void WindowTest::failedLoadKeepsTextAndReports() {
         QVERIFY(!m.info.isEmpty()); // the reason
         QVERIFY(m.wartenSichtbar);
         QCOMPARE(f->textfeld->text(), std::string("3.14159265358979"));
-        QVERIFY(f->piModus);
+        QVERIFY(f->piModus());
         QCOMPARE(f.label("LTextlaenge"), kPiLabel + "14 Stellen");
         QCOMPARE(f->windowTitle(), QStringLiteral("Korvinth"));
         QTRY_VERIFY(!wartenfensterDa());
@@ -507,12 +520,12 @@ void WindowTest::loadRestartsSearch() {
     f->SMnormalerTextClick();
     f->EdSuchwort->setText(QStringLiteral("aa"));
     f->BSucheClick();
-    QCOMPARE(f->suchStart, 3);
+    QCOMPARE(f->suchStart(), 3);
     // A file with an umlaut in its name loads as well.
-    f->LadeDatei(schreibeDatei(dir, QStringLiteral("Größe.txt"), "aaxx"));
+    QVERIFY(f.lade(schreibeDatei(dir, QStringLiteral("Größe.txt"), "aaxx")));
     QVERIFY(f.meldungen.empty());
     QCOMPARE(f->textfeld->text(), std::string("aaxx"));
-    QCOMPARE(f->suchStart, 0);
+    QCOMPARE(f->suchStart(), 0);
     QCOMPARE(f.knopf(), QStringLiteral("&Suchen"));
     // The result fields and the word keep the last search's values.
     QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("3"));
@@ -524,9 +537,9 @@ void WindowTest::loadRestartsSearch() {
     QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("1"));
 
     // A failed load leaves the search where it was.
-    f->LadeDatei(dir.filePath(QStringLiteral("fehlt.txt")));
+    QVERIFY(f.lade(dir.filePath(QStringLiteral("fehlt.txt"))));
     QCOMPARE(f.meldungen.size(), std::size_t(1));
-    QCOMPARE(f->suchStart, 1);
+    QCOMPARE(f->suchStart(), 1);
     QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
 }
 
@@ -542,7 +555,7 @@ void WindowTest::openDialog() {
 
     QTemporaryDir dir;
     const QString datei = schreibeDatei(dir, QStringLiteral("a.txt"), "abc");
-    f->LadeDatei(schreibeDatei(dir, QStringLiteral("pi.txt"), "3.14159265358979"));
+    QVERIFY(f.lade(schreibeDatei(dir, QStringLiteral("pi.txt"), "3.14159265358979")));
     f.vorDialog = [&](QDialog&) { dialog->selectFile(datei); };
 
     f->MMTextoeffnen->trigger(); // cancelled
@@ -556,6 +569,7 @@ void WindowTest::openDialog() {
 
     f.vorDialog = [&](QDialog&) { dialog->selectFile(datei); };
     f->MMTextoeffnen->trigger();
+    QVERIFY(f.warteAufLaden());
     QCOMPARE(f->textfeld->text(), std::string("abc"));
     QCOMPARE(f->windowTitle(), QStringLiteral("Lamendra"));
 }
@@ -585,12 +599,13 @@ void WindowTest::openDialogTriesTypedName() {
         schreibeDatei(dir, name, name.toStdString());
     }
     Fenster f;
-    f->LadeDatei(schreibeDatei(dir, QStringLiteral("pi.txt"), "3.14159265358979"));
+    QVERIFY(f.lade(schreibeDatei(dir, QStringLiteral("pi.txt"), "3.14159265358979")));
     auto* dialog = f.kind<QFileDialog>("OpenDialog");
     f.dialogErgebnis = QDialog::Accepted;
     // As the user types a name into the dialog's name field.
     f.vorDialog = [&](QDialog&) { dialog->selectFile(dir.filePath(getippt)); };
     f->MMTextoeffnen->trigger();
+    QVERIFY(f.warteAufLaden());
     if (!geladen.isEmpty()) {
         QVERIFY(f.meldungen.empty());
         QCOMPARE(f->textfeld->text(), geladen.toStdString());
@@ -714,9 +729,12 @@ void WindowTest::programLoadsItsStartFile() {
         QProcess prozess;
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The program's one setting is read from here, not from the user's.
+        umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
         prozess.setProcessEnvironment(umgebung);
         if (mitArgument) {
-            prozess.start(programm, {argument});
+            // An option before the file does not take its place.
+            prozess.start(programm, {QStringLiteral("--beamer"), argument});
         } else {
             prozess.start(link, {});
         }
@@ -765,7 +783,7 @@ void WindowTest::continueSequence() {
     f->textfeld->setText("aaaa");
     f->SMnormalerTextClick();
     f.radio(linear ? 0 : 1)->click();
-    QCOMPARE(f->linearGewaehlt, linear);
+    QCOMPARE(f->linearGewaehlt(), linear);
     f->EdSuchwort->setText(QStringLiteral("aa"));
 
     const int positionen[] = {1, 2, 3, -1, 1};
@@ -780,7 +798,7 @@ void WindowTest::continueSequence() {
             QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
             QCOMPARE(f->textfeld->selectionStart(), positionen[i] - 1);
             QCOMPARE(f->textfeld->selectionLength(), 2);
-            QCOMPARE(f->suchStart, positionen[i]);
+            QCOMPARE(f->suchStart(), positionen[i]);
         } else {
             QCOMPARE(f.meldungen.size(), std::size_t(1));
             QCOMPARE(f.meldungen[0].symbol, QMessageBox::Information);
@@ -791,7 +809,7 @@ void WindowTest::continueSequence() {
             QCOMPARE(f.knopf(), QStringLiteral("&Suchen"));
             QCOMPARE(f->textfeld->selectionStart(), 0);
             QCOMPARE(f->textfeld->selectionLength(), 0);
-            QCOMPARE(f->suchStart, 0);
+            QCOMPARE(f->suchStart(), 0);
         }
     }
 }
@@ -799,7 +817,7 @@ void WindowTest::continueSequence() {
 void WindowTest::piModeShowsDecimalPlaces() {
     Fenster f;
     f->textfeld->setText("3.14159265358979");
-    QVERIFY(f->piModus);
+    QVERIFY(f->piModus());
     f->EdSuchwort->setText(QStringLiteral("5"));
     f->BSucheClick();
     QCOMPARE(f.label("LGefundenPos"), QStringLiteral("gefunden an Dezimalstelle"));
@@ -821,13 +839,19 @@ void WindowTest::piModeShowsDecimalPlaces() {
 void WindowTest::emptyWordOrText() {
     for (const bool leeresWort : {true, false}) {
         Fenster f;
-        f->textfeld->setText(leeresWort ? "aaaa" : "");
+        f->textfeld->setText("aaaa");
         f->SMnormalerTextClick();
         f->EdSuchwort->setText(QStringLiteral("a"));
-        f->BSucheClick(); // leaves a counter and suchStart behind
+        for (int i = 0; i < 3; ++i) {
+            f->BSucheClick(); // leaves a counter and suchStart behind
+        }
+        QCOMPARE(f->suchStart(), 3);
         f->EdAnzahlVergleiche->setText(QStringLiteral("17"));
-        f->EdSuchwort->setText(leeresWort ? QString() : QStringLiteral("a"));
-        f->suchStart = 3;
+        if (leeresWort) {
+            f->EdSuchwort->setText(QString());
+        } else {
+            f->textfeld->setText("");
+        }
         f.meldungen.clear();
         f->BSucheClick();
         QCOMPARE(f.label("LGefundenPos"), QStringLiteral("nicht gefunden"));
@@ -836,7 +860,7 @@ void WindowTest::emptyWordOrText() {
         QCOMPARE(f.meldungen.size(), std::size_t(1));
         QCOMPARE(f.meldungen[0].text, QStringLiteral("Der Suchtext wurde nicht gefunden!"));
         QCOMPARE(f.knopf(), QStringLiteral("&Suchen"));
-        QCOMPARE(f->suchStart, 0);
+        QCOMPARE(f->suchStart(), 0);
     }
 }
 
@@ -846,23 +870,23 @@ void WindowTest::wordOrAlgorithmChangeRestarts() {
     f->SMnormalerTextClick();
     f->EdSuchwort->setText(QStringLiteral("ab"));
     f->BSucheClick();
-    QCOMPARE(f->suchStart, 1);
+    QCOMPARE(f->suchStart(), 1);
 
     f.radio(1)->click();
-    QVERIFY(!f->linearGewaehlt);
-    QCOMPARE(f->suchStart, 0);
+    QVERIFY(!f->linearGewaehlt());
+    QCOMPARE(f->suchStart(), 0);
     QCOMPARE(f.knopf(), QStringLiteral("&Suchen"));
     f->BSucheClick();
     QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("1"));
 
     QTest::keyClick(f.kind("EdSuchwort"), Qt::Key_B);
-    QCOMPARE(f->suchStart, 0);
+    QCOMPARE(f->suchStart(), 0);
     QCOMPARE(f.knopf(), QStringLiteral("&Suchen"));
     f->BSucheClick();
     QCOMPARE(f.feld("EdGefundenePos"), QStringLiteral("--"));
 
     f.radio(0)->click();
-    QVERIFY(f->linearGewaehlt);
+    QVERIFY(f->linearGewaehlt());
 }
 
 void WindowTest::numbersAreGrouped() {
@@ -1064,10 +1088,13 @@ void WindowTest::pasteWithoutDigitsKeepsSearch() {
     f->BSucheClick();
     QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
     QApplication::clipboard()->setText(QStringLiteral("abc"));
+    QVERIFY(f->StatusBar1->currentMessage().isEmpty());
     QTest::sendKeyEvent(QTest::Click, wort, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     QCOMPARE(wort->text(), QStringLiteral("1"));
     QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
-    QCOMPARE(f->suchStart, 3);
+    QCOMPARE(f->suchStart(), 3);
+    // Said, not silent.
+    QCOMPARE(f->StatusBar1->currentMessage(), QStringLiteral("Im Pi-Modus zählen nur Ziffern."));
 }
 
 void WindowTest::enterSearchesAndFocusesButton() {
@@ -1144,33 +1171,6 @@ void WindowTest::typingOnButtonAfterSearch() {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(knopf));
 }
 
-void WindowTest::radioButtonsShowWhole_data() {
-    QTest::addColumn<int>("pixel"); // the dialog font's size
-    QTest::newRow("designed font") << 11;
-    QTest::newRow("larger font") << 13;
-    QTest::newRow("smaller font") << 9;
-}
-
-void WindowTest::radioButtonsShowWhole() {
-    QFETCH(int, pixel);
-    Fenster f;
-    QFont schrift = f->font();
-    schrift.setPixelSize(pixel);
-    f->setFont(schrift);
-    f.zeigeAktiv();
-    auto* box = f.kind<QGroupBox>("RGSuchalgorithmus");
-    QCOMPARE(box->geometry(), QRect(417, 0, 121, 67));
-    const QRect innen = box->contentsRect();
-    // Below the title as the style draws it, both whole and apart.
-    QTRY_VERIFY(innen.contains(f.radio(0)->geometry()));
-    QVERIFY(innen.contains(f.radio(1)->geometry()));
-    for (int i : {0, 1}) {
-        QVERIFY(f.radio(i)->height() >= f.radio(i)->sizeHint().height());
-        QVERIFY(f.radio(i)->width() >= f.radio(i)->sizeHint().width());
-    }
-    QVERIFY(f.radio(0)->geometry().bottom() < f.radio(1)->geometry().top());
-}
-
 void WindowTest::helpWindowsAreFreshEachTime() {
     Fenster f;
     bool ohneEltern = true;
@@ -1187,6 +1187,193 @@ void WindowTest::helpWindowsAreFreshEachTime() {
     for (const auto& dialog : f.dialoge) {
         QVERIFY(dialog.isNull());
     }
+}
+
+// ---- The main window and the lesson windows agree ----
+
+void WindowTest::jumpFromLessonWindowIsAFind_data() {
+    QTest::addColumn<bool>("pi");
+    QTest::addColumn<QString>("stelle");    // the jump's place as shown
+    QTest::addColumn<QString>("nachF3");    // the place F3 finds next
+    QTest::addColumn<QString>("beschrift"); // LGefundenPos
+    // "9" stands at positions 7, 14 and 16; the jump goes to the one at 14.
+    QTest::newRow("pi") << true << "12"
+                        << "14"
+                        << "gefunden an Dezimalstelle";
+    QTest::newRow("normal text") << false << "14"
+                                 << "16"
+                                 << "gefunden an Position";
+}
+
+void WindowTest::jumpFromLessonWindowIsAFind() {
+    QFETCH(bool, pi);
+    QFETCH(QString, stelle);
+    QFETCH(QString, nachF3);
+    QFETCH(QString, beschrift);
+    Fenster f;
+    f->textfeld->setText("3.14159265358979");
+    if (!pi) {
+        f->SMnormalerTextClick();
+    }
+    f.suche(QStringLiteral("9"));
+    QCOMPARE(f->suchStart(), 7);
+    QVERIFY(!f.feld("EdAnzahlVergleiche").isEmpty());
+
+    f->zugang->zeigeBereich(13, 1);
+    QCOMPARE(f.feld("EdGefundenePos"), stelle);
+    QCOMPARE(f.label("LGefundenPos"), beschrift);
+    QVERIFY(f.feld("EdAnzahlVergleiche").isEmpty()); // no search ran
+    QCOMPARE(f->suchStart(), 14);
+    QCOMPARE(f.knopf(), QStringLiteral("Weiter&suchen"));
+    QCOMPARE(f->textfeld->selectionStart(), 13);
+    QCOMPARE(f->textfeld->selectionLength(), 1);
+
+    // F3 goes on from what the pupil sees.
+    f->AWeitersuchen->trigger();
+    QVERIFY(f.meldungen.empty());
+    QCOMPARE(f.feld("EdGefundenePos"), nachF3);
+    QCOMPARE(f->textfeld->selectionStart(), 15);
+}
+
+void WindowTest::fontDialogKeepsTheShownStyle() {
+    // The text font's family has an oblique style besides the upright one;
+    // the dialog starts upright, so a change of size alone keeps it so.
+    Fenster f;
+    bool schraeg = true;
+    f.vorDialog = [&](QDialog& d) {
+        auto& dialog = dynamic_cast<QFontDialog&>(d);
+        schraeg = dialog.currentFont().italic() ||
+                  dialog.currentFont().styleName().contains(QStringLiteral("Oblique"));
+    };
+    f.dialogErgebnis = QDialog::Accepted;
+    // The view's own font, and a family whose styles may be listed with the
+    // oblique one first.
+    for (const QString& familie : {QString(), QStringLiteral("DejaVu Sans")}) {
+        if (!familie.isEmpty()) {
+            QFont anders(familie);
+            anders.setPixelSize(13);
+            f->textfeld->setFont(anders);
+        }
+        schraeg = true;
+        f->Schriftart1->trigger();
+        QVERIFY(!schraeg);
+        QVERIFY(!QFontInfo(f->textfeld->font()).italic());
+    }
+}
+
+void WindowTest::switchToPiFiltersSearchLine() {
+    Fenster f;
+    f->textfeld->setText("3.14159265358979");
+    f->SMnormalerTextClick();
+    f->EdSuchwort->setText(QStringLiteral("1ö4.1"));
+    f->SMPi->trigger();
+    QVERIFY(f->piModus());
+    QCOMPARE(f.feld("EdSuchwort"), QStringLiteral("141"));
+    // Not pi: the warning, and the line stays as it was.
+    f->textfeld->setText("abc");
+    f->SMnormalerTextClick();
+    f->EdSuchwort->setText(QStringLiteral("a1"));
+    f->SMPi->trigger();
+    QCOMPARE(f.meldungen.size(), std::size_t(1));
+    QCOMPARE(f.feld("EdSuchwort"), QStringLiteral("a1"));
+}
+
+void WindowTest::startHinweis_data() {
+    QTest::addColumn<QString>("argument"); // empty: none
+    QTest::addColumn<QString>("gewaehlt"); // empty: nothing loaded
+    QTest::addColumn<QString>("hinweis");  // empty: nothing said
+    QTest::newRow("no argument") << ""
+                                 << "/p/pi.txt"
+                                 << "";
+    QTest::newRow("argument loaded") << "/t/a.txt"
+                                     << "/t/a.txt"
+                                     << "";
+    QTest::newRow("missing, pi instead")
+        << "/t/tippfhler.txt"
+        << "/p/pi.txt"
+        << "Die Datei /t/tippfhler.txt gibt es nicht; geladen ist pi.txt.";
+    QTest::newRow("missing, nothing instead") << "Größe.txt"
+                                              << ""
+                                              << "Die Datei Größe.txt gibt es nicht.";
+}
+
+void WindowTest::startHinweis() {
+    QFETCH(QString, argument);
+    QFETCH(QString, gewaehlt);
+    QFETCH(QString, hinweis);
+    auto pfad = [](const QString& s) {
+        return s.isEmpty() ? std::nullopt
+                           : std::optional<std::filesystem::path>(s.toUtf8().toStdString());
+    };
+    const auto gesagt = ::startHinweis(pfad(argument), pfad(gewaehlt));
+    QCOMPARE(gesagt ? QString::fromUtf8(gesagt->c_str()) : QString(), hinweis);
+}
+
+void WindowTest::missingStartFileIsSaid() {
+    // The test program's directory holds no pi.txt, so nothing is loaded.
+    QTemporaryDir dir;
+    const QString fehlt = dir.filePath(QStringLiteral("fehlt.txt"));
+    Fenster f;
+    f->FormCreate(fehlt);
+    QVERIFY(!f->laedt());
+    QCOMPARE(f->StatusBar1->currentMessage(),
+             QStringLiteral("Die Datei ") + fehlt + QStringLiteral(" gibt es nicht."));
+
+    Fenster g;
+    const QString da = schreibeDatei(dir, QStringLiteral("da.txt"), "abc");
+    g->FormCreate(da);
+    QVERIFY(g.warteAufLaden());
+    QCOMPARE(g->textfeld->text(), std::string("abc"));
+    QVERIFY(g->StatusBar1->currentMessage().isEmpty());
+}
+
+void WindowTest::liesAufruf_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("datei"); // empty: none
+    QTest::addColumn<bool>("beamer");
+    QTest::newRow("nothing") << QStringList{} << "" << false;
+    QTest::newRow("a file") << QStringList{"a.txt", "b.txt"} << "a.txt" << false;
+    QTest::newRow("projector first") << QStringList{"--beamer", "a.txt"} << "a.txt" << true;
+    QTest::newRow("projector after") << QStringList{"a.txt", "--beamer"} << "a.txt" << true;
+    QTest::newRow("projector alone") << QStringList{"--beamer"} << "" << true;
+}
+
+void WindowTest::liesAufruf() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, datei);
+    QFETCH(bool, beamer);
+    std::vector<std::string> liste;
+    for (const QString& a : argumente) {
+        liste.push_back(a.toStdString());
+    }
+    const Aufruf aufruf = ::liesAufruf(liste);
+    QCOMPARE(aufruf.datei ? QString::fromStdString(*aufruf.datei) : QString(), datei);
+    QCOMPARE(aufruf.beamer, beamer);
+}
+
+void WindowTest::projectorMode() {
+    Fenster f;
+    f.zeigeAktiv();
+    f->textfeld->zoomIn(2); // the view's own zoom starts afresh
+    std::vector<bool> gemerkt;
+    QObject::connect(f.form.get(), &TMainForm::beamerGewechselt,
+                     [&](bool an) { gemerkt.push_back(an); });
+    f->MMBeide->trigger(); // open before the switch
+
+    f->MMBeamer->trigger();
+    QVERIFY(f->beamer());
+    QCOMPARE(gemerkt, std::vector<bool>{true});
+    QCOMPARE(f->font().pixelSize(), 18);
+    QCOMPARE(f->textfeld->font().pixelSize(), 18);
+    QCOMPARE(f->centralWidget()->size(), QSize(qRound(539 * 18 / 11.0), qRound(401 * 18 / 11.0)));
+    QCOMPARE(f.kind("BeideForm")->font(), f->font());
+
+    f->MMBeamer->trigger();
+    QVERIFY(!f->beamer());
+    QCOMPARE(gemerkt, (std::vector<bool>{true, false}));
+    QCOMPARE(f->font().pixelSize(), 11);
+    QCOMPARE(f->textfeld->font().pixelSize(), 11);
+    QTRY_COMPARE(f->centralWidget()->size(), QSize(539, 401));
 }
 
 QTEST_MAIN(WindowTest)

@@ -9,13 +9,14 @@
 #include "lessons/MehrStellen.h"
 #include "lessons/Messreihe.h"
 #include "lessons/Schritte.h"
+#include "search/count.h"
 #include "search/suche.h"
 #include "text/load.h"
 #include "text/unicode.h"
 #include "textview/TextView.h"
+#include "textview/schrift.h"
 #include "window/Zugang.h"
 #include "window/pfad.h"
-#include "window/schrift.h"
 #include "window/startdatei.h"
 #include "window/textart.h"
 #include "window/warten.h"
@@ -30,7 +31,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -48,6 +48,7 @@
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <limits>
@@ -70,17 +71,13 @@ template <class W> W* benannt(W* widget, const char* name) {
     return widget;
 }
 
-QLabel* neuesLabel(QWidget* eltern, const char* name, const QString& text, int x, int y) {
-    auto* label = benannt(new QLabel(text, eltern), name);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
+QLabel* neuesLabel(QWidget* eltern, const char* name, const QString& text) {
+    return benannt(new QLabel(text, eltern), name);
 }
 
 // A read-only result field in the colour of button faces.
-QLineEdit* neuesErgebnisfeld(QWidget* eltern, const char* name, int x, int y) {
+QLineEdit* neuesErgebnisfeld(QWidget* eltern, const char* name) {
     auto* feld = benannt(new QLineEdit(eltern), name);
-    feld->setGeometry(x, y, 90, 21);
     feld->setReadOnly(true);
     feld->setFocusPolicy(Qt::ClickFocus);
     QPalette p = feld->palette();
@@ -112,15 +109,20 @@ QString abgelegteDatei(const QMimeData* daten) {
     return datei.exists() && !datei.isDir() ? datei.filePath() : QString();
 }
 
-// A load that ends within this time shows only the small wait window; a
-// longer one also its progress and "Abbrechen".
-constexpr int kFortschrittNachMs = 500;
+// While the wait window shows the progress, it is refreshed this often.
 constexpr int kFortschrittTaktMs = 100;
 
-int prozent(const LoadProgress& fortschritt) {
-    const std::uint64_t gesamt = fortschritt.total;
-    return gesamt == 0 ? 0 : static_cast<int>(fortschritt.done * 100 / gesamt);
+int prozent(const Ladefortschritt& fortschritt) {
+    const auto gesamt = static_cast<std::int64_t>(fortschritt.total.load());
+    const auto fertig = static_cast<std::int64_t>(fortschritt.done.load());
+    return gesamt <= 0 ? 0 : static_cast<int>(std::min(fertig, gesamt) * 100 / gesamt);
 }
+
+// How much larger everything is in projector mode.
+constexpr double kBeamerMassstab = 1.6;
+
+// The status bar's short words stay this long.
+constexpr int kStatusMeldungMs = 15000;
 
 // Whether a search may take longer than 0.2 s, judged before it runs from
 // its size alone (no timer, no thread). Measured on the development machine,
@@ -176,9 +178,11 @@ NurZiffern nurZiffern(const QString& text, int cursor) {
     return ergebnis;
 }
 
-TZiffernFilter::TZiffernFilter(std::function<bool()> aktiv, QObject* parent)
+TZiffernFilter::TZiffernFilter(std::function<bool()> aktiv, QObject* parent,
+                               std::function<void()> verworfen)
     : QValidator(parent)
-    , aktiv_(std::move(aktiv)) {
+    , aktiv_(std::move(aktiv))
+    , verworfen_(std::move(verworfen)) {
 }
 
 QValidator::State TZiffernFilter::validate(QString& text, int& cursor) const {
@@ -186,6 +190,9 @@ QValidator::State TZiffernFilter::validate(QString& text, int& cursor) const {
     // so whatever was inserted keeps its digits and drops the rest.
     if (aktiv_()) {
         NurZiffern ziffern = nurZiffern(text, cursor);
+        if (ziffern.text.size() != text.size() && verworfen_) {
+            verworfen_();
+        }
         text = std::move(ziffern.text);
         cursor = ziffern.cursor;
     }
@@ -214,7 +221,7 @@ TMainForm::TMainForm(QWidget* parent)
         box.setDefaultButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     };
-    ladeText = [](const std::filesystem::path& datei, LoadProgress& fortschritt) {
+    ladeText = [](const std::filesystem::path& datei, Ladefortschritt& fortschritt) {
         return loadText(datei, &fortschritt);
     };
     zugang = new THauptfensterZugang(*this);
@@ -228,59 +235,200 @@ TMainForm::TMainForm(QWidget* parent)
     verbindeEreignisse();
     richteBedienungEin();
 
-    resize(kKlientBreite, kKlientHoehe + MainMenu1->sizeHint().height());
+    massstab_ = std::max(1.0, schriftMassstab(font()));
+    setzeEntwurf();
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
         move(bildschirm->availableGeometry().center() - rect().center());
     }
     EdSuchwort->setFocus();
-    FormCreate();
 }
+
+// What one load holds while its worker runs: the file, the wait window, the
+// progress the worker writes and the result it leaves behind.
+struct TMainForm::Ladeergebnis {
+    std::optional<std::string> text;
+    bool abgebrochen = false;
+    QString grund; // German, when there is one
+};
+
+struct TMainForm::Ladung {
+    QString datei;
+    TwartenForm* warten = new TwartenForm; // parentless, like every window the application owns
+    Ladefortschritt fortschritt;
+    Ladeergebnis ergebnis; // written by the worker, read after it has ended
+    std::unique_ptr<QThread> arbeiter;
+    QTimer takt;
+    QTimer verzoegerung;
+
+    Ladung() = default;
+    Ladung(const Ladung&) = delete;
+    Ladung& operator=(const Ladung&) = delete;
+    ~Ladung() {
+        if (arbeiter) {
+            fortschritt.cancel = true; // a window closed during its load
+            arbeiter->wait();
+        }
+        // Released with a deferred delete, as the designed wait window was.
+        warten->hide();
+        warten->deleteLater();
+    }
+};
 
 TMainForm::~TMainForm() = default;
 
+bool TMainForm::linearGewaehlt() const {
+    return RGSuchalgorithmusKnoepfe->checkedId() == 0;
+}
+
+void TMainForm::setzeFortschrittNach(std::chrono::milliseconds verzoegerung) {
+    fortschrittNach_ = verzoegerung;
+}
+
+int TMainForm::entwurf(int pixel) const {
+    return static_cast<int>(std::lround(pixel * massstab_));
+}
+
+void TMainForm::setzeEntwurf() {
+    // Every designed position and size, grown with the font. Labels take
+    // the size their captions need.
+    const auto e = [this](int pixel) { return entwurf(pixel); };
+    Klientbereich->setMinimumSize(e(kMinKlientBreite), e(kMinKlientHoehe));
+    const std::pair<QLabel*, QPoint> labels[] = {{LSucheNach, {135, 0}},
+                                                 {LTextlaenge, {2, 18}},
+                                                 {LGefundenPos, {2, 75}},
+                                                 {LAnzVergleiche, {375, 76}}};
+    for (const auto& [label, ort] : labels) {
+        label->move(e(ort.x()), e(ort.y()));
+        label->adjustSize();
+    }
+    EdSuchwort->setGeometry(e(135), e(18), e(279), e(21));
+    BSuche->setGeometry(e(135), e(41), e(280), e(25));
+    RGSuchalgorithmus->setGeometry(e(417), 0, e(121), e(67));
+    if (QLayout* spalte = RGSuchalgorithmus->layout()) {
+        spalte->setContentsMargins(e(6), 0, e(2), 0);
+    }
+    EdGefundenePos->setGeometry(e(135), e(72), e(90), e(21));
+    EdAnzahlVergleiche->setGeometry(e(447), e(72), e(90), e(21));
+    textfeld->setGeometry(0, e(96), e(538), e(288));
+    resize(e(kKlientBreite), e(kKlientHoehe) + MainMenu1->sizeHint().height());
+    Klientbereich->resize(e(kKlientBreite), e(kKlientHoehe));
+    FormResize();
+}
+
+bool TMainForm::beamer() const {
+    return MMBeamer->isChecked();
+}
+
+void TMainForm::setzeBeamer(bool an) {
+    MMBeamer->setChecked(an);
+    const double massstab = an ? kBeamerMassstab : 1.0;
+    // The window's geometry follows its font (changeEvent); the view's font
+    // starts afresh at the new size.
+    setFont(dialogSchrift(massstab));
+    textfeld->setFont(textSchrift(massstab));
+    // Lesson windows are windows of their own and take no font from this one.
+    for (QWidget* fenster : {BeideForm.data(), MessreiheForm.data(), SchritteForm.data(),
+                             FundstellenForm.data(), DatumForm.data(), MehrStellenForm.data()}) {
+        if (fenster != nullptr) {
+            fenster->setFont(font());
+            fenster->adjustSize();
+        }
+    }
+    if (!isVisible()) {
+        if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+            move(bildschirm->availableGeometry().center() - rect().center());
+        }
+    } else if (const QScreen* bildschirm = screen()) {
+        // Within the screen, its top left corner first.
+        const QRect flaeche = bildschirm->availableGeometry();
+        QRect rahmen = frameGeometry();
+        rahmen.moveLeft(std::clamp(rahmen.left(), flaeche.left(),
+                                   std::max(flaeche.left(), flaeche.right() - rahmen.width())));
+        rahmen.moveTop(std::clamp(rahmen.top(), flaeche.top(),
+                                  std::max(flaeche.top(), flaeche.bottom() - rahmen.height())));
+        move(rahmen.topLeft());
+    }
+}
+
+void TMainForm::stelleDaneben(QWidget& fenster) {
+    // Beside the main window where the screen has room, right before left,
+    // so that a projected lesson shows both at once. Where neither side has
+    // room, the main window goes to the right edge and the lesson window to
+    // the left one, so that they overlap as little as the screen allows.
+    const QScreen* bildschirm = screen();
+    if (bildschirm == nullptr) {
+        return;
+    }
+    const QRect flaeche = bildschirm->availableGeometry();
+    QRect haupt = frameGeometry();
+    const QSize groesse = fenster.sizeHint();
+    const int oben = std::clamp(haupt.top(), flaeche.top(),
+                                std::max(flaeche.top(), flaeche.bottom() - groesse.height()));
+    if (haupt.right() + groesse.width() <= flaeche.right()) {
+        fenster.move(haupt.right() + 1, oben);
+    } else if (haupt.left() - groesse.width() >= flaeche.left()) {
+        fenster.move(haupt.left() - groesse.width(), oben);
+    } else {
+        haupt.moveRight(flaeche.right());
+        move(std::max(flaeche.left(), haupt.left()), pos().y());
+        fenster.move(flaeche.left(), oben);
+    }
+}
+
+void TMainForm::changeEvent(QEvent* ereignis) {
+    QMainWindow::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::FontChange && Klientbereich != nullptr) {
+        // Also at the same ratio: the menu bar's height changes with the font.
+        massstab_ = std::max(1.0, schriftMassstab(font()));
+        setzeEntwurf();
+    }
+}
+
 void TMainForm::baueSteuerelemente() {
     Klientbereich = benannt(new QWidget(this), "Klientbereich");
-    Klientbereich->setMinimumSize(kMinKlientBreite, kMinKlientHoehe);
-    Klientbereich->resize(kKlientBreite, kKlientHoehe);
     setCentralWidget(Klientbereich);
     QWidget* k = Klientbereich;
 
-    LSucheNach = neuesLabel(k, "LSucheNach", QStringLiteral("Suche &nach"), 135, 0);
-    LTextlaenge = neuesLabel(k, "LTextlaenge", QStringLiteral("Textlänge:"), 2, 18);
-    LGefundenPos = neuesLabel(k, "LGefundenPos", QStringLiteral("Gefunden an Position"), 2, 75);
-    LAnzVergleiche = neuesLabel(k, "LAnzVergleiche", QStringLiteral("Vergleiche:"), 375, 76);
+    LSucheNach = neuesLabel(k, "LSucheNach", QStringLiteral("Suche &nach"));
+    LTextlaenge = neuesLabel(k, "LTextlaenge", QStringLiteral("Textlänge:"));
+    LGefundenPos = neuesLabel(k, "LGefundenPos", QStringLiteral("Gefunden an Position"));
+    LAnzVergleiche = neuesLabel(k, "LAnzVergleiche", QStringLiteral("Vergleiche:"));
 
     EdSuchwort = benannt(new QLineEdit(k), "EdSuchwort");
-    EdSuchwort->setGeometry(135, 18, 279, 21);
     // The search word has no length limit. QLineEdit's default would cut a
     // longer word at 32,767 characters and the search would then report a
     // match of that prefix.
     EdSuchwort->setMaxLength(std::numeric_limits<int>::max());
     LSucheNach->setBuddy(EdSuchwort);
-    EdSuchwort->setValidator(new TZiffernFilter([this] { return piModus; }, EdSuchwort));
+    EdSuchwort->setValidator(new TZiffernFilter(
+        [this] { return piModus_; }, EdSuchwort,
+        [this] { sageInStatuszeile(QStringLiteral("Im Pi-Modus zählen nur Ziffern.")); }));
 
     BSuche = benannt(new QPushButton(QStringLiteral("&Suchen"), k), "BSuche");
-    BSuche->setGeometry(135, 41, 280, 25);
     // Enter on the focused button presses it, as after a search run by Enter.
     BSuche->setAutoDefault(true);
 
     RGSuchalgorithmus =
         benannt(new QGroupBox(QStringLiteral("S&uchalgorithmus"), k), "RGSuchalgorithmus");
-    RGSuchalgorithmus->setGeometry(417, 0, 121, 67);
     RGSuchalgorithmusKnoepfe = new QButtonGroup(RGSuchalgorithmus);
+    // The buttons share the room below the title as the style draws it, with
+    // equal gaps, whatever the font.
+    auto* spalte = new QVBoxLayout(RGSuchalgorithmus);
+    spalte->setSpacing(0);
+    spalte->addStretch(1);
     const QString punkte[] = {QStringLiteral("lineare Suche"), QStringLiteral("Boyer-Moore")};
     for (int i = 0; i < 2; ++i) {
         auto* knopf = new QRadioButton(punkte[i], RGSuchalgorithmus);
         RGSuchalgorithmusKnoepfe->addButton(knopf, i);
+        spalte->addWidget(knopf);
+        spalte->addStretch(1);
     }
     RGSuchalgorithmusKnoepfe->button(0)->setChecked(true);
-    ordneAlgorithmusKnoepfe();
 
-    EdGefundenePos = neuesErgebnisfeld(k, "EdGefundenePos", 135, 72);
-    EdAnzahlVergleiche = neuesErgebnisfeld(k, "EdAnzahlVergleiche", 447, 72);
+    EdGefundenePos = neuesErgebnisfeld(k, "EdGefundenePos");
+    EdAnzahlVergleiche = neuesErgebnisfeld(k, "EdAnzahlVergleiche");
 
     textfeld = benannt(new TextView(k), "textfeld");
-    textfeld->setGeometry(0, 96, 538, 288);
     textfeld->setFont(textSchrift());
     textfeld->setFocusPolicy(Qt::ClickFocus);
     textfeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -289,7 +437,6 @@ void TMainForm::baueSteuerelemente() {
     };
 
     StatusBar1 = benannt(new QStatusBar(k), "StatusBar1");
-    StatusBar1->setGeometry(0, kKlientHoehe - kStatusHoehe, kKlientBreite, kStatusHoehe);
     LChance = new TChancenLabel(StatusBar1);
     StatusBar1->addWidget(LChance, 1);
 
@@ -335,6 +482,9 @@ void TMainForm::baueMenue() {
     SMPi->setChecked(true);
     N2 = benannt(Ansicht1->addSeparator(), "N2");
     Schriftart1 = benannt(Ansicht1->addAction(QStringLiteral("&Schriftart...")), "Schriftart1");
+    MMBeamer = benannt(Ansicht1->addAction(QStringLiteral("&Beamer")), "MMBeamer");
+    MMBeamer->setCheckable(true);
+    MMBeamer->setToolTip(QStringLiteral("Alles etwa 1,6-mal so groß, für den Projektor"));
 
     MMVergleich = benannt(MainMenu1->addMenu(QStringLiteral("&Vergleich")), "MMVergleich");
     MMBeide = benannt(MMVergleich->addAction(QStringLiteral("&Beide Algorithmen…")), "MMBeide");
@@ -373,7 +523,6 @@ void TMainForm::verbindeEreignisse() {
     Klientbereich->installEventFilter(this);
     EdSuchwort->installEventFilter(this);
     BSuche->installEventFilter(this);
-    RGSuchalgorithmus->installEventFilter(this);
 
     connect(MMTextoeffnen, &QAction::triggered, this, &TMainForm::MMTextoeffnenClick);
     connect(MMBeenden, &QAction::triggered, this, &TMainForm::MMBeendenClick);
@@ -383,6 +532,10 @@ void TMainForm::verbindeEreignisse() {
     connect(AWeitersuchen, &QAction::triggered, this, &TMainForm::BSucheClick);
     connect(ASchriftGroesser, &QAction::triggered, this, [this] { textfeld->zoomIn(2); });
     connect(ASchriftKleiner, &QAction::triggered, this, [this] { textfeld->zoomOut(2); });
+    connect(MMBeamer, &QAction::triggered, this, [this](bool an) {
+        setzeBeamer(an);
+        emit beamerGewechselt(an);
+    });
     connect(MMBeide, &QAction::triggered, this, [this] { zeigeFenster<TBeideForm>(BeideForm); });
     connect(MMMessreihe, &QAction::triggered, this,
             [this] { zeigeFenster<TMessreiheForm>(MessreiheForm); });
@@ -397,11 +550,11 @@ void TMainForm::verbindeEreignisse() {
     // kind is checked only by its handlers, so the click's own check is undone
     // first (the check always mirrors piModus).
     connect(SMPi, &QAction::triggered, this, [this] {
-        hakeTextart(piModus);
+        setzePiModus(piModus_);
         SMPiClick();
     });
     connect(SMnormalerText, &QAction::triggered, this, [this] {
-        hakeTextart(piModus);
+        setzePiModus(piModus_);
         SMnormalerTextClick();
     });
 
@@ -429,10 +582,6 @@ bool TMainForm::eventFilter(QObject* objekt, QEvent* ereignis) {
         return EdSuchwortKeyPress(static_cast<QKeyEvent*>(ereignis));
     } else if (objekt == BSuche && ereignis->type() == QEvent::KeyPress) {
         return BSucheKeyPress(static_cast<QKeyEvent*>(ereignis));
-    } else if (objekt == RGSuchalgorithmus && (ereignis->type() == QEvent::FontChange ||
-                                               ereignis->type() == QEvent::StyleChange)) {
-        // The box has measured its title for the new font or style first.
-        QTimer::singleShot(0, this, &TMainForm::ordneAlgorithmusKnoepfe);
     }
     return QMainWindow::eventFilter(objekt, ereignis);
 }
@@ -509,25 +658,8 @@ void TMainForm::setzeTitel(const QString& titel) {
     setWindowTitle(titel);
 }
 
-void TMainForm::ordneAlgorithmusKnoepfe() {
-    // The style's title may be taller than the designed 13 pixels: the
-    // buttons share the room below it, with equal gaps, at their own height.
-    const QRect innen = RGSuchalgorithmus->contentsRect();
-    const QList<QAbstractButton*> knoepfe = RGSuchalgorithmusKnoepfe->buttons();
-    int hoehe = 0;
-    for (const QAbstractButton* knopf : knoepfe) {
-        hoehe = std::max(hoehe, knopf->sizeHint().height());
-    }
-    const auto anzahl = static_cast<int>(knoepfe.size());
-    const int luecke = std::max(0, (innen.height() - anzahl * hoehe) / (anzahl + 1));
-    const int links = std::max(innen.left(), 8);
-    for (int i = 0; i < anzahl; ++i) {
-        knoepfe[i]->setGeometry(links, innen.top() + luecke + i * (hoehe + luecke),
-                                innen.right() + 1 - links, hoehe);
-    }
-}
-
-void TMainForm::hakeTextart(bool pi) {
+void TMainForm::setzePiModus(bool pi) {
+    piModus_ = pi;
     (pi ? SMPi : SMnormalerText)->setChecked(true);
 }
 
@@ -537,6 +669,9 @@ template <class Form> void TMainForm::zeigeFenster(QPointer<QWidget>& fenster) {
         // deleted when the user closes it, so the next command starts afresh.
         fenster = new Form(*zugang, this);
         fenster->setAttribute(Qt::WA_DeleteOnClose);
+        if (beamer()) {
+            stelleDaneben(*fenster);
+        }
     }
     fenster->show();
     fenster->raise();
@@ -551,32 +686,49 @@ std::string TMainForm::suchwort() const {
 
 // ---- Start, layout, exit, font ----
 
-void TMainForm::FormCreate() {
-    const QStringList argumente = QCoreApplication::arguments();
+void TMainForm::FormCreate(const std::optional<QString>& ersterParameter) {
     std::optional<std::filesystem::path> parameter;
-    if (argumente.size() > 1) {
-        parameter = zuPfad(argumente.at(1));
+    if (ersterParameter) {
+        parameter = zuPfad(*ersterParameter);
     }
-    if (const auto datei = startDatei(parameter, zuPfad(QCoreApplication::applicationDirPath()))) {
+    const auto datei = startDatei(parameter, zuPfad(QCoreApplication::applicationDirPath()));
+    if (datei) {
         // An argument is handed on as given; pi.txt by the program's own path.
-        LadeDatei(datei == parameter ? argumente.at(1) : vonPfad(*datei));
+        LadeDatei(datei == parameter ? *ersterParameter : vonPfad(*datei));
     }
+    if (const auto hinweis = startHinweis(parameter, datei)) {
+        // Said once the load has ended, so that the new file's name in the
+        // status bar does not come after it.
+        const QString text = QString::fromUtf8(hinweis->c_str());
+        if (laedt()) {
+            connect(
+                this, &TMainForm::ladenBeendet, this, [this, text] { sageInStatuszeile(text); },
+                Qt::SingleShotConnection);
+        } else {
+            sageInStatuszeile(text);
+        }
+    }
+}
+
+void TMainForm::sageInStatuszeile(const QString& text) {
+    StatusBar1->showMessage(text, kStatusMeldungMs);
 }
 
 void TMainForm::FormResize() {
     const int breite = Klientbereich->width();
     const int hoehe = Klientbereich->height();
     // Docked and anchored controls: the status bar along the bottom, the text
-    // view's width one pixel short of the right edge.
-    StatusBar1->setGeometry(0, hoehe - kStatusHoehe, breite, kStatusHoehe);
+    // view's width one pixel short of the right edge. The designed distances
+    // grow with the font (entwurf), the one-pixel edges stay.
+    StatusBar1->setGeometry(0, hoehe - entwurf(kStatusHoehe), breite, entwurf(kStatusHoehe));
     textfeld->resize(breite - 1, textfeld->height());
 
-    textfeld->setGeometry(textfeld->x(), 96, textfeld->width(), hoehe - 113);
+    textfeld->setGeometry(textfeld->x(), entwurf(96), textfeld->width(), hoehe - entwurf(113));
     RGSuchalgorithmus->move(breite - RGSuchalgorithmus->width() - 1, RGSuchalgorithmus->y());
     EdAnzahlVergleiche->move(breite - EdAnzahlVergleiche->width() - 1, EdAnzahlVergleiche->y());
     LAnzVergleiche->move(EdAnzahlVergleiche->x() - LAnzVergleiche->width() - 2,
                          LAnzVergleiche->y());
-    EdSuchwort->move(135, EdSuchwort->y());
+    EdSuchwort->move(entwurf(135), EdSuchwort->y());
     EdSuchwort->resize(RGSuchalgorithmus->x() - EdSuchwort->x() - 2, EdSuchwort->height());
     BSuche->setGeometry(EdSuchwort->x(), BSuche->y(), EdSuchwort->width(), BSuche->height());
     textfeld->viewport()->update();
@@ -589,8 +741,13 @@ void TMainForm::MMBeendenClick() {
 void TMainForm::Schriftart1Click() {
     // The dialog lists only installed families: preset it with the one the
     // view actually shows, not with the designed "Courier New" it may lack.
+    // Its style too: without one, the dialog would preselect the family's
+    // first style, which may be "Oblique", and a change of size alone would
+    // make the text slanted.
     QFont schrift = textfeld->font();
-    schrift.setFamilies({QFontInfo(schrift).family()});
+    const QFontInfo gezeigt(schrift);
+    schrift.setFamilies({gezeigt.family()});
+    schrift.setStyleName(gezeigt.styleName());
     FontDialog->setCurrentFont(schrift);
     if (zeigeModal(*FontDialog) == QDialog::Accepted) {
         textfeld->setFont(FontDialog->selectedFont());
@@ -600,136 +757,142 @@ void TMainForm::Schriftart1Click() {
 // ---- Text kind and length display ----
 
 void TMainForm::textfeldChange() {
-    aktualiesiereLaengenLabel();
+    aktualisiereLaengenLabel();
 }
 
-void TMainForm::aktualiesiereLaengenLabel() {
-    LTextlaenge->setText(QString::fromStdString(laengenText(textfeld->text(), piModus)));
+void TMainForm::aktualisiereLaengenLabel() {
+    LTextlaenge->setText(QString::fromStdString(laengenText(textfeld->text(), piModus_)));
     LTextlaenge->adjustSize();
-    setzeTitel(QString::fromLatin1(fensterTitel(piModus)));
+    setzeTitel(QString::fromLatin1(fensterTitel(piModus_)));
 }
 
 void TMainForm::SMPiClick() {
     if (istPi(textfeld->text())) {
-        hakeTextart(true);
+        setzePiModus(true);
+        // The search line keeps only what pi mode lets one type.
+        const QString wort = EdSuchwort->text();
+        const NurZiffern ziffern = nurZiffern(wort, EdSuchwort->cursorPosition());
+        if (ziffern.text != wort) {
+            EdSuchwort->setText(ziffern.text);
+            EdSuchwort->setCursorPosition(ziffern.cursor);
+        }
     } else {
         meldung(QMessageBox::Warning, QStringLiteral("Warnung"),
                 QStringLiteral("Der geladene Text ist ungleich Pi!"), QString());
-        hakeTextart(false);
+        setzePiModus(false);
         EdSuchwort->setFocus();
     }
-    piModus = SMPi->isChecked();
-    aktualiesiereLaengenLabel();
+    aktualisiereLaengenLabel();
     emit zugang->textGeaendert();
 }
 
 void TMainForm::SMnormalerTextClick() {
-    hakeTextart(false);
+    setzePiModus(false);
     EdSuchwort->setFocus();
-    piModus = SMPi->isChecked();
-    aktualiesiereLaengenLabel();
+    aktualisiereLaengenLabel();
     emit zugang->textGeaendert();
 }
 
 // ---- Loading ----
 
 void TMainForm::LadeDatei(const QString& dateiname) {
-    ladendeDatei = dateiname;
+    if (ladung_) {
+        // One load at a time: a request from a timer, a drop or a lesson
+        // window while one runs would replace the text the other brings.
+        sageInStatuszeile(QStringLiteral("Es wird gerade eine Datei geladen; %1 wurde nicht "
+                                         "geöffnet.")
+                              .arg(QFileInfo(dateiname).fileName()));
+        return;
+    }
     // A popup of the command that started the load, such as the file
     // dialog's suggestion list after its name was confirmed with Enter, goes
-    // first: its owner would hide it only after the key press, that is after
-    // the load.
+    // first: its owner would hide it only after the key press, and the wait
+    // window would open beneath it.
     for (QWidget* popup = QApplication::activePopupWidget(); popup;) {
         popup->close();
         QWidget* naechstes = QApplication::activePopupWidget();
         popup = naechstes != popup ? naechstes : nullptr;
     }
-    // Parentless, like every window the application owns; released with a
-    // deferred delete whatever happens below.
-    auto freigeben = [](TwartenForm* w) {
-        w->hide();
-        w->deleteLater();
-    };
-    std::unique_ptr<TwartenForm, decltype(freigeben)> warten(new TwartenForm, freigeben);
-    warten->show();
-    QCoreApplication::processEvents();
+    ladung_ = std::make_unique<Ladung>();
+    Ladung& l = *ladung_;
+    l.datei = dateiname;
+    // The wait window is application-modal: while it shows, the other
+    // windows repaint but take no input.
+    l.warten->show();
 
-    Ladeergebnis ergebnis = ladeImHintergrund(zuPfad(dateiname), *warten);
-    if (ergebnis.abgebrochen) {
-        return; // the previous text, kind and titles stay as they were
+    l.takt.setInterval(kFortschrittTaktMs);
+    connect(&l.takt, &QTimer::timeout, l.warten,
+            [&l] { l.warten->setzeFortschritt(prozent(l.fortschritt)); });
+    l.verzoegerung.setSingleShot(true);
+    connect(&l.verzoegerung, &QTimer::timeout, l.warten, [&l] {
+        l.warten->setzeFortschritt(prozent(l.fortschritt));
+        l.warten->zeigeFortschritt();
+        l.takt.start();
+    });
+    connect(l.warten->BAbbrechen, &QPushButton::clicked, l.warten, [&l] {
+        l.fortschritt.cancel = true;
+        l.warten->BAbbrechen->setEnabled(false);
+    });
+
+    // The worker writes only `ergebnis` and the atomics of `fortschritt`;
+    // ladungBeendet reads `ergebnis` after wait(), which orders the two.
+    l.arbeiter.reset(QThread::create([lade = ladeText, datei = zuPfad(dateiname), &l] {
+        try {
+            l.ergebnis.text = lade(datei, l.fortschritt);
+        } catch (const TextLoadCancelled&) {
+            l.ergebnis.abgebrochen = true;
+        } catch (const TextLoadError& fehler) {
+            l.ergebnis.grund = QString::fromUtf8(fehler.what());
+        } catch (const std::bad_alloc&) {
+            l.ergebnis.grund = QStringLiteral("Für diese Datei reicht der Arbeitsspeicher nicht.");
+        } catch (...) {
+            // Other failures carry no German reason; the message names the file.
+        }
+    }));
+    // Emitted in the worker, delivered here through the event loop.
+    connect(l.arbeiter.get(), &QThread::finished, this, &TMainForm::ladungBeendet);
+    l.arbeiter->start();
+    l.verzoegerung.start(fortschrittNach_);
+}
+
+void TMainForm::ladungBeendet() {
+    Ladung& l = *ladung_;
+    l.arbeiter->wait();
+    l.takt.stop();
+    l.verzoegerung.stop();
+    l.warten->BAbbrechen->setEnabled(false);
+    // "Abbrechen" pressed just as the worker ended still cancels: the
+    // previous text, kind and titles stay as they were.
+    if (!l.ergebnis.abgebrochen && !l.fortschritt.cancel) {
+        if (l.ergebnis.text) {
+            ladendeDatei = l.datei;
+            uebernimmText(std::move(*l.ergebnis.text));
+        } else {
+            // Still under the wait window, as the designed load showed it.
+            meldeLadefehler(l.datei, l.ergebnis.grund);
+        }
     }
-    if (ergebnis.text) {
-        emit zugang->textWirdErsetzt();
-        textfeld->setText(std::move(*ergebnis.text));
-        piModus = istPi(textfeld->text());
-        hakeTextart(piModus);
-        aktualiesiereLaengenLabel();
-        // A new text is searched from its beginning.
-        suchStart = 0;
-        BSuche->setText(QStringLiteral("&Suchen"));
-        emit zugang->textGeaendert();
-        return;
-    }
-    meldeLadefehler(dateiname, ergebnis.grund);
+    // Only now: a request made while the error box was open is refused too.
+    ladung_.reset();
+    emit ladenBeendet();
+}
+
+void TMainForm::uebernimmText(std::string text) {
+    // Every lesson window's worker that reads the text stops first.
+    emit zugang->textWirdErsetzt();
+    textfeld->setText(std::move(text));
+    setzePiModus(istPi(textfeld->text()));
+    aktualisiereLaengenLabel();
+    // A new text is searched from its beginning.
+    suchStart_ = 0;
+    BSuche->setText(QStringLiteral("&Suchen"));
+    emit zugang->textGeaendert();
 }
 
 void TMainForm::meldeLadefehler(const QString& dateiname, const QString& grund) {
     meldung(QMessageBox::Critical, QStringLiteral("Fehler"),
             QStringLiteral("Konnte die Datei ") + dateiname + QStringLiteral("\r\nnicht öffnen"),
             grund);
-}
-
-TMainForm::Ladeergebnis TMainForm::ladeImHintergrund(const std::filesystem::path& datei,
-                                                     TwartenForm& warten) {
-    LoadProgress fortschritt;
-    Ladeergebnis ergebnis;
-    // The worker writes only `ergebnis` and the atomics of `fortschritt`;
-    // this thread reads `ergebnis` after wait(), which orders the two.
-    std::unique_ptr<QThread> arbeiter(QThread::create([this, &datei, &fortschritt, &ergebnis] {
-        try {
-            ergebnis.text = ladeText(datei, fortschritt);
-        } catch (const TextLoadCancelled&) {
-            ergebnis.abgebrochen = true;
-        } catch (const TextLoadError& fehler) {
-            ergebnis.grund = QString::fromUtf8(fehler.what());
-        } catch (const std::bad_alloc&) {
-            ergebnis.grund = QStringLiteral("Für diese Datei reicht der Arbeitsspeicher nicht.");
-        } catch (...) {
-            // Other failures carry no German reason; the message names the file.
-        }
-    }));
-
-    QEventLoop schleife;
-    connect(arbeiter.get(), &QThread::finished, &schleife, &QEventLoop::quit);
-    QTimer takt;
-    takt.setInterval(kFortschrittTaktMs);
-    connect(&takt, &QTimer::timeout, &warten,
-            [&warten, &fortschritt] { warten.setzeFortschritt(prozent(fortschritt)); });
-    QTimer verzoegerung;
-    verzoegerung.setSingleShot(true);
-    connect(&verzoegerung, &QTimer::timeout, &warten, [&warten, &fortschritt, &takt] {
-        warten.setzeFortschritt(prozent(fortschritt));
-        warten.zeigeFortschritt();
-        takt.start();
-    });
-    connect(warten.BAbbrechen, &QPushButton::clicked, &schleife, [&warten, &fortschritt] {
-        fortschritt.cancel = true;
-        warten.BAbbrechen->setEnabled(false);
-    });
-
-    arbeiter->start();
-    verzoegerung.start(kFortschrittNachMs);
-    // The wait window is application-modal, so this loop lets the windows
-    // repaint and the timers run but gives input only to the wait window.
-    schleife.exec();
-    arbeiter->wait();
-    takt.stop();
-    warten.BAbbrechen->setEnabled(false);
-    // "Abbrechen" pressed just as the worker ended still cancels.
-    if (fortschritt.cancel) {
-        ergebnis.abgebrochen = true;
-    }
-    return ergebnis;
 }
 
 void TMainForm::MMTextoeffnenClick() {
@@ -762,39 +925,45 @@ void TMainForm::MMTextoeffnenClick() {
 
 void TMainForm::BSucheClick() {
     EdGefundenePos->clear();
-    std::int64_t ergebnis = 0;
     const std::string wort = suchwort();
     const std::string_view text = textfeld->text();
-    std::optional<std::string> vergleiche;
-    {
+    const bool linear = linearGewaehlt();
+    std::int64_t ergebnis = 0; // no search ran: an empty word or text
+    std::optional<std::int64_t> vergleiche;
+    if (!wort.empty() && !text.empty()) {
         std::optional<Sanduhr> sanduhr;
-        if (sucheDauertLange(static_cast<std::int64_t>(text.size()) - suchStart, wort.size())) {
+        if (sucheDauertLange(static_cast<std::int64_t>(text.size()) - suchStart_, wort.size())) {
             sanduhr.emplace();
         }
-        vergleiche = linearGewaehlt ? lineareSuche(wort, text, suchStart, ergebnis)
-                                    : boyerMooreSuche(wort, text, suchStart, ergebnis);
+        const search::Count lauf = linear ? search::linearFast(wort, text, suchStart_)
+                                          : search::horspoolFast(wort, text, suchStart_);
+        ergebnis = lauf.position;
+        vergleiche = lauf.comparisons;
     } // the normal cursor again before any message box
-    Suchlauf lauf{wort, suchStart, linearGewaehlt, ergebnis, std::nullopt};
     if (vergleiche) {
-        EdAnzahlVergleiche->setText(QString::fromStdString(*vergleiche));
-        std::string ziffern = *vergleiche;
-        std::erase(ziffern, '.');
-        lauf.vergleiche = std::stoll(ziffern);
+        std::string zahl = std::to_string(*vergleiche);
+        punkteEinbauen(zahl);
+        EdAnzahlVergleiche->setText(QString::fromStdString(zahl));
     }
+    const Suchlauf lauf{wort, suchStart_, linear, ergebnis, vergleiche};
     markiere(ergebnis);
     // After a match at position p the next search starts at offset p: one
     // alignment right of the match, so overlapping matches are found one after
     // another and none twice. After no match, or no search, from the start.
-    suchStart = ergebnis > 0 ? ergebnis : 0;
+    suchStart_ = ergebnis > 0 ? ergebnis : 0;
     BSuche->setText(ergebnis > 0 ? QStringLiteral("Weiter&suchen") : QStringLiteral("&Suchen"));
-    LChance->zeigeChance(piModus, wort, text);
+    LChance->zeigeChance(piModus_, wort, text);
     emit zugang->sucheGelaufen(lauf);
 }
 
 void TMainForm::markiere(std::int64_t position) {
+    markiereBereich(position, static_cast<std::int64_t>(suchwort().size()));
+}
+
+void TMainForm::markiereBereich(std::int64_t position, std::int64_t laenge) {
     if (position > 0) {
         std::int64_t zahl = position;
-        if (piModus) {
+        if (piModus_) {
             LGefundenPos->setText(QStringLiteral("gefunden an Dezimalstelle"));
             zahl = position - 2;
         } else {
@@ -805,7 +974,7 @@ void TMainForm::markiere(std::int64_t position) {
         punkteEinbauen(text);
         EdGefundenePos->setText(QString::fromStdString(text));
         textfeld->setSelectionStart(position - 1);
-        textfeld->setSelectionLength(static_cast<std::int64_t>(suchwort().size()));
+        textfeld->setSelectionLength(laenge);
     } else {
         LGefundenPos->setText(QStringLiteral("nicht gefunden"));
         LGefundenPos->adjustSize();
@@ -817,14 +986,25 @@ void TMainForm::markiere(std::int64_t position) {
     }
 }
 
+void TMainForm::zeigeFund(std::int64_t start, std::int64_t laenge) {
+    // A place shown from a lesson window counts as found here: its place in
+    // the result field, no comparisons (no search ran), and the next search
+    // goes on behind it, as after a match at that position.
+    const std::int64_t position = start + 1;
+    EdAnzahlVergleiche->clear();
+    markiereBereich(position, laenge);
+    suchStart_ = position;
+    BSuche->setText(QStringLiteral("Weiter&suchen"));
+    meldeSuchergebnis();
+}
+
 void TMainForm::EdSuchwortChange() {
-    suchStart = 0;
+    suchStart_ = 0;
     BSuche->setText(QStringLiteral("&Suchen"));
 }
 
 void TMainForm::RGSuchalgorithmusClick() {
-    linearGewaehlt = RGSuchalgorithmusKnoepfe->checkedId() == 0;
-    suchStart = 0;
+    suchStart_ = 0;
     BSuche->setText(QStringLiteral("&Suchen"));
 }
 
@@ -834,7 +1014,7 @@ bool TMainForm::EdSuchwortKeyPress(QKeyEvent* taste) {
         BSuche->setFocus();
         return true;
     }
-    if (!piModus) {
+    if (!piModus_) {
         return false;
     }
     // In pi mode only digits may be typed. Keys that type no printable

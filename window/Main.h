@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QValidator>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -33,6 +34,8 @@ class TextView;
 class THauptfensterZugang;
 class TwartenForm;
 struct LoadProgress;
+// The load's progress and cancel request, as loadText takes them.
+using Ladefortschritt = LoadProgress;
 
 // The message box TMainForm::meldung shows by default: icon, title, text and
 // informative text, all as plain text, one OK button.
@@ -51,21 +54,31 @@ NurZiffern nurZiffern(const QString& text, int cursor);
 
 // Keeps only digits in a line edit while `aktiv` says so, whatever path the
 // text came by: typed, pasted by key, menu or middle click, dropped, or
-// committed by an input method. Otherwise it accepts everything.
+// committed by an input method. Otherwise it accepts everything. When it
+// drops characters, it calls `verworfen` (if given).
 class TZiffernFilter : public QValidator {
     Q_OBJECT
 public:
-    TZiffernFilter(std::function<bool()> aktiv, QObject* parent);
+    TZiffernFilter(std::function<bool()> aktiv, QObject* parent,
+                   std::function<void()> verworfen = {});
     State validate(QString& text, int& cursor) const override;
 
 private:
     std::function<bool()> aktiv_;
+    std::function<void()> verworfen_;
 };
 
 // The program's main window: the text view, the search line, the algorithm
-// choice, the two result fields and the menu. The controls sit at fixed
-// positions in the client area (the central widget); FormResize stretches the
-// search line and keeps the right-hand controls at the right edge.
+// choice, the two result fields and the menu. The controls sit at the
+// positions they were designed at for an 11-pixel dialog font; with a larger
+// window font every designed position and size grows by the font's ratio
+// (setzeEntwurf). FormResize stretches the search line and keeps the
+// right-hand controls at the right edge.
+//
+// The window state (text kind, algorithm, start offset) is private: the
+// lesson windows see it through THauptfensterZugang, tests through the
+// read-only accessors. The text kind lives in piModus_ and the menu's check
+// mirrors it; the algorithm lives in the radio buttons alone.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -90,16 +103,31 @@ public:
     // Reads and decodes a file into the program's text (loadText). Runs in
     // the load's worker thread, so it must touch no widget; throws as
     // loadText does. Replaceable, so that tests can hold a load open.
-    std::function<std::string(const std::filesystem::path& datei, LoadProgress& fortschritt)>
+    std::function<std::string(const std::filesystem::path& datei, Ladefortschritt& fortschritt)>
         ladeText;
 
-    // Window state.
-    bool piModus = true;        // the text is treated as the digits of pi
-    bool linearGewaehlt = true; // the linear search is chosen
-    std::int64_t suchStart = 0; // start offset of the next search
+    // The window state, read-only.
+    bool piModus() const { return piModus_; }             // the text is treated as the digits of pi
+    bool linearGewaehlt() const;                          // the linear search is chosen
+    std::int64_t suchStart() const { return suchStart_; } // start offset of the next search
+    // A load runs (from LadeDatei until ladenBeendet).
+    bool laedt() const { return ladung_ != nullptr; }
+    // How long a load runs before the wait window shows its progress and
+    // "Abbrechen"; half a second unless changed.
+    void setzeFortschrittNach(std::chrono::milliseconds verzoegerung);
+
+    // The start-up load: the file named by the first command-line argument
+    // if it exists, else pi.txt beside the program. An argument that names
+    // no file is said so in the status bar.
+    void FormCreate(const std::optional<QString>& ersterParameter);
+
+    // Projector mode: the window, its fonts and the lesson windows about 1.6
+    // times as large, new lesson windows beside the main window.
+    bool beamer() const;
+    void setzeBeamer(bool an);
 
     // Controls and menu, named as their objectName.
-    QWidget* Klientbereich;
+    QWidget* Klientbereich = nullptr;
     QLabel* LSucheNach;
     QLabel* LTextlaenge;
     QLabel* LGefundenPos;
@@ -129,6 +157,7 @@ public:
     QAction* SMnormalerText;
     QAction* N2;
     QAction* Schriftart1;
+    QAction* MMBeamer; // projector mode, checkable
     QMenu* MMVergleich;
     QAction* MMBeide;
     QAction* MMMessreihe;
@@ -145,9 +174,17 @@ public:
     QAction* AWeitersuchen;
     QAction* ASchriftGroesser;
     QAction* ASchriftKleiner;
+    // The main window as the lesson windows see it.
+    THauptfensterZugang* zugang;
+
+signals:
+    // A load started by LadeDatei has ended: with a new text, cancelled or
+    // failed (after its message).
+    void ladenBeendet();
+    // The user switched projector mode in the menu (to remember it).
+    void beamerGewechselt(bool an);
 
 public slots:
-    void FormCreate();
     void FormResize();
     void MMBeendenClick();
     void Schriftart1Click();
@@ -155,12 +192,15 @@ public slots:
     void SMPiClick();
     void SMnormalerTextClick();
     void MMTextoeffnenClick();
+    // Starts loading the file in the background and returns. While it runs
+    // the wait window shows and the window takes no input; a second request
+    // meanwhile is refused with a word in the status bar.
     void LadeDatei(const QString& dateiname);
     void BSucheClick();
     void markiere(std::int64_t position);
     void EdSuchwortChange();
     void RGSuchalgorithmusClick();
-    void aktualiesiereLaengenLabel();
+    void aktualisiereLaengenLabel();
     void MMKurzanleitungClick();
     void MMUeberClick();
 
@@ -173,51 +213,61 @@ public:
     bool BSucheKeyPress(QKeyEvent* taste);
     // The search word in the text's code page.
     std::string suchwort() const;
-    // The main window as the lesson windows see it.
-    THauptfensterZugang* zugang;
-    // The lesson windows, each created on first use and kept while open.
-    QPointer<QWidget> BeideForm, MessreiheForm, SchritteForm, FundstellenForm, DatumForm,
-        MehrStellenForm;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
     // A file dropped on the window is loaded as if it had been opened.
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;
 
 private:
-    // How a load in the worker ended: a text, cancelled, or failed (with a
-    // German reason when there is one).
-    struct Ladeergebnis {
-        std::optional<std::string> text;
-        bool abgebrochen = false;
-        QString grund;
-    };
-    // Runs ladeText in a worker thread while the event loop goes on, and
-    // returns when the worker has ended. After half a second the wait window
-    // shows the progress and "Abbrechen", which cancels the load.
-    Ladeergebnis ladeImHintergrund(const std::filesystem::path& datei, TwartenForm& warten);
+    friend class THauptfensterZugang;
+    struct Ladung;
+    struct Ladeergebnis;
+
     void baueSteuerelemente();
     void baueMenue();
     void verbindeEreignisse();
     // Accessible names, the tab chain through results and text, the file
     // name in the status bar and file drops.
     void richteBedienungEin();
+    // Places and sizes every control as designed, times the window font's
+    // ratio to the designed 11 pixels, then applies FormResize.
+    void setzeEntwurf();
+    int entwurf(int pixel) const;
     // Announces the result fields to assistive technology after a search.
     void meldeSuchergebnis();
     void setzeTitel(const QString& titel);
     // The error box of a failed load: the file name and the reason.
     void meldeLadefehler(const QString& dateiname, const QString& grund);
-    // The search line's text at its last change event.
-    QString letztesSuchwort;
-    // Places the two radio buttons in the part of RGSuchalgorithmus below
-    // its title, as the style and font draw it.
-    void ordneAlgorithmusKnoepfe();
-    // Checks SMPi or SMnormalerText; the other one loses its check.
-    void hakeTextart(bool pi);
+    // The worker has ended: takes its text or reports its failure, then
+    // releases the wait window and the window's input.
+    void ladungBeendet();
+    void uebernimmText(std::string text);
+    // Sets the text kind and its menu check together.
+    void setzePiModus(bool pi);
+    // Shows a found range as a search result would, without a search having
+    // run: the place, an empty comparisons field, the next search behind it.
+    void zeigeFund(std::int64_t start, std::int64_t laenge);
+    void markiereBereich(std::int64_t position, std::int64_t laenge);
+    // Places a new lesson window beside the main window where there is room.
+    void stelleDaneben(QWidget& fenster);
+    // A short word for the user in the status bar.
+    void sageInStatuszeile(const QString& text);
     // Shows the lesson window in `fenster`, creating it first when needed.
     template <class Form> void zeigeFenster(QPointer<QWidget>& fenster);
 
+    bool piModus_ = true;
+    std::int64_t suchStart_ = 0;
+    double massstab_ = 1.0;
+    // The search line's text at its last change event.
+    QString letztesSuchwort;
     // The file of the load under way, named in the status bar once loaded.
     QString ladendeDatei;
+    std::chrono::milliseconds fortschrittNach_{500};
+    std::unique_ptr<Ladung> ladung_;
+    // The lesson windows, each created on first use and kept while open.
+    QPointer<QWidget> BeideForm, MessreiheForm, SchritteForm, FundstellenForm, DatumForm,
+        MehrStellenForm;
 };

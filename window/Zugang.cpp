@@ -2,7 +2,6 @@
 
 #include "textview/TextView.h"
 #include "window/Main.h"
-#include "window/schrift.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -20,7 +19,7 @@ std::string_view THauptfensterZugang::text() const {
 }
 
 bool THauptfensterZugang::piModus() const {
-    return form_.piModus;
+    return form_.piModus();
 }
 
 std::string THauptfensterZugang::suchwort() const {
@@ -28,11 +27,11 @@ std::string THauptfensterZugang::suchwort() const {
 }
 
 bool THauptfensterZugang::linearGewaehlt() const {
-    return form_.linearGewaehlt;
+    return form_.linearGewaehlt();
 }
 
 std::int64_t THauptfensterZugang::suchStart() const {
-    return form_.suchStart;
+    return form_.suchStart();
 }
 
 std::optional<Suchlauf> THauptfensterZugang::letzterSuchlauf() const {
@@ -40,8 +39,7 @@ std::optional<Suchlauf> THauptfensterZugang::letzterSuchlauf() const {
 }
 
 void THauptfensterZugang::zeigeBereich(std::int64_t start, std::int64_t laenge) {
-    form_.textfeld->setSelectionStart(start);
-    form_.textfeld->setSelectionLength(laenge);
+    form_.zeigeFund(start, laenge);
     form_.raise();
     form_.activateWindow();
 }

@@ -22,3 +22,27 @@ startDatei(const std::optional<std::filesystem::path>& ersterParameter,
     }
     return std::nullopt;
 }
+
+std::optional<std::string> startHinweis(const std::optional<std::filesystem::path>& ersterParameter,
+                                        const std::optional<std::filesystem::path>& gewaehlt) {
+    if (!ersterParameter || ersterParameter->empty() || gewaehlt == ersterParameter) {
+        return std::nullopt;
+    }
+    std::string hinweis = "Die Datei " + ersterParameter->string() + " gibt es nicht";
+    if (gewaehlt) {
+        hinweis += "; geladen ist " + gewaehlt->filename().string();
+    }
+    return hinweis + ".";
+}
+
+Aufruf liesAufruf(const std::vector<std::string>& argumente) {
+    Aufruf aufruf;
+    for (const std::string& argument : argumente) {
+        if (argument == "--beamer") {
+            aufruf.beamer = true;
+        } else if (!aufruf.datei) {
+            aufruf.datei = argument;
+        }
+    }
+    return aufruf;
+}

@@ -1,9 +1,15 @@
 // Entry point: the application with its title, the main window, the event loop.
 #include "window/Main.h"
 #include "window/qtdeutsch.h"
+#include "window/startdatei.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
@@ -13,7 +19,25 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("trevalo"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("trevalo")));
     ladeQtDeutsch(anwendung);
+    std::vector<std::string> argumente;
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        argumente.push_back(argument.toStdString());
+    }
+    const Aufruf aufruf = liesAufruf(argumente);
+
     TMainForm hauptfenster;
+    // Projector mode is the one setting the program keeps between runs;
+    // --beamer switches it on for this run as well.
+    QSettings einstellungen(QStringLiteral("trevalo"), QStringLiteral("trevalo"));
+    const QString kBeamer = QStringLiteral("ansicht/beamer");
+    if (aufruf.beamer || einstellungen.value(kBeamer, false).toBool()) {
+        hauptfenster.setzeBeamer(true);
+    }
+    QObject::connect(&hauptfenster, &TMainForm::beamerGewechselt,
+                     [&einstellungen, &kBeamer](bool an) { einstellungen.setValue(kBeamer, an); });
     hauptfenster.show();
+    hauptfenster.FormCreate(aufruf.datei
+                                ? std::optional<QString>(QString::fromStdString(*aufruf.datei))
+                                : std::nullopt);
     return QApplication::exec();
 }

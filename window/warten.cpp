@@ -1,6 +1,6 @@
 #include "window/warten.h"
 
-#include "window/schrift.h"
+#include "textview/schrift.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
