@@ -4,6 +4,7 @@
 
 #include "cli/optionen.h"
 #include "cli/programm.h"
+#include "format/messreihe.h"
 #include "search/count.h"
 #include "search/series.h"
 #include "text/load.h"
@@ -160,21 +161,23 @@ TEST(CliSaetze, GermanWithGroupedNumbers) {
     const fs::path pi = dir.file("pi.txt", digits);
     const Ausgabe r = run({"12"}, dir.path());
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "Lineare Suche ab 0: gefunden an Dezimalstelle 1.999 nach 2.005 Vergleichen.\n"
-                     "Boyer-Moore ab 0: gefunden an Dezimalstelle 1.999 nach 1.003 Vergleichen.\n"
-                     "Boyer-Moore braucht 2,0-mal weniger Vergleiche als die lineare Suche.\n");
+    EXPECT_EQ(r.out,
+              "Lineare Suche ab 0: gefunden an Dezimalstelle 1.999 nach 2.005 Vergleichen.\n"
+              "Boyer-Moore ab 0: gefunden an Dezimalstelle 1.999 nach 1.003 Vergleichen.\n"
+              "Boyer-Moore braucht etwa die H\u00e4lfte der Vergleiche der linearen Suche.\n");
 
     const fs::path text = dir.file("t.txt", "abc");
     EXPECT_EQ(run({"-alinear", "--ab=1", "a", text.string()}).out,
               "Lineare Suche ab 1: nicht gefunden nach 2 Vergleichen.\n");
     EXPECT_EQ(run({"--algorithmus=boyer-moore", "a", text.string()}).out,
               "Boyer-Moore ab 0: gefunden an Position 1 nach 1 Vergleich.\n");
-    EXPECT_EQ(run({"--alle", "b", text.string()}).out,
-              "Lineare Suche ab 0: gefunden an Position 2 nach 3 Vergleichen.\n"
-              "Lineare Suche ab 2: nicht gefunden nach 1 Vergleich.\n"
-              "Boyer-Moore ab 0: gefunden an Position 2 nach 2 Vergleichen.\n"
-              "Boyer-Moore ab 2: nicht gefunden nach 1 Vergleich.\n"
-              "Insgesamt: Boyer-Moore braucht 1,3-mal weniger Vergleiche als die lineare Suche.\n");
+    EXPECT_EQ(
+        run({"--alle", "b", text.string()}).out,
+        "Lineare Suche ab 0: gefunden an Position 2 nach 3 Vergleichen.\n"
+        "Lineare Suche ab 2: nicht gefunden nach 1 Vergleich.\n"
+        "Boyer-Moore ab 0: gefunden an Position 2 nach 2 Vergleichen.\n"
+        "Boyer-Moore ab 2: nicht gefunden nach 1 Vergleich.\n"
+        "Insgesamt: Die lineare Suche braucht 1,3-mal so viele Vergleiche wie Boyer-Moore.\n");
 }
 
 TEST(CliFehler, ExitStatusTwoAndAGermanMessage) {
@@ -233,11 +236,11 @@ TEST(CliOptionen, HelpVersionAndTheEndOfOptions) {
     const cli::Optionen m = cli::leseOptionen(
         {"--messreihe", "3-7", "--woerter=5", "--art", "zufall", "--saat", "18446744073709551615"});
     EXPECT_EQ(m.modus, cli::Modus::messreihe);
-    EXPECT_EQ(m.messreihe.von, 3);
-    EXPECT_EQ(m.messreihe.bis, 7);
-    EXPECT_EQ(m.messreihe.woerter, 5);
-    EXPECT_EQ(m.messreihe.art, search::WortArt::zufall);
-    EXPECT_EQ(m.messreihe.saat, UINT64_MAX);
+    EXPECT_EQ(m.messreihe.minLength, 3);
+    EXPECT_EQ(m.messreihe.maxLength, 7);
+    EXPECT_EQ(m.messreihe.wordsPerLength, 5);
+    EXPECT_EQ(m.messreihe.kind, search::WordKind::random);
+    EXPECT_EQ(m.messreihe.seed, UINT64_MAX);
     EXPECT_FALSE(m.datei);
 }
 
@@ -248,12 +251,13 @@ TEST(CliMessreihe, PrintsTheSeriesOfTheEngine) {
         {"--messreihe", "2-4", "--woerter", "7", "--art", "zufall", "--saat", "9", file.string()});
     EXPECT_EQ(r.status, 0);
     search::SeriesOptions o;
-    o.von = 2;
-    o.bis = 4;
-    o.woerter = 7;
-    o.art = search::WortArt::zufall;
-    o.saat = 9;
-    EXPECT_EQ(r.out, search::seriesCsvSkript(search::runSeries(loadText(file), o).rows));
+    o.minLength = 2;
+    o.maxLength = 4;
+    o.wordsPerLength = 7;
+    o.kind = search::WordKind::random;
+    o.seed = 9;
+    EXPECT_EQ(r.out, format::messreiheCsv(format::CsvArt::skript,
+                                          search::runSeries(loadText(file), o).rows));
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
               "laenge;woerter;linear_vergleiche;boyer_moore_vergleiche;verhaeltnis;"
               "linear_je_zeichen;boyer_moore_je_zeichen");
