@@ -21,8 +21,7 @@
 
 namespace {
 
-template <class T>
-T* kind(QObject& eltern, const char* name) {
+template <class T> T* kind(QObject& eltern, const char* name) {
     auto* w = eltern.findChild<T*>(QLatin1String(name));
     if (w == nullptr) {
         qFatal("%s not found", name);
@@ -46,9 +45,12 @@ private slots:
     void everyWindowAndTheCommandLineAgree_data() {
         QTest::addColumn<QString>("wort");
         QTest::addColumn<QString>("stelle");
-        QTest::newRow("the leading 3") << "3" << "-1";
-        QTest::newRow("the first decimal") << "1" << "1";
-        QTest::newRow("five decimals") << "14159" << "1";
+        QTest::newRow("the leading 3") << "3"
+                                       << "-1";
+        QTest::newRow("the first decimal") << "1"
+                                           << "1";
+        QTest::newRow("five decimals") << "14159"
+                                       << "1";
     }
 
     void everyWindowAndTheCommandLineAgree() {
@@ -58,8 +60,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString pi = dir.filePath(QStringLiteral("pi.txt"));
-        std::ofstream(QFile::encodeName(pi).toStdString(), std::ios::binary)
-            << "3.14159265358979";
+        std::ofstream(QFile::encodeName(pi).toStdString(), std::ios::binary) << "3.14159265358979";
 
         TMainForm form;
         form.LadeDatei(pi);
@@ -110,8 +111,7 @@ private slots:
     void theDateWindowAgrees() {
         QTemporaryDir dir;
         const QString pi = dir.filePath(QStringLiteral("pi.txt"));
-        std::ofstream(QFile::encodeName(pi).toStdString(), std::ios::binary)
-            << "3.14159265358979";
+        std::ofstream(QFile::encodeName(pi).toStdString(), std::ios::binary) << "3.14159265358979";
         TMainForm form;
         form.LadeDatei(pi);
         kind<QAction>(form, "MMDatum")->trigger();
