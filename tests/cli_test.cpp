@@ -230,6 +230,27 @@ TEST(CliOptionen, HelpVersionAndTheEndOfOptions) {
     EXPECT_EQ(run({"--hilfe"}).out, hilfe.out);
     EXPECT_EQ(run({"--version"}).out.rfind("trevalo-suche ", 0), 0u);
 
+    // The help lists the option table: every option line names an option the
+    // parser knows, and its explanation starts in the common column.
+    std::istringstream zeilen(hilfe.out);
+    int optionen = 0;
+    for (std::string z; std::getline(zeilen, z);) {
+        if (!z.starts_with("  -") && !z.starts_with("      --")) {
+            continue;
+        }
+        ++optionen;
+        const std::size_t lang = z.find("--");
+        const std::string name = z.substr(lang, z.find(' ', lang) - lang);
+        EXPECT_EQ(z.substr(25, 2), "  ") << z;
+        EXPECT_NE(z.at(27), ' ') << z;
+        try {
+            (void)cli::leseOptionen({name, "1"});
+        } catch (const cli::OptionFehler& e) {
+            EXPECT_EQ(std::string(e.what()).find("Unbekannte"), std::string::npos) << name;
+        }
+    }
+    EXPECT_GE(optionen, 13);
+
     const cli::Optionen o = cli::leseOptionen({"--", "-1", "datei"});
     EXPECT_EQ(o.suchwort, "-1");
     EXPECT_EQ(o.datei, fs::path("datei"));
