@@ -10,6 +10,7 @@
 // it holds the separator, a quote or a line break.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>

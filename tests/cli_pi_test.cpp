@@ -3,6 +3,7 @@
 #include "cli/anzahl.h"
 #include "cli/datum.h"
 #include "cli/programm.h"
+#include "cli/ziffern.h"
 #include "search/occurrences.h"
 
 #include <gtest/gtest.h>
@@ -163,5 +164,33 @@ TEST(CliPiWort, KeepsOnlyTheDigitsAndSaysWhatItDropped) {
         EXPECT_EQ(r.status, f.status) << f.name;
         EXPECT_EQ(r.out, f.out) << f.name;
         EXPECT_EQ(r.err, f.err) << f.name;
+    }
+}
+
+TEST(CliPiWort, DigitsOfEveryScriptByTheirValue) {
+    struct Fall {
+        const char* name;
+        std::string wort;
+        std::string ziffern;
+        std::vector<std::string> entfernt;
+    };
+    const Fall faelle[] = {
+        {"ASCII", "0123456789", "0123456789", {}},
+        {"Arabic-Indic", "\u0660\u0669", "09", {}},
+        {"fullwidth", "\uFF11\uFF10", "10", {}},
+        // Five runs of ten in a row: bold 9, double-struck 0 and 9.
+        {"mathematical", "\U0001D7D7\U0001D7D8\U0001D7E1", "909", {}},
+        {"superscript two is no decimal digit", "2\u00B2", "2", {"\u00B2"}},
+        {"each dropped character once", "1-2-3 4", "1234", {"-", " "}},
+        {"a byte outside UTF-8",
+         "1\xff"
+         "2",
+         "12",
+         {"\uFFFD"}},
+    };
+    for (const Fall& f : faelle) {
+        const cli::ZiffernWort w = cli::nurZiffern(f.wort);
+        EXPECT_EQ(w.ziffern, f.ziffern) << f.name;
+        EXPECT_EQ(w.entfernt, f.entfernt) << f.name;
     }
 }
