@@ -1,6 +1,8 @@
 #include "cli/ausgabe.h"
 
-#include "search/series.h"
+#include "format/csv.h"
+#include "format/stelle.h"
+#include "format/zahl.h"
 
 namespace cli {
 
@@ -29,41 +31,50 @@ std::string satzName(search::Algorithm a) {
 } // namespace
 
 std::string csvKopf(bool hashVergleiche) {
-    return std::string("algorithmus;start;position;dezimalstelle;vergleiche") +
-           (hashVergleiche ? ";hash_vergleiche\n" : "\n");
+    format::Csv csv(format::CsvArt::skript);
+    csv.text("algorithmus").text("start").text("position").text("dezimalstelle").text("vergleiche");
+    if (hashVergleiche) {
+        csv.text("hash_vergleiche");
+    }
+    return csv.ende().nimm();
 }
 
 std::string csvZeile(const Lauf& lauf, bool pi, bool hashVergleiche) {
-    std::string zeile = std::string(name(lauf.algorithmus)) + ';' + std::to_string(lauf.start) +
-                        ';' + std::to_string(lauf.position) + ';';
+    format::Csv csv(format::CsvArt::skript);
+    csv.text(name(lauf.algorithmus)).zahl(lauf.start).zahl(lauf.position);
     if (pi && lauf.position > 0) {
-        zeile += std::to_string(lauf.position - 2);
+        csv.zahl(format::angezeigteStelle(lauf.position, true).zahl);
+    } else {
+        csv.leer();
     }
-    zeile += ';' + std::to_string(lauf.vergleiche);
+    csv.zahl(lauf.vergleiche);
     if (hashVergleiche) {
-        zeile += ';';
         if (lauf.algorithmus == search::Algorithm::rabinKarp) {
-            zeile += std::to_string(lauf.hashVergleiche);
+            csv.zahl(lauf.hashVergleiche);
+        } else {
+            csv.leer();
         }
     }
-    return zeile + '\n';
+    return csv.ende().nimm();
 }
 
 std::string satz(const Lauf& lauf, bool pi) {
     std::string s = satzName(lauf.algorithmus);
-    s += " ab " + search::gruppiert(lauf.start) + ": ";
+    s += " ab " + format::gruppiert(lauf.start) + ": ";
     if (lauf.position > 0) {
-        s += pi ? "gefunden an Dezimalstelle " + search::gruppiert(lauf.position - 2)
-                : "gefunden an Position " + search::gruppiert(lauf.position);
+        const format::Stelle stelle = format::angezeigteStelle(lauf.position, pi);
+        s += "gefunden an ";
+        s += stelle.bezeichnung;
+        s += ' ' + format::gruppiert(stelle.zahl);
     } else {
         s += "nicht gefunden";
     }
-    s += " nach " + search::gruppiert(lauf.vergleiche) +
+    s += " nach " + format::gruppiert(lauf.vergleiche) +
          (lauf.vergleiche == 1 ? " Vergleich" : " Vergleichen");
     if (lauf.algorithmus == search::Algorithm::rabinKarp) {
-        s += " (" + search::gruppiert(lauf.hashVergleiche) +
+        s += " (" + format::gruppiert(lauf.hashVergleiche) +
              (lauf.hashVergleiche == 1 ? " Hash-Vergleich, " : " Hash-Vergleiche, ") +
-             search::gruppiert(lauf.falscheTreffer) +
+             format::gruppiert(lauf.falscheTreffer) +
              (lauf.falscheTreffer == 1 ? " falscher Treffer)" : " falsche Treffer)");
     }
     return s + ".\n";

@@ -21,9 +21,10 @@ struct Lauf {
 // "algorithmus;start;position;dezimalstelle;vergleiche\n", with
 // ";hash_vergleiche" at the end when asked.
 std::string csvKopf(bool hashVergleiche = false);
-// "linear;0;3;1;7\n": numbers ungrouped; dezimalstelle = position - 2 for a
-// pi text when position > 0, else empty; with hashVergleiche a last column
-// holding Rabin-Karp's hash comparisons, empty for the other algorithms.
+// "linear;0;3;1;7\n": numbers ungrouped; dezimalstelle is the displayed
+// place (format/stelle.h) for a pi text when position > 0, else empty; with
+// hashVergleiche a last column holding Rabin-Karp's hash comparisons, empty
+// for the other algorithms.
 std::string csvZeile(const Lauf& lauf, bool pi, bool hashVergleiche = false);
 // "Lineare Suche ab 0: gefunden an Dezimalstelle 1 nach 7 Vergleichen.\n"
 // (UTF-8, numbers grouped with ".", as the window shows them); Rabin-Karp

@@ -44,6 +44,7 @@ struct Optionen {
     search::SeriesOptions messreihe; // --algorithmen fills its algorithms
     std::string suchwort;            // in the text's code page, converted as the window converts it
                                      // (also the word of --anzahl)
+    std::string suchwortEingabe;     // the same word in UTF-8 as typed
     std::string datum;               // the date of --datum as typed
     std::optional<std::filesystem::path> datei; // none: pi.txt beside the program
     std::set<std::string> gegeben;              // long names of the options given

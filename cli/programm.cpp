@@ -4,8 +4,13 @@
 #include "cli/ausgabe.h"
 #include "cli/datum.h"
 #include "cli/optionen.h"
+#include "cli/ziffern.h"
+#include "format/csv.h"
+#include "format/messreihe.h"
+#include "format/satz.h"
+#include "format/schritte.h"
+#include "format/stelle.h"
 #include "search/count.h"
-#include "search/pitext.h"
 #include "search/series.h"
 #include "search/steps.h"
 #include "text/load.h"
@@ -49,7 +54,7 @@ std::int64_t suchlaeufe(const Optionen& o, search::Algorithm algorithmus, std::s
 }
 
 int suche(const Optionen& o, std::string_view text, std::ostream& aus) {
-    const bool pi = istPi(text);
+    const bool pi = format::istPi(text);
     if (o.csv) {
         aus << csvKopf(o.hashVergleiche);
     }
@@ -62,7 +67,7 @@ int suche(const Optionen& o, std::string_view text, std::ostream& aus) {
     const bool beide = o.algorithmen == std::vector<search::Algorithm>{search::Algorithm::linear,
                                                                        search::Algorithm::horspool};
     if (!o.csv && beide) {
-        aus << (o.alle ? "Insgesamt: " : "") << search::vergleichsSatz(summen[0], summen[1])
+        aus << (o.alle ? "Insgesamt: " : "") << format::vergleichsSatz(summen[0], summen[1])
             << '\n';
     }
     return gefunden ? kGefunden : kNichtGefunden;
@@ -72,12 +77,12 @@ int suche(const Optionen& o, std::string_view text, std::ostream& aus) {
 // their order; with more than one algorithm each row names its algorithm.
 int schritte(const Optionen& o, std::string_view text, std::ostream& aus) {
     const bool mehrere = o.algorithmen.size() > 1;
-    aus << search::schritteKopf(mehrere);
+    aus << format::schritteKopf(mehrere);
     bool gefunden = false;
     for (search::Algorithm a : o.algorithmen) {
         const std::string_view name = mehrere ? search::algorithmInfo(a).name : "";
         gefunden |=
-            search::schritteZeilen(aus, o.suchwort, text, o.ab, a, name, {o.modul}).position > 0;
+            format::schritteZeilen(aus, o.suchwort, text, o.ab, a, name, {o.modul}).position > 0;
     }
     return gefunden ? kGefunden : kNichtGefunden;
 }
@@ -85,8 +90,8 @@ int schritte(const Optionen& o, std::string_view text, std::ostream& aus) {
 int messreihe(const Optionen& o, std::string_view text, std::ostream& aus) {
     const search::SeriesResult r = search::runSeries(text, o.messreihe);
     aus << (o.messreihe.algorithms.empty()
-                ? search::seriesCsvSkript(r.rows)
-                : search::seriesCsvAlgorithmen(r.rows, o.messreihe.algorithms));
+                ? format::messreiheCsv(format::CsvArt::skript, r.rows)
+                : format::messreiheCsvAlgorithmen(r.rows, o.messreihe.algorithms));
     return kGefunden;
 }
 
@@ -97,7 +102,7 @@ int zaehle(const Optionen& o, std::string_view text, std::ostream& aus) {
 }
 
 int datum(const pi::Datum& d, std::string_view text, std::ostream& aus, std::ostream& fehler) {
-    if (!istPi(text)) {
+    if (!format::istPi(text)) {
         fehler << "trevalo-suche: Der Text ist nicht Pi; --datum sucht nur in Pi.\n";
         return kFehler;
     }
@@ -109,6 +114,29 @@ int datum(const pi::Datum& d, std::string_view text, std::ostream& aus, std::ost
         }
     }
     return kNichtGefunden;
+}
+
+// In pi mode the word counts by its digits alone, as in the window's search
+// line; the characters dropped are named on `fehler`. False when no digit is
+// left.
+bool nurZiffernInPi(Optionen& o, std::string_view text, std::ostream& fehler) {
+    if (!format::istPi(text) || o.suchwortEingabe.empty()) {
+        return true;
+    }
+    const ZiffernWort wort = nurZiffern(o.suchwortEingabe);
+    if (!wort.entfernt.empty()) {
+        fehler << "trevalo-suche: In Pi z\u00e4hlen nur Ziffern; weggelassen:";
+        for (std::size_t i = 0; i < wort.entfernt.size(); ++i) {
+            fehler << (i > 0 ? ", " : " ") << "\u201E" << wort.entfernt[i] << "\u201C";
+        }
+        fehler << ".\n";
+    }
+    if (wort.ziffern.empty()) {
+        fehler << "trevalo-suche: Das Suchwort enth\u00e4lt keine Ziffer.\n";
+        return false;
+    }
+    o.suchwort = wort.ziffern;
+    return true;
 }
 
 int diesesJahr() {
@@ -162,6 +190,10 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
         return kFehler;
     }
 
+    if ((o.modus == Modus::suche || o.modus == Modus::schritte || o.modus == Modus::anzahl) &&
+        !nurZiffernInPi(o, text, fehler)) {
+        return kFehler;
+    }
     switch (o.modus) {
     case Modus::suche:
         return suche(o, text, aus);

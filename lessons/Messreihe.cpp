@@ -1,13 +1,14 @@
 #include "lessons/Messreihe.h"
 
+#include "format/messreihe.h"
 #include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
+#include "lessons/speichern.h"
 #include "lessons/zahltext.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGraphicsLayout>
@@ -42,8 +43,7 @@ QSpinBox* zahlFeld(const char* name, int min, int max, int wert, QWidget* eltern
 }
 
 QString deutsch(const std::optional<double>& wert, int stellen) {
-    return wert ? QString::fromStdString(search::deutscheZahl(*wert, stellen))
-                : QStringLiteral("--");
+    return wert ? deutscheZahl(*wert, stellen) : QStringLiteral("--");
 }
 
 // The file name with `endung` appended when the user typed none.
@@ -195,7 +195,7 @@ QTableWidget* TMessreiheForm::baueTabelle() {
     Tabelle = new QTableWidget(0, 0, this);
     Tabelle->setObjectName(QStringLiteral("Tabelle"));
     QStringList kopf;
-    for (const std::string& k : search::seriesKopf()) {
+    for (const std::string& k : format::messreiheKopf()) {
         kopf << QString::fromStdString(k);
     }
     Tabelle->setColumnCount(static_cast<int>(kopf.size()));
@@ -266,11 +266,11 @@ void TMessreiheForm::setzeLaeuft(bool laeuft) {
 
 search::SeriesOptions TMessreiheForm::optionen() const {
     search::SeriesOptions o;
-    o.von = EdVon->value();
-    o.bis = std::max(EdVon->value(), EdBis->value());
-    o.woerter = EdWoerter->value();
-    o.art = RBZufall->isChecked() ? search::WortArt::zufall : search::WortArt::text;
-    o.saat = static_cast<std::uint64_t>(EdSaat->value());
+    o.minLength = EdVon->value();
+    o.maxLength = std::max(EdVon->value(), EdBis->value());
+    o.wordsPerLength = EdWoerter->value();
+    o.kind = RBZufall->isChecked() ? search::WordKind::random : search::WordKind::text;
+    o.seed = static_cast<std::uint64_t>(EdSaat->value());
     return o;
 }
 
@@ -285,8 +285,8 @@ void TMessreiheForm::BStartClick() {
     const search::SeriesOptions o = optionen_;
     auto ergebnis = std::make_shared<search::SeriesResult>();
     // Each finished length is shown as soon as it is done.
-    arbeit->starteMit<search::SeriesProgress>(
-        [this, text, o, ergebnis](search::SeriesProgress& fortschritt,
+    arbeit->starteMit<trevalo::Progress>(
+        [this, text, o, ergebnis](trevalo::Progress& fortschritt,
                                   const THintergrundarbeit::Melder& melde) {
             *ergebnis = search::runSeries(text, o, &fortschritt,
                                           [this, &melde](const search::SeriesRow& z) {
@@ -296,7 +296,7 @@ void TMessreiheForm::BStartClick() {
                                               });
                                           });
         },
-        [this, ergebnis](const search::SeriesProgress&) { fertig(*ergebnis); });
+        [this, ergebnis](const trevalo::Progress&) { fertig(*ergebnis); });
     zeilen_.clear();
     zeigeZeilen();
     LStatus->setText(QStringLiteral("Die Messreihe l\u00e4uft\u2026"));
@@ -309,8 +309,8 @@ void TMessreiheForm::BAbbrechenClick() {
 
 void TMessreiheForm::fertig(const search::SeriesResult& ergebnis) {
     zeilen_ = ergebnis.rows;
-    const auto laengen = optionen_.bis - optionen_.von + 1;
-    if (ergebnis.abgebrochen) {
+    const auto laengen = optionen_.maxLength - optionen_.minLength + 1;
+    if (ergebnis.cancelled) {
         LStatus->setText(QStringLiteral("Abgebrochen nach %1 von %2 Wortl\u00e4ngen.")
                              .arg(zeilen_.size())
                              .arg(laengen));
@@ -319,7 +319,7 @@ void TMessreiheForm::fertig(const search::SeriesResult& ergebnis) {
         Fortschritt->setValue(Fortschritt->maximum());
         LStatus->setText(QStringLiteral("Fertig: %1 Wortl\u00e4ngen mit je %2 W\u00f6rtern.")
                              .arg(laengen)
-                             .arg(gruppiert(optionen_.woerter)));
+                             .arg(gruppiert(optionen_.wordsPerLength)));
     }
     zeigeZeilen();
     setzeLaeuft(false);
@@ -333,22 +333,21 @@ void TMessreiheForm::zeigeZeilen() {
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
         const search::SeriesRow& z = zeilen_[i];
         const QString zellen[] = {
-            QString::number(z.laenge),           gruppiert(z.woerter),
-            deutsch(z.linearMittel(), 2),        deutsch(z.boyerMooreMittel(), 2),
-            deutsch(z.verhaeltnis(), 2),         deutsch(z.linearJeZeichen(), 4),
-            deutsch(z.boyerMooreJeZeichen(), 4),
+            QString::number(z.length),         gruppiert(z.words),    deutsch(z.linearMean(), 2),
+            deutsch(z.boyerMooreMean(), 2),    deutsch(z.ratio(), 2), deutsch(z.linearPerChar(), 4),
+            deutsch(z.boyerMoorePerChar(), 4),
         };
         for (int spalte = 0; spalte < 7; ++spalte) {
             auto* zelle = new QTableWidgetItem(zellen[spalte]);
             zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Tabelle->setItem(static_cast<int>(i), spalte, zelle);
         }
-        const auto x = static_cast<double>(z.laenge);
-        if (const auto l = z.linearJeZeichen()) {
+        const auto x = static_cast<double>(z.length);
+        if (const auto l = z.linearPerChar()) {
             linear.append(QPointF(x, *l));
             hoechster = std::max(hoechster, *l);
         }
-        if (const auto b = z.boyerMooreJeZeichen()) {
+        if (const auto b = z.boyerMoorePerChar()) {
             bm.append(QPointF(x, *b));
             hoechster = std::max(hoechster, *b);
         }
@@ -362,8 +361,8 @@ void TMessreiheForm::zeigeZeilen() {
 void TMessreiheForm::zeigeAchsen(double hoechster) {
     // The x axis spans the lengths asked for, so that a running series grows
     // to the right.
-    const auto von = static_cast<double>(optionen_.von);
-    const auto bis = static_cast<double>(optionen_.bis);
+    const auto von = static_cast<double>(optionen_.minLength);
+    const auto bis = static_cast<double>(optionen_.maxLength);
     achseX_->setRange(von, std::max(bis, von + 1));
     // Ticks on whole lengths from the first: every length, or every k-th so
     // that at most about ten are labelled.
@@ -382,15 +381,13 @@ void TMessreiheForm::BCsvClick() {
         return;
     }
     datei = mitEndung(datei, QStringLiteral("csv"));
-    const std::string csv = search::seriesCsvTabelle(zeilen_);
-    QFile f(datei);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        f.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
-        !f.flush()) {
+    const QString fehler =
+        speichereAtomar(datei, format::messreiheCsv(format::CsvArt::tabelle, zeilen_));
+    if (!fehler.isEmpty()) {
         haupt_.meldung(
             QMessageBox::Critical, QStringLiteral("Fehler"),
             QStringLiteral("Die Datei \u201E%1\u201C konnte nicht geschrieben werden: %2")
-                .arg(datei, f.errorString()));
+                .arg(datei, fehler));
     }
 }
 
@@ -402,7 +399,8 @@ void TMessreiheForm::BBildClick() {
         return;
     }
     datei = mitEndung(datei, QStringLiteral("png"));
-    if (!Diagramm->grab().save(datei, "PNG")) {
+    const QPixmap bild = Diagramm->grab();
+    if (!speichereAtomar(datei, [&bild](QIODevice& f) { return bild.save(&f, "PNG"); }).isEmpty()) {
         haupt_.meldung(
             QMessageBox::Critical, QStringLiteral("Fehler"),
             QStringLiteral("Das Bild \u201E%1\u201C konnte nicht geschrieben werden.").arg(datei));

@@ -5,7 +5,6 @@
 #include "lessons/Hintergrundarbeit.h"
 #include "lessons/Startangabe.h"
 #include "lessons/zahltext.h"
-#include "search/suche.h"
 #include "text/cp1252.h"
 
 #include <QComboBox>

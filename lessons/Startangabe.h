@@ -11,13 +11,10 @@
 
 #include <cstdint>
 
-// "Position 765", or "Dezimalstelle 763" for position 765 of pi (a position
-// before the decimal places keeps the word "Position").
+// "Position 765", or "Dezimalstelle 763" for position 765 of pi: the place
+// format::angezeigteStelle gives, with its word.
 inline QString stelleText(std::int64_t position, bool pi) {
-    if (pi && position >= 3) {
-        return QStringLiteral("Dezimalstelle ") + gruppiert(position - 2);
-    }
-    return QStringLiteral("Position ") + gruppiert(position);
+    return stellenWort(pi) + QLatin1Char(' ') + stellenZahl(position, pi);
 }
 
 // "ab Position 765 (Start 764)": where a search from `start` begins.

@@ -42,7 +42,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -283,17 +282,5 @@ struct AlignmentRow {
 void forEachAlignment(std::string_view word, std::string_view text, std::int64_t start,
                       Algorithm algorithm, const std::function<void(const AlignmentRow&)>& row,
                       const SearchOptions& options = {});
-
-// The CSV of `trevalo-suche --schritte`: separator ";", LF line ends, numbers
-// ungrouped. schritteKopf is the header line "ausrichtung;verglichen;ergebnis;
-// verschiebung;vergleiche\n", with a first column "algorithmus" when asked.
-// schritteZeilen writes one row per alignment tried: `ergebnis` "treffer" or
-// "weiter", `verschiebung` empty in the last row; with `algorithmus` given
-// (the algorithm's command-line name) each row starts with it. Returns the
-// routine's result (position -1 and counters 0 for an empty word or text).
-std::string schritteKopf(bool mitAlgorithmus);
-Count schritteZeilen(std::ostream& out, std::string_view word, std::string_view text,
-                     std::int64_t start, Algorithm algorithm, std::string_view algorithmus = {},
-                     const SearchOptions& options = {});
 
 } // namespace search

@@ -2,10 +2,13 @@
 // text and the search word, and every call goes straight to the same
 // functions the desktop program and trevalo-suche use. Numbers cross to
 // JavaScript as doubles (exact up to 2^53, far beyond any text length).
+#include "format/messreihe.h"
+#include "format/satz.h"
+#include "format/stelle.h"
+#include "format/zahl.h"
 #include "pi/datum.h"
 #include "pi/odds.h"
 #include "search/occurrences.h"
-#include "search/pitext.h"
 #include "search/series.h"
 #include "search/steps.h"
 #include "search/suche.h"
@@ -85,15 +88,15 @@ std::string schrittArt(search::StepKind art) {
 val zeile(const search::SeriesRow& r) {
     val z = val::object();
     auto wert = [](const std::optional<double>& x) { return x ? val(*x) : val::null(); };
-    z.set("laenge", zahl(r.laenge));
-    z.set("woerter", zahl(r.woerter));
-    z.set("linearVergleiche", zahl(r.linearVergleiche));
-    z.set("boyerMooreVergleiche", zahl(r.boyerMooreVergleiche));
-    z.set("linearMittel", wert(r.linearMittel()));
-    z.set("boyerMooreMittel", wert(r.boyerMooreMittel()));
-    z.set("verhaeltnis", wert(r.verhaeltnis()));
-    z.set("linearJeZeichen", wert(r.linearJeZeichen()));
-    z.set("boyerMooreJeZeichen", wert(r.boyerMooreJeZeichen()));
+    z.set("laenge", zahl(r.length));
+    z.set("woerter", zahl(r.words));
+    z.set("linearVergleiche", zahl(r.linearComparisons));
+    z.set("boyerMooreVergleiche", zahl(r.boyerMooreComparisons));
+    z.set("linearMittel", wert(r.linearMean()));
+    z.set("boyerMooreMittel", wert(r.boyerMooreMean()));
+    z.set("verhaeltnis", wert(r.ratio()));
+    z.set("linearJeZeichen", wert(r.linearPerChar()));
+    z.set("boyerMooreJeZeichen", wert(r.boyerMoorePerChar()));
     return z;
 }
 
@@ -145,8 +148,8 @@ public:
 
     std::uintptr_t textZeiger() const { return reinterpret_cast<std::uintptr_t>(text_.data()); }
     double textLaenge() const { return zahl(static_cast<std::int64_t>(text_.size())); }
-    bool pi() const { return istPi(text_); }
-    double angezeigteLaenge() const { return zahl(::angezeigteLaenge(text_, pi())); }
+    bool pi() const { return format::istPi(text_); }
+    double angezeigteLaenge() const { return zahl(format::angezeigteLaenge(text_, pi())); }
 
     // ---- the search word and the counted searches
 
@@ -178,7 +181,7 @@ public:
         if (!pi() || wort_.empty()) {
             return "";
         }
-        const std::int64_t n = std::max<std::int64_t>(::angezeigteLaenge(text_, true), 0);
+        const std::int64_t n = std::max<std::int64_t>(format::angezeigteLaenge(text_, true), 0);
         return pi::chancenSatz(static_cast<int>(wort_.size()), n);
     }
 
@@ -274,10 +277,10 @@ public:
     void messreiheLeeren() { reihe_.clear(); }
     val messreiheLaenge(double laenge, double woerter, bool zufall, double saat) {
         search::SeriesOptions o;
-        o.von = o.bis = static_cast<std::int64_t>(laenge);
-        o.woerter = static_cast<std::int64_t>(woerter);
-        o.art = zufall ? search::WortArt::zufall : search::WortArt::text;
-        o.saat = static_cast<std::uint64_t>(saat);
+        o.minLength = o.maxLength = static_cast<std::int64_t>(laenge);
+        o.wordsPerLength = static_cast<std::int64_t>(woerter);
+        o.kind = zufall ? search::WordKind::random : search::WordKind::text;
+        o.seed = static_cast<std::uint64_t>(saat);
         const search::SeriesResult r = search::runSeries(text_, o);
         if (r.rows.empty()) {
             return val::null();
@@ -288,12 +291,14 @@ public:
     // The spreadsheet CSV as bytes: as a string its byte order mark would be
     // dropped by the browser's UTF-8 decoder.
     val messreiheCsv() const {
-        const std::string csv = search::seriesCsvTabelle(reihe_);
+        const std::string csv = format::messreiheCsv(format::CsvArt::tabelle, reihe_);
         return val::global("Uint8Array")
             .new_(emscripten::typed_memory_view(
                 csv.size(), reinterpret_cast<const unsigned char*>(csv.data())));
     }
-    std::string messreiheCsvSkript() const { return search::seriesCsvSkript(reihe_); }
+    std::string messreiheCsvSkript() const {
+        return format::messreiheCsv(format::CsvArt::skript, reihe_);
+    }
 
     // ---- dates in pi
 
@@ -305,7 +310,7 @@ public:
             r.set("fehler", e.fehler);
             return r;
         }
-        const std::int64_t n = std::max<std::int64_t>(::angezeigteLaenge(text_, true), 0);
+        const std::int64_t n = std::max<std::int64_t>(format::angezeigteLaenge(text_, true), 0);
         val formen = val::array();
         for (const pi::Datumsform& f : pi::datumsformen(*e.datum)) {
             const std::int64_t offset = search::firstOccurrence(f.ziffern, text_);
@@ -341,18 +346,18 @@ public:
     // ---- helpers the page shares with the desktop
 
     static std::string gruppiert(double z) {
-        return search::gruppiert(static_cast<std::int64_t>(z));
+        return format::gruppiert(static_cast<std::int64_t>(z));
     }
     static std::string vergleichsSatz(double linear, double boyerMoore) {
-        return search::vergleichsSatz(static_cast<std::int64_t>(linear),
+        return format::vergleichsSatz(static_cast<std::int64_t>(linear),
                                       static_cast<std::int64_t>(boyerMoore));
     }
     static std::string deutscheZahl(double x, int stellen) {
-        return search::deutscheZahl(x, stellen);
+        return format::deutscheZahl(x, stellen);
     }
     static val messreiheKopf() {
         val liste = val::array();
-        for (const std::string& k : search::seriesKopf()) {
+        for (const std::string& k : format::messreiheKopf()) {
             liste.call<void>("push", k);
         }
         return liste;

@@ -1,0 +1,29 @@
+#pragma once
+// The table of a measurement series (search/series.h) as it is shown and
+// written.
+
+#include "format/csv.h"
+#include "search/series.h"
+
+#include <string>
+#include <vector>
+
+namespace format {
+
+// The column headers of the window's table and of the spreadsheet CSV (UTF-8).
+const std::vector<std::string>& messreiheKopf();
+
+// The series as CSV, one row per length, figures to 4 places, empty fields
+// where a figure has no value. tabelle: the German headers of messreiheKopf;
+// skript: the header
+// laenge;woerter;linear_vergleiche;boyer_moore_vergleiche;verhaeltnis;linear_je_zeichen;boyer_moore_je_zeichen.
+std::string messreiheCsv(CsvArt art, const std::vector<search::SeriesRow>& rows);
+
+// The series of chosen algorithms as CSV for scripts: header
+// laenge;woerter; and then NAME_vergleiche (the mean comparisons per word)
+// per algorithm in the order run, NAME the command-line name with its dashes
+// as underscores; otherwise as the skript dialect of messreiheCsv.
+std::string messreiheCsvAlgorithmen(const std::vector<search::SeriesRow>& rows,
+                                    const std::vector<search::Algorithm>& algorithms);
+
+} // namespace format
