@@ -192,14 +192,15 @@ TEST(LoadText, ReportsProgressAndHonoursCancel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(dir / "f.txt", c.content);
-        LoadProgress progress;
+        trevalo::Progress progress;
         EXPECT_EQ(loadText(dir / "f.txt", &progress), decodeText(c.content));
-        EXPECT_EQ(progress.total, 2 * c.content.size());
-        EXPECT_EQ(progress.done, progress.total.load());
+        const auto size = static_cast<std::int64_t>(c.content.size());
+        EXPECT_EQ(progress.total.load(), 2 * size);
+        EXPECT_EQ(progress.done.load(), 2 * size);
 
-        LoadProgress cancelled;
+        trevalo::Progress cancelled;
         cancelled.cancel = true;
         EXPECT_THROW((void)loadText(dir / "f.txt", &cancelled), TextLoadCancelled);
-        EXPECT_LE(cancelled.done, std::min(c.content.size(), kPiece));
+        EXPECT_LE(cancelled.done.load(), std::min(size, static_cast<std::int64_t>(kPiece)));
     }
 }

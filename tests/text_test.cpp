@@ -4,6 +4,7 @@
 #include "text/normalise.h"
 #include "text/rtf.h"
 #include "text/unicode.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 #include <utf8proc.h>

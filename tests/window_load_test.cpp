@@ -193,7 +193,7 @@ void WindowLoadTest::loadLetsEventsThrough() {
     bool imArbeiter = false;
     bool sahTakte = false;
     const QThread* hauptfaden = QThread::currentThread();
-    f->ladeText = [&](const std::filesystem::path& pfad, LoadProgress& fortschritt) {
+    f->ladeText = [&](const std::filesystem::path& pfad, trevalo::Progress& fortschritt) {
         imArbeiter = QThread::currentThread() != hauptfaden;
         // Timer events and painting go on while the worker reads.
         sahTakte = warteBis([&] { return takte >= 3 && gemalt; });
@@ -228,7 +228,7 @@ void WindowLoadTest::abbrechenKeepsPreviousText() {
     f->textfeld->setSelectionLength(3);
 
     // The worker reports 40 % and then waits for the cancel.
-    f->ladeText = [wirft](const std::filesystem::path& pfad, LoadProgress& fortschritt) {
+    f->ladeText = [wirft](const std::filesystem::path& pfad, trevalo::Progress& fortschritt) {
         fortschritt.total = 100;
         fortschritt.done = 40;
         warteBis([&] { return fortschritt.cancel.load(); });
@@ -264,7 +264,7 @@ void WindowLoadTest::abbrechenKeepsPreviousText() {
     QTRY_VERIFY(!wartenfensterDa());
 
     // The next load runs as usual.
-    f->ladeText = [](const std::filesystem::path& pfad, LoadProgress& fortschritt) {
+    f->ladeText = [](const std::filesystem::path& pfad, trevalo::Progress& fortschritt) {
         return loadText(pfad, &fortschritt);
     };
     f->LadeDatei(neu);
@@ -286,7 +286,7 @@ void WindowLoadTest::errorDuringLongLoadKeepsPreviousText() {
         fortschrittSichtbar = warten && warten->ProgressBar1->isVisible();
         return fortschrittSichtbar.load();
     });
-    f->ladeText = [&](const std::filesystem::path&, LoadProgress&) -> std::string {
+    f->ladeText = [&](const std::filesystem::path&, trevalo::Progress&) -> std::string {
         warteBis([&] { return fortschrittSichtbar.load(); });
         throw TextLoadError("Beim Lesen der Datei ist ein Ein-/Ausgabefehler aufgetreten.");
     };
@@ -341,7 +341,7 @@ void WindowLoadTest::visibleStepsInOrder() {
             schritt(QStringLiteral("weg"));
         }
     });
-    f->ladeText = [&](const std::filesystem::path& pfad, LoadProgress& fortschritt) {
+    f->ladeText = [&](const std::filesystem::path& pfad, trevalo::Progress& fortschritt) {
         schritt(QStringLiteral("lesen"));
         return loadText(pfad, &fortschritt);
     };

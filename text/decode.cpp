@@ -96,6 +96,26 @@ bool isAsciiWithoutBreaks(std::string_view bytes) {
     return true;
 }
 
+bool isVisibleAscii(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    // Shifted down by 0x21, the visible characters are exactly the bytes
+    // below 0x5E; the largest shifted byte of a block decides for all of it.
+    // No branch inside a block, so it becomes unsigned byte maxima.
+    constexpr std::size_t kBlock = 4096;
+    for (std::size_t i = 0; i < n; i += kBlock) {
+        const std::size_t end = std::min(n, i + kBlock);
+        unsigned char worst = 0;
+        for (std::size_t k = i; k < end; ++k) {
+            worst = std::max(worst, static_cast<unsigned char>(p[k] - 0x21));
+        }
+        if (worst >= 0x5E) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string decodeText(std::string bytes) {
     // Pi, grouped or not, is ASCII: closed up (or found ungrouped) in the one
     // pass that checks its digits.

@@ -117,9 +117,8 @@ QString abgelegteDatei(const QMimeData* daten) {
 constexpr int kFortschrittNachMs = 500;
 constexpr int kFortschrittTaktMs = 100;
 
-int prozent(const LoadProgress& fortschritt) {
-    const std::uint64_t gesamt = fortschritt.total;
-    return gesamt == 0 ? 0 : static_cast<int>(fortschritt.done * 100 / gesamt);
+int prozent(const trevalo::Progress& fortschritt) {
+    return fortschritt.permille() / 10;
 }
 
 // Whether a search may take longer than 0.2 s, judged before it runs from
@@ -214,7 +213,7 @@ TMainForm::TMainForm(QWidget* parent)
         box.setDefaultButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     };
-    ladeText = [](const std::filesystem::path& datei, LoadProgress& fortschritt) {
+    ladeText = [](const std::filesystem::path& datei, trevalo::Progress& fortschritt) {
         return loadText(datei, &fortschritt);
     };
     zugang = new THauptfensterZugang(*this);
@@ -681,7 +680,7 @@ void TMainForm::meldeLadefehler(const QString& dateiname, const QString& grund) 
 
 TMainForm::Ladeergebnis TMainForm::ladeImHintergrund(const std::filesystem::path& datei,
                                                      TwartenForm& warten) {
-    LoadProgress fortschritt;
+    trevalo::Progress fortschritt;
     Ladeergebnis ergebnis;
     // The worker writes only `ergebnis` and the atomics of `fortschritt`;
     // this thread reads `ergebnis` after wait(), which orders the two.

@@ -32,7 +32,9 @@ class TChancenLabel;
 class TextView;
 class THauptfensterZugang;
 class TwartenForm;
-struct LoadProgress;
+namespace trevalo {
+struct Progress;
+}
 
 // The message box TMainForm::meldung shows by default: icon, title, text and
 // informative text, all as plain text, one OK button.
@@ -90,7 +92,7 @@ public:
     // Reads and decodes a file into the program's text (loadText). Runs in
     // the load's worker thread, so it must touch no widget; throws as
     // loadText does. Replaceable, so that tests can hold a load open.
-    std::function<std::string(const std::filesystem::path& datei, LoadProgress& fortschritt)>
+    std::function<std::string(const std::filesystem::path& datei, trevalo::Progress& fortschritt)>
         ladeText;
 
     // Window state.
