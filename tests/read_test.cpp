@@ -130,6 +130,22 @@ TEST(ReadFile, FileChangingWhileReadGivesWhatWasRead) {
         EXPECT_EQ(readFile(file, &recorder), content + "Ende");
         EXPECT_EQ(recorder.sizes, std::vector<std::size_t>{content.size()});
     }
+    {
+        // The string the read goes into grows several times on the way.
+        SCOPED_TRACE("grows to several times its size");
+        writeFile(file, content);
+        const std::string more = digits(5 * content.size());
+        Recorder recorder;
+        recorder.onPiece = [&](std::size_t n) {
+            if (n == 1) {
+                std::ofstream(file, std::ios::binary | std::ios::app) << more;
+            }
+        };
+        const std::string read = readFile(file, &recorder);
+        EXPECT_EQ(read.size(), content.size() + more.size());
+        EXPECT_TRUE(read == content + more);
+        EXPECT_TRUE(recorder.seen == read);
+    }
 }
 
 TEST(ReadFile, AnObserverStopsTheReadByThrowing) {
