@@ -455,26 +455,26 @@ private:
     enum class Run { None, Taken, End };
     // A run of bytes no token begins in: skipped in a group without text,
     // copied as a whole in body text (kFast only).
-    template <bool kFast> Run takeRun();
-    bool openBrace();
-    bool closeBrace();
+    template <bool kFast> [[gnu::always_inline]] inline Run takeRun();
+    [[gnu::always_inline]] inline bool openBrace();
+    [[gnu::always_inline]] inline bool closeBrace();
     // After a backslash: a control word or symbol, or one of the shortcuts.
-    template <bool kFast> bool backslash();
+    template <bool kFast> [[gnu::always_inline]] inline bool backslash();
     template <bool kFast> bool word();
     // \'hh of body text in Windows-1252, as controlSymbol and putByte would
     // take it; false when it is none, with nothing read.
-    bool fastHexByte();
+    [[gnu::always_inline]] inline bool fastHexByte();
     // \uN of body text written as digits only, as controlWord would take it;
     // false when it is none, with nothing read.
-    bool fastUnicodeDigits();
+    [[gnu::always_inline]] inline bool fastUnicodeDigits();
     // A character of the Basic Multilingual Plane from \uN in body text,
     // then its fallback; the reading goes on at `after`. False when the
     // current font has symbols, with nothing done.
-    bool takeUnicode(char32_t code, std::size_t after);
+    [[gnu::always_inline]] inline bool takeUnicode(char32_t code, std::size_t after);
     // A byte that is no token: text, a font's name, or nothing.
-    void plainByte(char c);
-    void openGroup();
-    void closeGroup();
+    [[gnu::always_inline]] inline void plainByte(char c);
+    [[gnu::always_inline]] inline void openGroup();
+    [[gnu::always_inline]] inline void closeGroup();
     bool controlWord(const Entry* entry, bool hasParam, long long param);
     bool binary(long long param);
     void fontTableWord(Word kind, long value, bool starred);
@@ -572,7 +572,7 @@ private:
     bool consumedAsFallback();
     void unicode(long long param);
     // After \uN: its fallback characters are to be skipped.
-    void expectFallback();
+    [[gnu::always_inline]] inline void expectFallback();
     void updateFont() {
         if (cachedFont_ != group_.font || cachedVersion_ != fontsVersion_) {
             lookUpFont();
