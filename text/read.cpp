@@ -147,6 +147,10 @@ std::size_t fillFrom(std::string& data, int fd, std::size_t from, std::size_t si
         return filled;
     });
 #else
+    data.reserve(size);
+    if (size >= kHugePagesFrom) {
+        adviseHugePages(data.data(), size);
+    }
     data.resize(size);
     filled = readPieces(fd, data.data(), from, size, observer, failure);
     data.resize(filled);
