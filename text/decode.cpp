@@ -82,7 +82,8 @@ bool isAsciiWithoutBreaks(std::string_view bytes) {
         unsigned char bad = 0;
         for (std::size_t k = 0; k < kBlock; ++k) {
             const unsigned char c = p[i + k];
-            bad |= static_cast<unsigned char>((c >> 7) | (c == '\r') | (c == '\n') | (c == 0));
+            // Conditional constants rather than bools: so it vectorises.
+            bad |= (c & 0x80) | (c == '\r' ? 1 : 0) | (c == '\n' ? 1 : 0) | (c == 0 ? 1 : 0);
         }
         if (bad != 0) {
             return false;
