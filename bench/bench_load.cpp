@@ -147,6 +147,15 @@ public:
                             "%.3f (goal <= 1.3)\n",
                             in.label, *load * 1e3, *floor * 1e3, *load / *floor);
             }
+            // On a machine shared with other work the processor time of the
+            // two is the steadier comparison; it includes the kernel's.
+            const auto floorCpu = cpuSeconds(std::string("BM_Floor/") + in.label);
+            const auto loadCpu = cpuSeconds(std::string("BM_LoadText/") + in.label);
+            if (floorCpu && loadCpu) {
+                std::printf("%s digits: processor time, fastest loadText %.0f ms / fastest floor "
+                            "%.0f ms = %.3f\n",
+                            in.label, *loadCpu * 1e3, *floorCpu * 1e3, *loadCpu / *floorCpu);
+            }
         }
     }
 };

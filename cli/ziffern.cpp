@@ -1,6 +1,6 @@
 #include "cli/ziffern.h"
 
-#include "text/unicode.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 
@@ -26,18 +26,6 @@ int wert(char32_t c) {
     return davor % 10;
 }
 
-char32_t dekodiere(std::string_view folge) {
-    const auto b0 = static_cast<unsigned char>(folge[0]);
-    if (folge.size() == 1) {
-        return b0;
-    }
-    char32_t c = b0 & (0x7F >> folge.size());
-    for (std::size_t i = 1; i < folge.size(); ++i) {
-        c = (c << 6) | (static_cast<unsigned char>(folge[i]) & 0x3F);
-    }
-    return c;
-}
-
 } // namespace
 
 ZiffernWort nurZiffern(std::string_view wort) {
@@ -50,14 +38,15 @@ ZiffernWort nurZiffern(std::string_view wort) {
     };
     std::size_t i = 0;
     while (i < wort.size()) {
-        const std::size_t laenge = utf8SequenceLength(wort.substr(i));
+        const Utf8Char naechstes = nextUtf8(wort.substr(i));
+        const std::size_t laenge = naechstes.length;
         if (laenge == 0) {
             weglassen("\uFFFD");
             ++i;
             continue;
         }
         const std::string_view folge = wort.substr(i, laenge);
-        const char32_t c = dekodiere(folge);
+        const char32_t c = naechstes.code;
         if (istZiffer(c)) {
             ergebnis.ziffern += static_cast<char>('0' + wert(c));
         } else {

@@ -116,6 +116,22 @@ TEST(ReadFile, FileChangingWhileReadGivesWhatWasRead) {
         EXPECT_EQ(readFile(file, &recorder), content + "Ende");
         EXPECT_EQ(recorder.sizes, std::vector<std::size_t>{content.size()});
     }
+    {
+        // The string the read goes into grows several times on the way.
+        SCOPED_TRACE("grows to several times its size");
+        writeFile(file, content);
+        const std::string more = digits(5 * content.size());
+        Recorder recorder;
+        recorder.onPiece = [&](std::size_t n) {
+            if (n == 1) {
+                std::ofstream(file, std::ios::binary | std::ios::app) << more;
+            }
+        };
+        const std::string read = readFile(file, &recorder);
+        EXPECT_EQ(read.size(), content.size() + more.size());
+        EXPECT_TRUE(read == content + more);
+        EXPECT_TRUE(recorder.seen == read);
+    }
 }
 
 TEST(ReadFile, AnObserverStopsTheReadByThrowing) {
@@ -178,14 +194,15 @@ TEST(LoadText, ReportsProgressAndHonoursCancel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(dir / "f.txt", c.content);
-        LoadProgress progress;
+        trevalo::Progress progress;
         EXPECT_EQ(loadText(dir / "f.txt", &progress), decodeText(c.content));
-        EXPECT_EQ(progress.total, 2 * c.content.size());
-        EXPECT_EQ(progress.done, progress.total.load());
+        const auto size = static_cast<std::int64_t>(c.content.size());
+        EXPECT_EQ(progress.total.load(), 2 * size);
+        EXPECT_EQ(progress.done.load(), 2 * size);
 
-        LoadProgress cancelled;
+        trevalo::Progress cancelled;
         cancelled.cancel = true;
         EXPECT_THROW((void)loadText(dir / "f.txt", &cancelled), TextLoadCancelled);
-        EXPECT_LE(cancelled.done, std::min(c.content.size(), kPiece));
+        EXPECT_LE(cancelled.done.load(), std::min(size, static_cast<std::int64_t>(kPiece)));
     }
 }

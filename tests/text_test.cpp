@@ -4,6 +4,7 @@
 #include "text/normalise.h"
 #include "text/rtf.h"
 #include "text/unicode.h"
+#include "text/utf8.h"
 
 #include "support/tempdir.h"
 
@@ -179,31 +180,57 @@ TEST(DecodeText, AsciiWithoutBreaksIsTakenWithoutCopy) {
     EXPECT_EQ(text.size(), std::size_t{1} << 20);
 }
 
-TEST(DecodeText, FastAsciiCheckAgreesWithPlainLoop) {
-    auto reference = [](std::string_view s) {
-        return std::none_of(s.begin(), s.end(), [](char c) {
-            return static_cast<unsigned char>(c) >= 0x80 || c == '\r' || c == '\n' || c == 0;
-        });
+// The block-wise checks of plain text against byte-by-byte loops: every
+// offending byte at every place around their block boundaries, and random
+// text with rare offenders.
+TEST(DecodeText, FastAsciiChecksAgreeWithPlainLoops) {
+    struct Check {
+        const char* name;
+        bool (*fast)(std::string_view);
+        bool (*plainByte)(unsigned char);
+        std::vector<char> offenders;
+        std::vector<std::size_t> sizes;
     };
-    // One offending byte at every place around the block boundaries.
-    for (const char bad : {'\r', '\n', '\x80', '\xFF', '\0'}) {
-        for (std::size_t size : {0, 1, 127, 128, 129, 255, 256, 257, 300}) {
-            const std::string clean(size, 'a');
-            ASSERT_EQ(isAsciiWithoutBreaks(clean), reference(clean));
-            for (std::size_t at = 0; at < size; ++at) {
-                std::string s = clean;
-                s[at] = bad;
-                ASSERT_EQ(isAsciiWithoutBreaks(s), reference(s)) << "size " << size << " at " << at;
+    const std::vector<Check> checks = {
+        {"isAsciiWithoutBreaks",
+         isAsciiWithoutBreaks,
+         [](unsigned char c) { return c < 0x80 && c != '\r' && c != '\n' && c != 0; },
+         // Tab and blank are no offenders here: the loops must agree on them too.
+         {'\r', '\n', '\x80', '\xFF', '\0', '\t', ' '},
+         {0, 1, 127, 128, 129, 255, 256, 257, 300}},
+        {"isVisibleAscii",
+         isVisibleAscii,
+         [](unsigned char c) { return c >= 0x21 && c <= 0x7E; },
+         {' ', '\t', '\r', '\n', '\0', '\x7F', '\x80', '\xA0', '\xFF'},
+         {0, 1, 4095, 4096, 4097, 8193}},
+    };
+    for (const Check& check : checks) {
+        SCOPED_TRACE(check.name);
+        auto reference = [&](std::string_view s) {
+            return std::all_of(s.begin(), s.end(), [&](char c) {
+                return check.plainByte(static_cast<unsigned char>(c));
+            });
+        };
+        for (const char bad : check.offenders) {
+            for (const std::size_t size : check.sizes) {
+                const std::string clean(size, 'a');
+                ASSERT_EQ(check.fast(clean), reference(clean));
+                for (std::size_t at = 0; at < size; at += at < 300 || size - at < 300 ? 1 : 97) {
+                    std::string s = clean;
+                    s[at] = bad;
+                    ASSERT_EQ(check.fast(s), reference(s)) << "size " << size << " at " << at;
+                }
             }
         }
-    }
-    std::mt19937 random(42);
-    for (int round = 0; round < 2000; ++round) {
-        std::string s(random() % 400, '\0');
-        for (char& c : s) {
-            c = static_cast<char>(random() % 1000 == 0 ? random() % 256 : 1 + random() % 0x7E);
+        std::mt19937 random(42);
+        for (int round = 0; round < 2000; ++round) {
+            std::string s(random() % 5000, '\0');
+            for (char& c : s) {
+                c = static_cast<char>(random() % 3000 == 0 ? random() % 256
+                                                           : 0x21 + random() % 0x5E);
+            }
+            ASSERT_EQ(check.fast(s), reference(s)) << "round " << round;
         }
-        ASSERT_EQ(isAsciiWithoutBreaks(s), reference(s)) << "round " << round;
     }
 }
 

@@ -163,7 +163,7 @@ void WindowLoadTest::loadLetsEventsThrough() {
     bool imArbeiter = false;
     bool sahTakte = false;
     const QThread* hauptfaden = QThread::currentThread();
-    f->ladeText = [&](const std::filesystem::path& pfad, Ladefortschritt& fortschritt) {
+    f->ladeText = [&](const std::filesystem::path& pfad, trevalo::Progress& fortschritt) {
         imArbeiter = QThread::currentThread() != hauptfaden;
         // Timer events and painting go on while the worker reads.
         sahTakte = warteBis([&] { return takte >= 3 && gemalt; });
@@ -200,7 +200,7 @@ void WindowLoadTest::abbrechenKeepsPreviousText() {
     // The worker reports 40 % and then waits for the cancel; the wait window
     // shows the progress at once.
     f->setzeFortschrittNach(std::chrono::milliseconds(0));
-    f->ladeText = [wirft](const std::filesystem::path& pfad, Ladefortschritt& fortschritt) {
+    f->ladeText = [wirft](const std::filesystem::path& pfad, trevalo::Progress& fortschritt) {
         fortschritt.total = 100;
         fortschritt.done = 40;
         warteBis([&] { return fortschritt.cancel.load(); });
@@ -236,7 +236,7 @@ void WindowLoadTest::abbrechenKeepsPreviousText() {
     QTRY_VERIFY(!wartenfensterDa());
 
     // The next load runs as usual.
-    f->ladeText = [](const std::filesystem::path& pfad, Ladefortschritt& fortschritt) {
+    f->ladeText = [](const std::filesystem::path& pfad, trevalo::Progress& fortschritt) {
         return loadText(pfad, &fortschritt);
     };
     QVERIFY(f.lade(neu));
@@ -259,7 +259,7 @@ void WindowLoadTest::errorDuringLongLoadKeepsPreviousText() {
         fortschrittSichtbar = warten && warten->ProgressBar1->isVisible();
         return fortschrittSichtbar.load();
     });
-    f->ladeText = [&](const std::filesystem::path&, Ladefortschritt&) -> std::string {
+    f->ladeText = [&](const std::filesystem::path&, trevalo::Progress&) -> std::string {
         warteBis([&] { return fortschrittSichtbar.load(); });
         throw TextLoadError("Beim Lesen der Datei ist ein Ein-/Ausgabefehler aufgetreten.");
     };
@@ -314,7 +314,7 @@ void WindowLoadTest::visibleStepsInOrder() {
             schritt(QStringLiteral("weg"));
         }
     });
-    f->ladeText = [&](const std::filesystem::path& pfad, Ladefortschritt& fortschritt) {
+    f->ladeText = [&](const std::filesystem::path& pfad, trevalo::Progress& fortschritt) {
         schritt(QStringLiteral("lesen"));
         return loadText(pfad, &fortschritt);
     };
@@ -369,7 +369,7 @@ void WindowLoadTest::secondLoadWhileOneRunsIsRefused() {
     f->show();
     std::atomic<bool> weiter{false};
     std::atomic<int> gelesen{0};
-    f->ladeText = [&](const std::filesystem::path& pfad, Ladefortschritt& fortschritt) {
+    f->ladeText = [&](const std::filesystem::path& pfad, trevalo::Progress& fortschritt) {
         ++gelesen;
         warteBis([&] { return weiter.load() || fortschritt.cancel.load(); });
         return loadText(pfad, &fortschritt);
@@ -433,7 +433,7 @@ void WindowLoadTest::windowClosedDuringLoad() {
     std::atomic<bool> beendet{false};
     {
         Fenster f;
-        f->ladeText = [&](const std::filesystem::path&, Ladefortschritt& fortschritt) {
+        f->ladeText = [&](const std::filesystem::path&, trevalo::Progress& fortschritt) {
             const bool abgebrochen = warteBis([&] { return fortschritt.cancel.load(); });
             beendet = true;
             if (abgebrochen) {

@@ -1,5 +1,8 @@
 #include "text/cp1252.h"
 
+#include "text/bytes.h"
+#include "text/utf8.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -55,43 +58,21 @@ void utf8ToCp1252InPlace(std::string& text) {
     while (r < n) {
         // ASCII eight bytes at a time: the common case.
         if (r + 8 <= n) {
-            std::uint64_t block;
-            std::memcpy(&block, p + r, 8);
-            if ((block & 0x8080808080808080ULL) == 0) {
+            const std::uint64_t block = textbytes::load8(p + r);
+            if (textbytes::bytesHigh(block) == 0) {
                 std::memcpy(p + w, &block, 8);
                 r += 8;
                 w += 8;
                 continue;
             }
         }
-        const auto b = static_cast<unsigned char>(p[r]);
-        if (b < 0x80) {
-            p[w++] = static_cast<char>(b);
-            ++r;
+        if (static_cast<unsigned char>(p[r]) < 0x80) {
+            p[w++] = p[r++];
             continue;
         }
-        std::size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-        if (len == 0 || len > n - r) {
-            p[w++] = kReplacement;
-            ++r;
-            continue;
-        }
-        char32_t c = b & (0x7F >> len);
-        for (std::size_t k = 1; k < len; ++k) {
-            const auto t = static_cast<unsigned char>(p[r + k]);
-            if ((t & 0xC0) != 0x80) {
-                len = 0;
-                break;
-            }
-            c = (c << 6) | (t & 0x3F);
-        }
-        if (len == 0) {
-            p[w++] = kReplacement;
-            ++r;
-            continue;
-        }
-        p[w++] = unicodeToCp1252(c);
-        r += len;
+        const Utf8Char c = nextUtf8(std::string_view(p + r, n - r));
+        p[w++] = c.length == 0 ? kReplacement : unicodeToCp1252(c.code);
+        r += c.length == 0 ? 1 : c.length;
     }
     text.resize(w);
 }

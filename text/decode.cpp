@@ -82,7 +82,8 @@ bool isAsciiWithoutBreaks(std::string_view bytes) {
         unsigned char bad = 0;
         for (std::size_t k = 0; k < kBlock; ++k) {
             const unsigned char c = p[i + k];
-            bad |= static_cast<unsigned char>((c >> 7) | (c == '\r') | (c == '\n') | (c == 0));
+            // Conditional constants rather than bools: so it vectorises.
+            bad |= (c & 0x80) | (c == '\r' ? 1 : 0) | (c == '\n' ? 1 : 0) | (c == 0 ? 1 : 0);
         }
         if (bad != 0) {
             return false;
@@ -90,6 +91,26 @@ bool isAsciiWithoutBreaks(std::string_view bytes) {
     }
     for (; i < n; ++i) {
         if (p[i] >= 0x80 || p[i] == '\r' || p[i] == '\n' || p[i] == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isVisibleAscii(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    // Shifted down by 0x21, the visible characters are exactly the bytes
+    // below 0x5E; the largest shifted byte of a block decides for all of it.
+    // No branch inside a block, so it becomes unsigned byte maxima.
+    constexpr std::size_t kBlock = 4096;
+    for (std::size_t i = 0; i < n; i += kBlock) {
+        const std::size_t end = std::min(n, i + kBlock);
+        unsigned char worst = 0;
+        for (std::size_t k = i; k < end; ++k) {
+            worst = std::max(worst, static_cast<unsigned char>(p[k] - 0x21));
+        }
+        if (worst >= 0x5E) {
             return false;
         }
     }

@@ -21,3 +21,10 @@ std::string decodeText(std::string bytes);
 // True when no byte is >= 0x80, CR, LF or NUL (which may mean UTF-16). One pass in blocks the
 // compiler can vectorise; the fast path of decodeText.
 bool isAsciiWithoutBreaks(std::string_view bytes);
+
+// True when every byte is a visible ASCII character (0x21 to 0x7E): no
+// blank, control, line break or byte >= 0x80, so the bytes are their own text
+// and not grouped pi either. Stricter than what decodeText passes through
+// unchanged, never looser: what fails here goes to decodeText. One pass the
+// compiler turns into vector instructions, fast enough to run beside a read.
+bool isVisibleAscii(std::string_view bytes);

@@ -10,27 +10,25 @@ namespace {
 const char* const kNoMemory = "Der Arbeitsspeicher reicht nicht, um die Datei zu laden.";
 
 // Reports the bytes read, honours the cancel flag after every piece, and
-// tells whether the text needs decoding at all: a file that is plain ASCII
-// without line breaks (the usual pi.txt) is its own text, so its pieces are
+// tells whether the text needs decoding at all: a file of visible ASCII
+// characters only (the usual pi.txt) is its own text, so its pieces are
 // checked while the read has them in the cache, not in a second pass over
 // the whole text.
 class Reading final : public ReadObserver {
 public:
-    explicit Reading(LoadProgress* progress)
+    explicit Reading(trevalo::Progress* progress)
         : progress_(progress) {}
 
     void opened(std::size_t size) override {
         if (progress_) {
-            progress_->total = 2 * std::uint64_t{size};
+            progress_->total = 2 * static_cast<std::int64_t>(size);
         }
     }
     void piece(std::string_view bytes) override {
-        plainAscii_ = plainAscii_ && isAsciiWithoutBreaks(bytes);
         // Blanks may be the gaps of pi grouped on one line, which the decoder
-        // closes up; a text without any needs no decoding.
-        blanks_ = blanks_ || (plainAscii_ && (bytes.find(' ') != std::string_view::npos ||
-                                              bytes.find('\t') != std::string_view::npos));
-        read_ += bytes.size();
+        // closes up, so a text is its own only without them.
+        plain_ = plain_ && isVisibleAscii(bytes);
+        read_ += static_cast<std::int64_t>(bytes.size());
         if (progress_) {
             // A file that grew while read: the share of reading stays half.
             if (2 * read_ > progress_->total) {
@@ -42,18 +40,17 @@ public:
             }
         }
     }
-    bool plainAscii() const { return plainAscii_ && !blanks_; }
+    bool plain() const { return plain_; }
 
 private:
-    LoadProgress* progress_;
-    std::uint64_t read_ = 0;
-    bool plainAscii_ = true;
-    bool blanks_ = false;
+    trevalo::Progress* progress_;
+    std::int64_t read_ = 0;
+    bool plain_ = true;
 };
 
 } // namespace
 
-std::string loadText(const std::filesystem::path& file, LoadProgress* progress) {
+std::string loadText(const std::filesystem::path& file, trevalo::Progress* progress) {
     try {
         Reading reading(progress);
         std::string bytes = readFile(file, &reading);
@@ -63,7 +60,7 @@ std::string loadText(const std::filesystem::path& file, LoadProgress* progress) 
         // The fast path of decodeText, decided without touching the text
         // again; Rich Text Format is ASCII too but always goes to the decoder,
         // and so does grouped pi.
-        std::string text = reading.plainAscii() && !bytes.starts_with("{\\rtf")
+        std::string text = reading.plain() && !bytes.starts_with("{\\rtf")
                                ? std::move(bytes)
                                : decodeText(std::move(bytes));
         if (progress) {

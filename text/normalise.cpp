@@ -1,7 +1,8 @@
 #include "text/normalise.h"
 
+#include "text/bytes.h"
 #include "text/cp1252.h"
-#include "text/load.h"
+#include "text/limits.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -117,20 +118,15 @@ struct Survey {
 };
 
 Survey survey(const std::string& s) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-    auto equal = [](std::uint64_t x, unsigned char c) {
-        const std::uint64_t y = x ^ (kOnes * c);
-        return (y - kOnes) & ~y & kHighs;
-    };
+    using textbytes::bytesEqual;
+    using textbytes::bytesHigh;
     Survey result;
     const std::size_t n = s.size();
     std::size_t i = 0;
     while (i < n) {
         if (i + 8 <= n) {
-            std::uint64_t x;
-            std::memcpy(&x, s.data() + i, 8);
-            if (((x & kHighs) | equal(x, '\r') | equal(x, '\n')) == 0) {
+            const std::uint64_t x = textbytes::load8(s.data() + i);
+            if ((bytesHigh(x) | bytesEqual(x, '\r') | bytesEqual(x, '\n')) == 0) {
                 i += 8;
                 continue;
             }

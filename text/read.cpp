@@ -1,11 +1,12 @@
 #include "text/read.h"
 
-#include "text/load.h"
+#include "text/limits.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <exception>
 #include <fcntl.h>
-#include <memory>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,7 +87,7 @@ std::size_t readFully(int fd, char* data, std::size_t size) {
 }
 
 // Pieces small enough to stay in the processor's cache between the read()
-// that fills one and the observer and copy that use it.
+// that fills one and the observer that looks at it.
 constexpr std::size_t kPiece = std::size_t{256} << 10;
 // From this size on the text's memory is asked for in huge pages: a fresh
 // page must be cleared by the kernel either way, but one fault per 2 MiB
@@ -103,39 +104,82 @@ void adviseHugePages(char* data, std::size_t size) {
     }
 }
 
+// Reads pieces of the file straight into `data` from `from` on, up to
+// `limit` bytes in all, showing each piece to the observer right after its
+// read() while it is still in the processor's cache. Returns the bytes now
+// in `data`; fewer than `limit` only at the end of the file. An exception
+// (the observer's, or a read error) is kept in `failure` instead of thrown,
+// so that the caller can leave the string whole first.
+std::size_t readPieces(int fd, char* data, std::size_t from, std::size_t limit,
+                       ReadObserver* observer, std::exception_ptr& failure) noexcept {
+    std::size_t filled = from;
+    try {
+        while (filled < limit) {
+            const std::size_t got = readFully(fd, data + filled, std::min(kPiece, limit - filled));
+            if (observer && got > 0) {
+                observer->piece(std::string_view(data + filled, got));
+            }
+            filled += got;
+            if (got < kPiece) {
+                break; // readFully gives less only at the end of the file
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    return filled;
+}
+
+// Gives `data` room for `size` characters and fills it from `from` on with
+// readPieces. The new characters are never written before the file's bytes
+// arrive: a std::string resized the ordinary way is zero-filled first, which
+// on a fresh 1 GB block costs about as much as the read itself.
+std::size_t fillFrom(std::string& data, int fd, std::size_t from, std::size_t size,
+                     ReadObserver* observer) {
+    std::exception_ptr failure;
+    std::size_t filled = 0;
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    data.resize_and_overwrite(size, [&](char* p, std::size_t n) {
+        if (n >= kHugePagesFrom) {
+            adviseHugePages(p, n);
+        }
+        filled = readPieces(fd, p, from, n, observer, failure);
+        return filled;
+    });
+#else
+    data.reserve(size);
+    if (size >= kHugePagesFrom) {
+        adviseHugePages(data.data(), size);
+    }
+    data.resize(size);
+    filled = readPieces(fd, data.data(), from, size, observer, failure);
+    data.resize(filled);
+#endif
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    return filled;
+}
+
 // The whole content of an open regular file whose size was `expected` when
 // checked. A file that shrank gives what was there; one that grew (or that
-// reports no size, as some kernel files do) is read on to its end.
-//
-// The string only reserves its memory, so no byte of it is written before the
-// file's byte for it (a std::string of `expected` characters would be zeroed
-// first, which on a fresh 1 GB block costs more than the read). read() fills
-// a cache-sized piece, which the observer sees while it is still in the
-// cache, and append() copies it on; both touch the same memory a direct
-// read() into the string would, plus one copy out of the cache. (Reading
-// straight into the string needs C++23's resize_and_overwrite.)
+// reports no size, as some kernel files do) is read on to its end, its
+// string grown by half each time it is full.
 std::string readContent(int fd, std::size_t expected, ReadObserver* observer) {
     std::string data;
-    data.reserve(expected);
-    if (expected >= kHugePagesFrom) {
-        adviseHugePages(data.data(), expected);
-    }
-    const auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
+    // One byte more than expected, so that a file of unchanged size is known
+    // to end without a second allocation; one byte past the limit tells a
+    // file that grew too long.
+    std::size_t size = std::min(expected, kMaxTextLength) + 1;
     for (;;) {
-        const std::size_t got = readFully(fd, piece.get(), kPiece);
-        if (got == 0) {
-            break;
-        }
-        if (got > kMaxTextLength - data.size()) {
+        const std::size_t filled = fillFrom(data, fd, data.size(), size, observer);
+        if (filled > kMaxTextLength) {
             fail(kTooLarge);
         }
-        if (observer) {
-            observer->piece(std::string_view(piece.get(), got));
+        if (filled < size) {
+            break;
         }
-        data.append(piece.get(), got);
-        if (got < kPiece) {
-            break; // readFully gives less only at the end of the file
-        }
+        size = std::min(std::max(size + kPiece, size + size / 2), kMaxTextLength + 1);
     }
     if (data.size() < data.capacity() / 2) {
         data.shrink_to_fit(); // the file shrank much while it was read

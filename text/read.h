@@ -28,6 +28,7 @@ protected:
 // once longer than kMaxTextLength).
 //
 // Cost: the string's memory once, never written before the file's bytes
-// arrive, in huge pages for large files; one read() and one copy out of the
-// processor's cache per piece. Memory: the file's size plus 256 KiB.
+// arrive, in huge pages for large files; one read() straight into it per
+// piece, no copy of its own. Memory: the file's size (a file that grew while
+// read: up to half as much again while its string grows).
 std::string readFile(const std::filesystem::path& file, ReadObserver* observer = nullptr);

@@ -1,8 +1,10 @@
 #include "text/rtf.h"
 
+#include "text/bytes.h"
 #include "text/cp1252.h"
 #include "text/normalise.h"
 #include "text/unicode.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +20,9 @@
 #endif
 
 namespace {
+
+using textbytes::bytesEqual;
+using textbytes::bytesHigh;
 
 // What a control word means to the reader.
 enum class Word : std::uint8_t {
@@ -315,14 +320,6 @@ int hexValue(char c) {
     return -1;
 }
 
-// Eight bytes at once: a byte of x equal to c gives its high bit.
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-inline std::uint64_t bytesEqual(std::uint64_t x, unsigned char c) {
-    const std::uint64_t y = x ^ (kOnes * c);
-    return (y - kOnes) & ~y & kHighs;
-}
-
 // First index at or after i whose byte is '\\', '{' or '}': what a skipped
 // group must still look at. Pictures in hex fill most of a large document,
 // so this runs 16 bytes a step where SSE2 is there (every x86-64).
@@ -343,8 +340,7 @@ std::size_t findBraceOrBackslash(const char* p, std::size_t i, std::size_t n) {
     }
 #endif
     for (; i + 8 <= n; i += 8) {
-        std::uint64_t x;
-        std::memcpy(&x, p + i, 8);
+        const std::uint64_t x = textbytes::load8(p + i);
         if ((bytesEqual(x, '\\') | bytesEqual(x, '{') | bytesEqual(x, '}')) != 0) {
             break;
         }
@@ -377,9 +373,8 @@ std::size_t endOfAsciiRun(const char* p, std::size_t i, std::size_t n) {
     }
 #endif
     for (; i + 8 <= n; i += 8) {
-        std::uint64_t x;
-        std::memcpy(&x, p + i, 8);
-        if (((x & kHighs) | bytesEqual(x, '\\') | bytesEqual(x, '{') | bytesEqual(x, '}') |
+        const std::uint64_t x = textbytes::load8(p + i);
+        if ((bytesHigh(x) | bytesEqual(x, '\\') | bytesEqual(x, '{') | bytesEqual(x, '}') |
              bytesEqual(x, '\r') | bytesEqual(x, '\n') | bytesEqual(x, 0)) != 0) {
             break;
         }
@@ -392,6 +387,12 @@ std::size_t endOfAsciiRun(const char* p, std::size_t i, std::size_t n) {
         ++i;
     }
     return i;
+}
+
+// A character of the Basic Multilingual Plane: no surrogate, which \uN
+// writes as two words.
+bool isBmpCharacter(long long code) {
+    return code >= 0 && code <= 0xFFFF && (code < 0xD800 || code > 0xDFFF);
 }
 
 bool endsWithBreak(const std::string& s) {
@@ -446,12 +447,48 @@ public:
 
 private:
     // Reads tokens until the document's last brace, the end or a fault.
-    // kFast: fast_, fixed at compile time for the main loop.
+    // kFast: fast_, fixed at compile time for the main loop. Each kind of
+    // token has its method below; those returning bool return false to stop
+    // the reading (a fault, or the document's end).
     template <bool kFast> void parse();
-    void openGroup();
-    void closeGroup();
+    // What takeRun did at the reading position.
+    enum class Run { None, Taken, End };
+    // A run of bytes no token begins in: skipped in a group without text,
+    // copied as a whole in body text (kFast only).
+    template <bool kFast> [[gnu::always_inline]] inline Run takeRun();
+    [[gnu::always_inline]] inline bool openBrace();
+    [[gnu::always_inline]] inline bool closeBrace();
+    // After a backslash: a control word or symbol, or one of the shortcuts.
+    template <bool kFast> [[gnu::always_inline]] inline bool backslash();
+    template <bool kFast> bool word();
+    // \'hh of body text in Windows-1252, as controlSymbol and putByte would
+    // take it; false when it is none, with nothing read.
+    [[gnu::always_inline]] inline bool fastHexByte();
+    // \uN of body text written as digits only, as controlWord would take it;
+    // false when it is none, with nothing read.
+    [[gnu::always_inline]] inline bool fastUnicodeDigits();
+    // A character of the Basic Multilingual Plane from \uN in body text,
+    // then its fallback; the reading goes on at `after`. False when the
+    // current font has symbols, with nothing done.
+    [[gnu::always_inline]] inline bool takeUnicode(char32_t code, std::size_t after);
+    // A byte that is no token: text, a font's name, or nothing.
+    [[gnu::always_inline]] inline void plainByte(char c);
+    [[gnu::always_inline]] inline void openGroup();
+    [[gnu::always_inline]] inline void closeGroup();
     bool controlWord(const Entry* entry, bool hasParam, long long param);
+    bool binary(long long param);
+    void fontTableWord(Word kind, long value, bool starred);
+    void destinationWord(Word kind, bool starred);
+    void textWord(Word kind, const Entry* entry, bool hasParam, long long param);
+    void formatWord(Word kind, bool hasParam, long long param, long value);
+    void codePageWord(Word kind, long value);
     bool controlSymbol(char c);
+    // Nothing waits for the next token: no fallback to skip, no {\* without
+    // its word, no bytes for their code page, no high surrogate. The
+    // shortcuts of the main loop hold only then.
+    bool quiet() const {
+        return pendingFallback_ == 0 && !starred_ && bytes_.empty() && highSurrogate_ == 0;
+    }
     bool writing() const { return group_.dest == Dest::Text && !group_.hidden && !group_.deleted; }
     // The body text is written over the bytes already read: no memory of
     // its own, no copy while it grows. Should it ever catch up with the
@@ -535,7 +572,7 @@ private:
     bool consumedAsFallback();
     void unicode(long long param);
     // After \uN: its fallback characters are to be skipped.
-    void expectFallback();
+    [[gnu::always_inline]] inline void expectFallback();
     void updateFont() {
         if (cachedFont_ != group_.font || cachedVersion_ != fontsVersion_) {
             lookUpFont();
@@ -628,19 +665,14 @@ void Parser::lookUpFont() {
 }
 
 void Parser::emitUtf8(std::string_view utf8) {
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t n = utf8.size();
     std::size_t i = 0;
     while (i < n && direct_) {
-        char32_t c = p[i];
-        std::size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        len = std::min(len, n - i);
-        if (len > 1) {
-            c &= 0x7F >> len;
-            for (std::size_t k = 1; k < len; ++k) {
-                c = (c << 6) | (p[i + k] & 0x3F);
-            }
-        }
+        // A malformed byte (which the code page converter never gives) is
+        // one U+FFFD.
+        const Utf8Char u = nextUtf8(utf8.substr(i));
+        const char32_t c = u.code;
+        const std::size_t len = u.length == 0 ? 1 : u.length;
         const int b = directByteOf(c);
         if (b < 0) {
             break;
@@ -891,48 +923,97 @@ bool Parser::controlWord(const Entry* entry, bool hasParam, long long param) {
     starred_ = false;
     atGroupStart_ = false;
     if (kind == Word::Bin) {
-        // Raw binary data of `param` bytes follows; never text. Word and data
-        // together are one fallback character of a \uN, as any other control
-        // word is.
-        const auto n = static_cast<std::size_t>(std::max(0LL, param));
-        if (n > in_.size() - pos_) {
-            return false;
-        }
-        pos_ += n;
-        consumedAsFallback();
-        return true;
+        return binary(param);
     }
-    if (group_.dest == Dest::Skip) {
-        return true;
-    }
-    if (consumedAsFallback()) {
+    if (group_.dest == Dest::Skip || consumedAsFallback()) {
         return true;
     }
     const long value = static_cast<long>(std::clamp(param, -2147483647LL, 2147483647LL));
     if (group_.dest == Dest::FontTable) {
-        switch (kind) {
-        case Word::Font:
-            definedFont_ = value;
-            fonts_[value];
-            return true;
-        case Word::Charset:
-            fonts_[definedFont_].charset = value;
-            return true;
-        case Word::CodePageOfFont:
-            fonts_[definedFont_].cpg = static_cast<int>(value);
-            return true;
-        default:
-            if (starred && kind == Word::Unknown) {
-                group_.dest = Dest::Skip; // {\*\panose ...}, {\*\falt ...}
-            }
-            return true;
-        }
+        fontTableWord(kind, value, starred);
+        return true;
     }
     if (kind == Word::Unicode) {
         flushBytes(); // a high surrogate waits for its low half
     } else {
         settle();
     }
+    switch (kind) {
+    case Word::Unknown:
+    case Word::Skip:
+    case Word::Container:
+    case Word::BoxText:
+    case Word::Footnote:
+    case Word::FontTable:
+        destinationWord(kind, starred);
+        break;
+    case Word::Par:
+    case Word::Page:
+    case Word::Tab:
+    case Word::Cell:
+    case Word::Row:
+    case Word::Char:
+    case Word::Unicode:
+        textWord(kind, entry, hasParam, param);
+        break;
+    case Word::Uc:
+    case Word::Hidden:
+    case Word::Deleted:
+    case Word::Plain:
+    case Word::Font:
+    case Word::DefaultFont:
+        formatWord(kind, hasParam, param, value);
+        break;
+    case Word::AnsiCodePage:
+    case Word::Ansi:
+    case Word::Mac:
+    case Word::Pc:
+    case Word::Pca:
+        codePageWord(kind, value);
+        break;
+    case Word::Known:
+    case Word::Charset:
+    case Word::CodePageOfFont:
+    case Word::Bin:
+        break;
+    }
+    return true;
+}
+
+bool Parser::binary(long long param) {
+    // Raw binary data of `param` bytes follows; never text. Word and data
+    // together are one fallback character of a \uN, as any other control
+    // word is.
+    const auto n = static_cast<std::size_t>(std::max(0LL, param));
+    if (n > in_.size() - pos_) {
+        return false;
+    }
+    pos_ += n;
+    consumedAsFallback();
+    return true;
+}
+
+void Parser::fontTableWord(Word kind, long value, bool starred) {
+    switch (kind) {
+    case Word::Font:
+        definedFont_ = value;
+        fonts_[value];
+        break;
+    case Word::Charset:
+        fonts_[definedFont_].charset = value;
+        break;
+    case Word::CodePageOfFont:
+        fonts_[definedFont_].cpg = static_cast<int>(value);
+        break;
+    default:
+        if (starred && kind == Word::Unknown) {
+            group_.dest = Dest::Skip; // {\*\panose ...}, {\*\falt ...}
+        }
+        break;
+    }
+}
+
+void Parser::destinationWord(Word kind, bool starred) {
     switch (kind) {
     case Word::Unknown:
         if (starred) {
@@ -965,8 +1046,13 @@ bool Parser::controlWord(const Entry* entry, bool hasParam, long long param) {
     case Word::FontTable:
         group_.dest = Dest::FontTable;
         break;
-    case Word::Known:
+    default:
         break;
+    }
+}
+
+void Parser::textWord(Word kind, const Entry* entry, bool hasParam, long long param) {
+    switch (kind) {
     case Word::Par:
         paragraph();
         break;
@@ -1003,6 +1089,13 @@ bool Parser::controlWord(const Entry* entry, bool hasParam, long long param) {
             unicode(param);
         }
         break;
+    default:
+        break;
+    }
+}
+
+void Parser::formatWord(Word kind, bool hasParam, long long param, long value) {
+    switch (kind) {
     case Word::Uc:
         group_.uc = static_cast<std::uint16_t>(std::clamp(hasParam ? param : 1LL, 0LL, 1000LL));
         break;
@@ -1026,34 +1119,35 @@ bool Parser::controlWord(const Entry* entry, bool hasParam, long long param) {
             group_.font = static_cast<std::int32_t>(value);
         }
         break;
+    default:
+        break;
+    }
+}
+
+void Parser::codePageWord(Word kind, long value) {
+    switch (kind) {
     case Word::AnsiCodePage:
-        if (value > 0) {
-            ansiCodePage_ = static_cast<int>(value);
-            ++fontsVersion_;
+        if (value <= 0) {
+            return;
         }
+        ansiCodePage_ = static_cast<int>(value);
         break;
     case Word::Ansi:
         ansiCodePage_ = 1252;
-        ++fontsVersion_;
         break;
     case Word::Mac:
         ansiCodePage_ = 10000;
-        ++fontsVersion_;
         break;
     case Word::Pc:
         ansiCodePage_ = 437;
-        ++fontsVersion_;
         break;
     case Word::Pca:
         ansiCodePage_ = 850;
-        ++fontsVersion_;
         break;
-    case Word::Charset:
-    case Word::CodePageOfFont:
-    case Word::Bin:
-        break;
+    default:
+        return;
     }
-    return true;
+    ++fontsVersion_;
 }
 
 bool Parser::controlSymbol(char c) {
@@ -1130,224 +1224,260 @@ bool Parser::controlSymbol(char c) {
 }
 
 template <bool kFast> void Parser::parse() {
-    const char* const p = in_.data();
     const std::size_t n = in_.size();
     while (pos_ < n) {
-        // Runs first: skipped groups look for braces and backslashes only,
-        // plain text is copied as a whole.
-        if (group_.dest != Dest::Text || group_.hidden || group_.deleted) {
-            // Not a shortcut: skipped bytes leave every state as it is
-            // (even \* after them still starts a destination).
-            if (group_.dest != Dest::FontTable && pendingFallback_ == 0 && !starred_) {
-                pos_ = findBraceOrBackslash(p, pos_, n);
-                if (pos_ == n) {
-                    return;
-                }
-            }
-        } else if (kFast && p[pos_] != '\\' && pendingFallback_ == 0 && bytes_.empty() &&
-                   highSurrogate_ == 0 && !starred_) {
-            const std::size_t end = endOfAsciiRun(p, pos_, n);
-            if (end > pos_) {
-                updateFont();
-                if (symbols_ == Symbols::None) {
-                    beginOutput();
-                    const std::size_t k = end - pos_;
-                    if (k <= 256 && !group_.toNotes && !spilled_ && w_ + 16 <= pos_ &&
-                        pos_ + k + 15 <= n) {
-                        // A short run in blocks of 16 bytes, each stored at
-                        // least 16 bytes before it was loaded from; the last
-                        // block's tail lands in what was read and is written
-                        // over next.
-                        for (std::size_t j = 0; j < k; j += 16) {
-                            std::memcpy(buf_ + w_ + j, p + pos_ + j, 16);
-                        }
-                        w_ += k;
-                    } else {
-                        write(p + pos_, k);
-                    }
-                    pos_ = end;
-                    atGroupStart_ = false;
-                    continue;
-                }
-            }
+        const Run run = takeRun<kFast>();
+        if (run == Run::End) {
+            return;
         }
-        const char c = p[pos_++];
-        if (c == '{' || c == '}') {
-            pendingFallback_ = 0; // a fallback never reaches past its group
+        if (run == Run::Taken) {
+            continue;
         }
-        if (c == '{') {
-            settle();
-            if (starred_) {
-                starred_ = false;
-                group_.dest = Dest::Skip;
-            }
-            if (stack_.size() == kMaxRtfDepth && group_.dest != Dest::Skip) {
-                return;
-            }
-            openGroup();
-        } else if (c == '}') {
-            settle();
-            starred_ = false;
-            if (stack_.empty()) {
-                return;
-            }
-            closeGroup();
-            if (stack_.empty()) {
-                return; // the document's last brace: whatever follows is no text
-            }
-        } else if (c == '\\') {
+        const char c = in_[pos_++];
+        bool more = true;
+        switch (c) {
+        case '{':
+            more = openBrace();
+            break;
+        case '}':
+            more = closeBrace();
+            break;
+        case '\\':
+            more = backslash<kFast>();
+            break;
+        case '\r':
+        case '\n':
+        case '\0':
+            break; // source formatting, no text
+        default:
+            plainByte(c);
+            break;
+        }
+        if (!more) {
+            return;
+        }
+    }
+}
+
+template <bool kFast> Parser::Run Parser::takeRun() {
+    const char* const p = in_.data();
+    const std::size_t n = in_.size();
+    if (group_.dest != Dest::Text || group_.hidden || group_.deleted) {
+        // Not a shortcut: skipped bytes leave every state as it is (even \*
+        // after them still starts a destination).
+        if (group_.dest != Dest::FontTable && pendingFallback_ == 0 && !starred_) {
+            pos_ = findBraceOrBackslash(p, pos_, n);
             if (pos_ == n) {
-                return;
-            }
-            if (kFast && p[pos_] == '\'' && pendingFallback_ == 0 && !starred_ && bytes_.empty() &&
-                highSurrogate_ == 0 && writing()) {
-                // \'hh of body text in Windows-1252, as controlSymbol and
-                // putByte would take it. (A NUL follows the last byte.)
-                const int h = hexValue(p[pos_ + 1]);
-                const int l = h < 0 ? -1 : hexValue(p[pos_ + 2]);
-                if (l >= 0) {
-                    updateFont();
-                    if (symbols_ == Symbols::None && codePageNumber_ == 1252) {
-                        pos_ += 3;
-                        atGroupStart_ = false;
-                        beginOutput();
-                        emit(cp1252ToUnicode(static_cast<unsigned char>(h * 16 + l)));
-                        continue;
-                    }
-                }
-            }
-            if (kFast && p[pos_] == 'u' && isDigit(p[pos_ + 1]) && pendingFallback_ == 0 &&
-                !starred_ && bytes_.empty() && highSurrogate_ == 0 && writing()) {
-                // \uN in body text, the way pandoc writes every letter
-                // beyond ASCII: a character of the Basic Multilingual Plane
-                // is taken here, without the word's lookup. (A NUL follows
-                // the document's last byte.)
-                std::size_t i = pos_ + 1;
-                char32_t code = 0;
-                while (isDigit(p[i]) && i - pos_ <= 5) {
-                    code = code * 10 + static_cast<char32_t>(p[i] - '0');
-                    ++i;
-                }
-                if (!isDigit(p[i]) && code <= 0xFFFF && (code < 0xD800 || code > 0xDFFF)) {
-                    updateFont();
-                    if (symbols_ == Symbols::None) {
-                        i += p[i] == ' ' ? 1 : 0;
-                        pos_ = i;
-                        atGroupStart_ = false;
-                        beginOutput();
-                        emit(code);
-                        // Its fallback, as expectFallback takes it.
-                        pendingFallback_ = group_.uc;
-                        const char f = p[i];
-                        if (pendingFallback_ == 1 && f != '\\' && f != '{' && f != '}' &&
-                            f != '\r' && f != '\n' && f != '\0') {
-                            pos_ = i + 1;
-                            pendingFallback_ = 0;
-                        }
-                        continue;
-                    }
-                }
-            }
-            if (isLetter(p[pos_])) {
-                // A local index: the member would be stored at every letter.
-                const std::size_t start = pos_;
-                // The document is a std::string: a NUL follows its last
-                // byte and ends every run of letters and digits.
-                std::size_t i = start + 1;
-#ifdef __SSE2__
-                if (kFast && start + 16 <= n) {
-                    // Sixteen bytes at once: the letters' end is the first
-                    // byte whose lower case is not in 'a'..'z'.
-                    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + start));
-                    const __m128i lower = _mm_or_si128(x, _mm_set1_epi8(0x20));
-                    const __m128i shifted =
-                        _mm_xor_si128(_mm_sub_epi8(lower, _mm_set1_epi8('a')), _mm_set1_epi8(-128));
-                    const int letters = _mm_movemask_epi8(
-                        _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(26 - 128))));
-                    i = start +
-                        static_cast<std::size_t>(__builtin_ctz(~static_cast<unsigned>(letters)));
-                }
-#endif
-                while (isLetter(p[i])) {
-                    ++i;
-                }
-                const std::string_view word(p + start, i - start);
-                const std::uint32_t hash = wordHashNearEnd(word.data(), word.size(), n - start);
-                bool negative = false;
-                if (p[i] == '-' && isDigit(p[i + 1])) {
-                    negative = true;
-                    ++i;
-                }
-                const std::size_t digits = i;
-                while (isDigit(p[i])) {
-                    ++i;
-                }
-                const std::size_t digitsEnd = i;
-                const bool hasParam = i > digits;
-                if (p[i] == ' ') {
-                    ++i; // the delimiter belongs to the control word
-                }
-                pos_ = i;
-                const Entry* entry = words_.find(word, hash);
-                if (kFast && entry == nullptr && !starred_ && pendingFallback_ == 0 &&
-                    bytes_.empty() && highSurrogate_ == 0) {
-                    // Formatting, the most common word: nothing to do, its
-                    // parameter not even read.
-                    atGroupStart_ = false;
-                    continue;
-                }
-                // The parameter saturates at 10^10.
-                long long param = 0;
-                for (std::size_t k = digits; k < digitsEnd; ++k) {
-                    param = std::min(param * 10 + (p[k] - '0'), 10'000'000'000LL);
-                }
-                if (kFast && entry != nullptr && entry->kind == Word::Unicode && hasParam &&
-                    !starred_ && pendingFallback_ == 0 && bytes_.empty() && highSurrogate_ == 0 &&
-                    writing()) {
-                    // \uN of a character of the Basic Multilingual Plane in
-                    // body text, as controlWord and unicode() would take it.
-                    const long long code = negative ? 65536 - param : param;
-                    if (code >= 0 && code <= 0xFFFF && (code < 0xD800 || code > 0xDFFF)) {
-                        updateFont();
-                        if (symbols_ == Symbols::None) {
-                            atGroupStart_ = false;
-                            beginOutput();
-                            emit(static_cast<char32_t>(code));
-                            expectFallback();
-                            continue;
-                        }
-                    }
-                }
-                if (!controlWord(entry, hasParam, negative ? -param : param)) {
-                    return;
-                }
-            } else if (!controlSymbol(p[pos_++])) {
-                return;
-            }
-        } else if (c == '\r' || c == '\n' || c == '\0') {
-            // Source formatting, no text.
-        } else {
-            atGroupStart_ = false;
-            if (starred_) {
-                starred_ = false;
-                group_.dest = Dest::Skip;
-            } else if (group_.dest == Dest::FontTable) {
-                Font& f = fonts_[definedFont_];
-                if (c == ';') {
-                    f.named = true;
-                    while (!f.name.empty() && f.name.back() == ' ') {
-                        f.name.pop_back();
-                    }
-                } else if (!f.named && !(f.name.empty() && c == ' ')) {
-                    f.name.push_back(c);
-                }
-            } else if (group_.dest == Dest::Text && !consumedAsFallback()) {
-                if (highSurrogate_ != 0) {
-                    settle();
-                }
-                putByte(static_cast<unsigned char>(c));
+                return Run::End;
             }
         }
+        return Run::None;
+    }
+    if (!kFast || p[pos_] == '\\' || !quiet()) {
+        return Run::None;
+    }
+    const std::size_t end = endOfAsciiRun(p, pos_, n);
+    if (end == pos_) {
+        return Run::None;
+    }
+    updateFont();
+    if (symbols_ != Symbols::None) {
+        return Run::None;
+    }
+    beginOutput();
+    const std::size_t k = end - pos_;
+    if (k <= 256 && !group_.toNotes && !spilled_ && w_ + 16 <= pos_ && pos_ + k + 15 <= n) {
+        // A short run in blocks of 16 bytes, each stored at least 16 bytes
+        // before it was loaded from; the last block's tail lands in what was
+        // read and is written over next.
+        for (std::size_t j = 0; j < k; j += 16) {
+            std::memcpy(buf_ + w_ + j, p + pos_ + j, 16);
+        }
+        w_ += k;
+    } else {
+        write(p + pos_, k);
+    }
+    pos_ = end;
+    atGroupStart_ = false;
+    return Run::Taken;
+}
+
+bool Parser::openBrace() {
+    pendingFallback_ = 0; // a fallback never reaches past its group
+    settle();
+    if (starred_) {
+        starred_ = false;
+        group_.dest = Dest::Skip;
+    }
+    if (stack_.size() == kMaxRtfDepth && group_.dest != Dest::Skip) {
+        return false;
+    }
+    openGroup();
+    return true;
+}
+
+bool Parser::closeBrace() {
+    pendingFallback_ = 0; // a fallback never reaches past its group
+    settle();
+    starred_ = false;
+    if (stack_.empty()) {
+        return false;
+    }
+    closeGroup();
+    return !stack_.empty(); // the document's last brace: whatever follows is no text
+}
+
+template <bool kFast> bool Parser::backslash() {
+    if (pos_ == in_.size()) {
+        return false;
+    }
+    const char c = in_[pos_];
+    if (kFast && quiet() && writing()) {
+        if (c == '\'' && fastHexByte()) {
+            return true;
+        }
+        if (c == 'u' && isDigit(in_.data()[pos_ + 1]) && fastUnicodeDigits()) {
+            return true;
+        }
+    }
+    if (isLetter(c)) {
+        return word<kFast>();
+    }
+    return controlSymbol(in_[pos_++]);
+}
+
+bool Parser::fastHexByte() {
+    // A NUL follows the document's last byte.
+    const char* const p = in_.data();
+    const int h = hexValue(p[pos_ + 1]);
+    const int l = h < 0 ? -1 : hexValue(p[pos_ + 2]);
+    if (l < 0) {
+        return false;
+    }
+    updateFont();
+    if (symbols_ != Symbols::None || codePageNumber_ != 1252) {
+        return false;
+    }
+    pos_ += 3;
+    atGroupStart_ = false;
+    beginOutput();
+    emit(cp1252ToUnicode(static_cast<unsigned char>(h * 16 + l)));
+    return true;
+}
+
+bool Parser::fastUnicodeDigits() {
+    // The way pandoc writes every letter beyond ASCII, taken without the
+    // word's lookup. (A NUL follows the document's last byte.)
+    const char* const p = in_.data();
+    std::size_t i = pos_ + 1;
+    long long code = 0;
+    while (isDigit(p[i]) && i - pos_ <= 5) {
+        code = code * 10 + (p[i] - '0');
+        ++i;
+    }
+    if (isDigit(p[i]) || !isBmpCharacter(code)) {
+        return false;
+    }
+    i += p[i] == ' ' ? 1 : 0;
+    return takeUnicode(static_cast<char32_t>(code), i);
+}
+
+bool Parser::takeUnicode(char32_t code, std::size_t after) {
+    updateFont();
+    if (symbols_ != Symbols::None) {
+        return false;
+    }
+    pos_ = after;
+    atGroupStart_ = false;
+    beginOutput();
+    emit(code);
+    expectFallback();
+    return true;
+}
+
+template <bool kFast> bool Parser::word() {
+    const char* const p = in_.data();
+    const std::size_t n = in_.size();
+    // A local index: the member would be stored at every letter.
+    const std::size_t start = pos_;
+    // The document is a std::string: a NUL follows its last byte and ends
+    // every run of letters and digits.
+    std::size_t i = start + 1;
+#ifdef __SSE2__
+    if (kFast && start + 16 <= n) {
+        // Sixteen bytes at once: the letters' end is the first byte whose
+        // lower case is not in 'a'..'z'.
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + start));
+        const __m128i lower = _mm_or_si128(x, _mm_set1_epi8(0x20));
+        const __m128i shifted =
+            _mm_xor_si128(_mm_sub_epi8(lower, _mm_set1_epi8('a')), _mm_set1_epi8(-128));
+        const int letters =
+            _mm_movemask_epi8(_mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(26 - 128))));
+        i = start + static_cast<std::size_t>(__builtin_ctz(~static_cast<unsigned>(letters)));
+    }
+#endif
+    while (isLetter(p[i])) {
+        ++i;
+    }
+    const std::string_view name(p + start, i - start);
+    const std::uint32_t hash = wordHashNearEnd(name.data(), name.size(), n - start);
+    bool negative = false;
+    if (p[i] == '-' && isDigit(p[i + 1])) {
+        negative = true;
+        ++i;
+    }
+    const std::size_t digits = i;
+    while (isDigit(p[i])) {
+        ++i;
+    }
+    const std::size_t digitsEnd = i;
+    const bool hasParam = i > digits;
+    if (p[i] == ' ') {
+        ++i; // the delimiter belongs to the control word
+    }
+    pos_ = i;
+    const Entry* entry = words_.find(name, hash);
+    if (kFast && entry == nullptr && quiet()) {
+        // Formatting, the most common word: nothing to do, its parameter
+        // not even read.
+        atGroupStart_ = false;
+        return true;
+    }
+    // The parameter saturates at 10^10.
+    long long param = 0;
+    for (std::size_t k = digits; k < digitsEnd; ++k) {
+        param = std::min(param * 10 + (p[k] - '0'), 10'000'000'000LL);
+    }
+    if (kFast && entry != nullptr && entry->kind == Word::Unicode && hasParam && quiet() &&
+        writing()) {
+        const long long code = negative ? 65536 - param : param;
+        if (isBmpCharacter(code) && takeUnicode(static_cast<char32_t>(code), pos_)) {
+            return true;
+        }
+    }
+    return controlWord(entry, hasParam, negative ? -param : param);
+}
+
+void Parser::plainByte(char c) {
+    atGroupStart_ = false;
+    if (starred_) {
+        starred_ = false;
+        group_.dest = Dest::Skip;
+    } else if (group_.dest == Dest::FontTable) {
+        Font& f = fonts_[definedFont_];
+        if (c == ';') {
+            f.named = true;
+            while (!f.name.empty() && f.name.back() == ' ') {
+                f.name.pop_back();
+            }
+        } else if (!f.named && !(f.name.empty() && c == ' ')) {
+            f.name.push_back(c);
+        }
+    } else if (group_.dest == Dest::Text && !consumedAsFallback()) {
+        if (highSurrogate_ != 0) {
+            settle();
+        }
+        putByte(static_cast<unsigned char>(c));
     }
 }
 

@@ -1,8 +1,10 @@
 #include "text/unicode.h"
 
+#include "text/bytes.h"
 #include "text/cp1252.h"
-#include "text/load.h"
+#include "text/limits.h"
 #include "text/normalise.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,15 +17,6 @@ namespace {
 // Frees a string's memory now rather than at the end of the scope.
 void release(std::string& s) {
     std::string().swap(s);
-}
-
-// The code point of the well-formed sequence of `len` bytes at p.
-char32_t decodeUtf8(const unsigned char* p, std::size_t len) {
-    char32_t c = len == 1 ? p[0] : p[0] & (0x7F >> len);
-    for (std::size_t k = 1; k < len; ++k) {
-        c = (c << 6) | (p[k] & 0x3F);
-    }
-    return c;
 }
 
 void appendCp1252AsUtf8(std::string& out, std::string_view bytes) {
@@ -53,19 +46,14 @@ void appendMixedAsUtf8(std::string& out, std::string_view bytes) {
 // pair). Stops at the first other character; `r` is then where it stands and the text before it,
 // already converted, is bytes[0, w).
 bool convertInPlace(std::string& s, std::size_t& r, std::size_t& w, std::size_t& loneBreaks) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-    auto equal = [](std::uint64_t x, unsigned char c) {
-        const std::uint64_t y = x ^ (kOnes * c);
-        return (y - kOnes) & ~y & kHighs;
-    };
+    using textbytes::bytesEqual;
+    using textbytes::bytesHigh;
     auto* p = reinterpret_cast<unsigned char*>(s.data());
     const std::size_t n = s.size();
     while (r < n) {
         if (r + 8 <= n) {
-            std::uint64_t block;
-            std::memcpy(&block, p + r, 8);
-            if (((block & kHighs) | equal(block, '\r') | equal(block, '\n')) == 0) {
+            const std::uint64_t block = textbytes::load8(p + r);
+            if ((bytesHigh(block) | bytesEqual(block, '\r') | bytesEqual(block, '\n')) == 0) {
                 if (w != r) {
                     std::memcpy(p + w, &block, 8);
                 }
@@ -187,76 +175,6 @@ std::string utf16ToText(std::u16string_view word) {
     std::string utf8;
     appendUtf16(utf8, word.size(), [word](std::size_t k) -> char32_t { return word[k]; });
     return normaliseToText(std::move(utf8));
-}
-
-std::size_t utf8SequenceLength(std::string_view bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    if (n == 0) {
-        return 0;
-    }
-    const unsigned char b = p[0];
-    if (b < 0x80) {
-        return 1;
-    }
-    // Lead byte: number of continuation bytes and the allowed range of the
-    // first one, which rules out overlong forms, surrogates and > U+10FFFF.
-    std::size_t more = 0;
-    unsigned char lo = 0x80;
-    unsigned char hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-        more = 1;
-    } else if (b == 0xE0) {
-        more = 2;
-        lo = 0xA0;
-    } else if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) {
-        more = 2;
-    } else if (b == 0xED) {
-        more = 2;
-        hi = 0x9F;
-    } else if (b == 0xF0) {
-        more = 3;
-        lo = 0x90;
-    } else if (b >= 0xF1 && b <= 0xF3) {
-        more = 3;
-    } else if (b == 0xF4) {
-        more = 3;
-        hi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (n - 1 < more || p[1] < lo || p[1] > hi) {
-        return 0;
-    }
-    for (std::size_t k = 2; k <= more; ++k) {
-        if ((p[k] & 0xC0) != 0x80) {
-            return 0;
-        }
-    }
-    return more + 1;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-        c = 0xFFFD;
-    }
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        const char s[2] = {static_cast<char>(0xC0 | (c >> 6)),
-                           static_cast<char>(0x80 | (c & 0x3F))};
-        out.append(s, 2);
-    } else if (c < 0x10000) {
-        const char s[3] = {static_cast<char>(0xE0 | (c >> 12)),
-                           static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-                           static_cast<char>(0x80 | (c & 0x3F))};
-        out.append(s, 3);
-    } else {
-        const char s[4] = {
-            static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-            static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-        out.append(s, 4);
-    }
 }
 
 namespace {

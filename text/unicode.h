@@ -26,16 +26,6 @@ std::string unicodeToText(std::string bytes, std::size_t skip, Encoding encoding
 // A search word, converted exactly as a loaded text is.
 std::string utf16ToText(std::u16string_view word);
 
-// The length (1 to 4) of the well-formed UTF-8 sequence that begins `bytes`,
-// or 0 when it is malformed or cut off: an overlong form, a surrogate, a value
-// past U+10FFFF, a stray continuation byte. The one definition of UTF-8
-// validity of the text and the search word.
-std::size_t utf8SequenceLength(std::string_view bytes);
-
-// Appends the UTF-8 form of a Unicode scalar value (U+FFFD for a surrogate
-// or anything past U+10FFFF).
-void appendUtf8(std::string& out, char32_t c);
-
 // Bytes in a Windows or Mac code page (RTF's \ansicpg, \cpg and \fcharset),
 // decoded by glibc's iconv; Windows-1252 itself, and every code page iconv
 // does not know, by the program's own code page. A byte sequence the code

@@ -114,10 +114,8 @@ QString abgelegteDatei(const QMimeData* daten) {
 // While the wait window shows the progress, it is refreshed this often.
 constexpr int kFortschrittTaktMs = 100;
 
-int prozent(const Ladefortschritt& fortschritt) {
-    const auto gesamt = static_cast<std::int64_t>(fortschritt.total.load());
-    const auto fertig = static_cast<std::int64_t>(fortschritt.done.load());
-    return gesamt <= 0 ? 0 : static_cast<int>(std::min(fertig, gesamt) * 100 / gesamt);
+int prozent(const trevalo::Progress& fortschritt) {
+    return fortschritt.permille() / 10;
 }
 
 // How much larger everything is in projector mode.
@@ -223,7 +221,7 @@ TMainForm::TMainForm(QWidget* parent)
         box.setDefaultButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     };
-    ladeText = [](const std::filesystem::path& datei, Ladefortschritt& fortschritt) {
+    ladeText = [](const std::filesystem::path& datei, trevalo::Progress& fortschritt) {
         return loadText(datei, &fortschritt);
     };
     zugang = new THauptfensterZugang(*this);
@@ -256,7 +254,7 @@ struct TMainForm::Ladeergebnis {
 struct TMainForm::Ladung {
     QString datei;
     TwartenForm* warten = new TwartenForm; // parentless, like every window the application owns
-    Ladefortschritt fortschritt;
+    trevalo::Progress fortschritt;
     Ladeergebnis ergebnis; // written by the worker, read after it has ended
     std::unique_ptr<QThread> arbeiter;
     QTimer takt;

@@ -33,9 +33,9 @@ class TChancenLabel;
 class TextView;
 class THauptfensterZugang;
 class TwartenForm;
-struct LoadProgress;
-// The load's progress and cancel request, as loadText takes them.
-using Ladefortschritt = LoadProgress;
+namespace trevalo {
+struct Progress;
+}
 
 // The message box TMainForm::meldung shows by default: icon, title, text and
 // informative text, all as plain text, one OK button.
@@ -103,7 +103,7 @@ public:
     // Reads and decodes a file into the program's text (loadText). Runs in
     // the load's worker thread, so it must touch no widget; throws as
     // loadText does. Replaceable, so that tests can hold a load open.
-    std::function<std::string(const std::filesystem::path& datei, Ladefortschritt& fortschritt)>
+    std::function<std::string(const std::filesystem::path& datei, trevalo::Progress& fortschritt)>
         ladeText;
 
     // The window state, read-only.
