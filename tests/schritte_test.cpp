@@ -99,11 +99,11 @@ private slots:
         form.BEinzelschritt->click(); // the alignment's 1 and the equal 'a'
         QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 2"));
         QVERIFY(form.LSchritt->text().contains(QStringLiteral("\u2713")));
-        const search::Strip& s = form.Streifen->inhalt();
+        const anzeige::Strip& s = form.Streifen->inhalt();
         QCOMPARE(QString::fromStdString(s.text), QStringLiteral("aaaa"));
         QCOMPARE(s.wordColumn, 0);
         QCOMPARE(s.marks,
-                 (std::vector<search::Mark>{search::Mark::equal, search::Mark::notCompared}));
+                 (std::vector<anzeige::Mark>{anzeige::Mark::equal, anzeige::Mark::notCompared}));
 
         QTest::keyClick(&form, Qt::Key_Space);
         QTest::keyClick(&form, Qt::Key_Right);
