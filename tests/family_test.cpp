@@ -145,6 +145,11 @@ TEST(FamilyCounts, SmallCasesCountedByHand) {
     }
     // q = 3: 256 = 1 mod 3, so a window's hash is its byte sum mod 3, and
     // "ba" is a false hit for "ab": one character compared there.
+    // A modulus out of range counts as the nearest allowed one.
+    EXPECT_EQ(search::countedSearch(Algorithm::rabinKarp, "ab", "xbab", 0, {0}),
+              search::countedSearch(Algorithm::rabinKarp, "ab", "xbab", 0, {1}));
+    EXPECT_EQ(search::plainSearch(Algorithm::rabinKarp, "ab", "xbab", 0, {UINT64_MAX}),
+              search::plainSearch(Algorithm::rabinKarp, "ab", "xbab", 0, {search::kMaxModulus}));
     const search::SearchOptions q3{3};
     const Count want{3, 3, 3, 1};
     EXPECT_EQ(search::plainSearch(Algorithm::rabinKarp, "ab", "xbab", 0, q3), want);
