@@ -6,6 +6,16 @@
 
 namespace search {
 
+namespace {
+
+// A modulus out of range is taken as the nearest allowed one rather than
+// dividing by zero or overflowing the rolling update.
+std::uint64_t modulus(const SearchOptions& options) {
+    return std::clamp<std::uint64_t>(options.modulus, 1, kMaxModulus);
+}
+
+} // namespace
+
 const std::array<AlgorithmInfo, 6>& allAlgorithms() {
     static const std::array<AlgorithmInfo, 6> list = {{
         {Algorithm::linear, "linear", "lineare Suche"},
@@ -56,7 +66,7 @@ Count countedSearch(Algorithm algorithm, std::string_view word, std::string_view
     case Algorithm::sunday:
         return sundayFast(word, text, start);
     case Algorithm::rabinKarp:
-        return rabinKarpFast(word, text, start, options.modulus);
+        return rabinKarpFast(word, text, start, modulus(options));
     }
     return {};
 }
@@ -78,7 +88,7 @@ Count plainSearch(Algorithm algorithm, std::string_view word, std::string_view t
     case Algorithm::sunday:
         return sundayPlain(word, text, start);
     case Algorithm::rabinKarp:
-        return rabinKarpPlain(word, text, start, options.modulus);
+        return rabinKarpPlain(word, text, start, modulus(options));
     }
     return {};
 }

@@ -34,7 +34,9 @@ std::optional<Algorithm> algorithmNamed(std::string_view name);
 std::string columnName(Algorithm algorithm);
 
 struct SearchOptions {
-    std::uint64_t modulus = kDefaultModulus; // Rabin-Karp's q
+    // Rabin-Karp's q, 1 .. kMaxModulus; the searches below take a value
+    // outside as the nearest bound.
+    std::uint64_t modulus = kDefaultModulus;
 };
 
 // The fast counted search of an algorithm (the plain loop's results).
