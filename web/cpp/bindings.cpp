@@ -6,6 +6,7 @@
 #include "format/satz.h"
 #include "format/stelle.h"
 #include "format/zahl.h"
+#include "lessons/anzeige/schrittanzeige.h"
 #include "pi/datum.h"
 #include "pi/odds.h"
 #include "search/occurrences.h"
@@ -16,6 +17,7 @@
 #include "text/decode.h"
 #include "text/load.h"
 #include "text/unicode.h"
+#include "text/utf8.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -61,12 +63,12 @@ double zahl(std::int64_t z) {
     return static_cast<double>(z);
 }
 
-val markenListe(const std::vector<search::Mark>& marken) {
+val markenListe(const std::vector<anzeige::Mark>& marken) {
     val liste = val::array();
-    for (const search::Mark m : marken) {
-        liste.call<void>("push", m == search::Mark::equal     ? std::string("gleich")
-                                 : m == search::Mark::unequal ? std::string("ungleich")
-                                                              : std::string("offen"));
+    for (const anzeige::Mark m : marken) {
+        liste.call<void>("push", m == anzeige::Mark::equal     ? std::string("gleich")
+                                 : m == anzeige::Mark::unequal ? std::string("ungleich")
+                                                               : std::string("offen"));
     }
     return liste;
 }
@@ -79,6 +81,7 @@ std::string schrittArt(search::StepKind art) {
         return "treffer";
     case search::StepKind::shift:
         return "verschiebung";
+    case search::StepKind::hashCompare: // only Rabin-Karp, which the page does not offer
     case search::StepKind::notFound:
         break;
     }
@@ -222,7 +225,7 @@ public:
         if (!engine_) {
             return r;
         }
-        const search::Strip s = search::stepStrip(*engine_, spalten, stripStart_);
+        const anzeige::Strip s = anzeige::stepStrip(*engine_, spalten, stripStart_);
         stripStart_ = s.start;
         r.set("start", zahl(s.start));
         r.set("text", utf8(s.text));
@@ -242,7 +245,7 @@ public:
         r.set("amAnfang", engine_->atStart());
         r.set("position", zahl(engine_->position()));
         const std::optional<search::Step> letzter = engine_->lastStep();
-        r.set("zeile", search::pseudocodeLine(engine_->algorithm(), letzter));
+        r.set("zeile", anzeige::pseudocodeIndex(engine_->algorithm(), letzter));
         if (letzter) {
             val st = val::object();
             st.set("art", schrittArt(letzter->kind));
@@ -377,8 +380,9 @@ public:
     // The pseudocode lines of an algorithm (UTF-8).
     static val pseudocode(int algorithmus) {
         val liste = val::array();
-        for (const std::string& z : search::pseudocode(verfahren(algorithmus).algorithmus)) {
-            liste.call<void>("push", z);
+        for (const anzeige::PseudoZeile& z :
+             anzeige::pseudocode(verfahren(algorithmus).algorithmus)) {
+            liste.call<void>("push", z.text);
         }
         return liste;
     }
