@@ -4,6 +4,8 @@
 #include "cli/ausgabe.h"
 #include "cli/datum.h"
 #include "cli/optionen.h"
+#include "common/build_info.h"
+#include "common/datafile.h"
 #include "search/count.h"
 #include "search/pitext.h"
 #include "search/series.h"
@@ -12,10 +14,6 @@
 
 #include <chrono>
 #include <string_view>
-
-#ifndef TREVALO_VERSION
-#define TREVALO_VERSION "?"
-#endif
 
 namespace cli {
 
@@ -136,7 +134,7 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
         aus << hilfeText();
         return kGefunden;
     case Modus::version:
-        aus << "trevalo-suche " << TREVALO_VERSION << '\n';
+        aus << "trevalo-suche " << trevalo::kVersion << '\n';
         return kGefunden;
     case Modus::suche:
     case Modus::messreihe:
@@ -155,7 +153,8 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
         }
     }
 
-    const std::filesystem::path datei = o.datei.value_or(programmVerzeichnis / "pi.txt");
+    const std::filesystem::path datei =
+        o.datei.value_or(trevalo::dataFile(programmVerzeichnis, "pi.txt"));
     std::string text;
     try {
         text = loadText(datei);
