@@ -62,7 +62,7 @@ TEST(PiGenerator, DISABLED_EqualsMpfrAtTenMillionPlaces) {
 TEST(PiGenerator, CancelStopsTheComputation) {
     trevalo::Progress progress;
     progress.cancel = true;
-    EXPECT_THROW(pi::piDigits(1'000'000, &progress), pi::Cancelled);
+    EXPECT_THROW(pi::piDigits(100'000, &progress), pi::Cancelled);
 }
 
 TEST(PiGenerator, MemoryNeededCoversTheMeasuredPeaks) {
