@@ -17,6 +17,10 @@ source "$TREVALO_ROOT/tools/setup.sh"
 build=${1:-$TREVALO_ROOT/build-arm64}
 native=${2:-$TREVALO_ROOT/build}
 
+if [ "$(dpkg --print-architecture)" != amd64 ]; then
+    echo "arm64-Test übersprungen: er ist für x86-64-Rechner (hier baut ./test selbst für $(dpkg --print-architecture))."
+    exit 0
+fi
 if ! trevalo_arm64_packages_installed; then
     echo "arm64-Test übersprungen: die Pakete aus tools/packages-arm64.txt fehlen."
     exit 0

@@ -33,6 +33,7 @@ trevalo_arm64_packages_installed() {
 
 trevalo_install_arm64_packages() {
     local missing sudo=()
+    [ "$(dpkg --print-architecture)" = amd64 ] || return 0
     mapfile -t missing < <(trevalo_missing_packages "$TREVALO_ROOT/tools/packages-arm64.txt")
     [ ${#missing[@]} -eq 0 ] && return 0
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
