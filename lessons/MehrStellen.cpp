@@ -18,9 +18,11 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
 
 #include <cmath>
+#include <csignal>
 
 namespace {
 
@@ -225,13 +227,15 @@ void TMehrStellenForm::berechne(std::uint64_t stellen) {
     prozess_->setArguments(
         {QStringLiteral("--fortschritt"), QString::number(stellen), dateiFuer(stellen)});
     prozess_->setStandardOutputFile(QProcess::nullDevice());
-    if (speicherGrenze > 0) {
-        const rlim_t grenze = speicherGrenze;
-        prozess_->setChildProcessModifier([grenze] {
+    const rlim_t grenze = speicherGrenze;
+    prozess_->setChildProcessModifier([grenze] {
+        // pigen ends with the program, even when the program is killed.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (grenze > 0) {
             const rlimit r{grenze, grenze};
             ::setrlimit(RLIMIT_AS, &r);
-        });
-    }
+        }
+    });
     connect(prozess_, &QProcess::readyReadStandardError, this,
             &TMehrStellenForm::liesFehlerausgabe);
     connect(prozess_, &QProcess::finished, this, &TMehrStellenForm::pigenEnde);
