@@ -3,8 +3,8 @@
 # for Debian arm64 (aarch64) and runs the tests under qemu's user-mode
 # emulator, so that a change that breaks the arm64 build or its plain loops
 # shows on an x86-64 machine. pi.txt is copied from the native build
-# (BUILD_DIR, built first where it is missing): computing it in the emulator
-# takes minutes.
+# (NATIVE_BUILD_DIR, made there first where it is missing): computing it in
+# the emulator takes minutes.
 #
 # Usage: tools/arm64-test.sh [ARM64_BUILD_DIR] [NATIVE_BUILD_DIR]
 # Needs the packages of tools/packages-arm64.txt (the arm64 ones by multiarch,
@@ -28,7 +28,8 @@ fi
 
 start=$(date +%s)
 if [ ! -f "$native/bin/pi.txt" ]; then
-    trevalo_build "$native" >/dev/null
+    [ -f "$native/CMakeCache.txt" ] || cmake -S "$TREVALO_ROOT" -B "$native" >/dev/null
+    cmake --build "$native" --target pi_txt
 fi
 cmake -S "$TREVALO_ROOT" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$TREVALO_ROOT/tools/aarch64-linux-gnu.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DTREVALO_WARNINGS_AS_ERRORS=ON -DTREVALO_BUILD_GUI=OFF \
