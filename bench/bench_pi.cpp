@@ -41,7 +41,7 @@ std::string mpfrPi(std::uint64_t places) {
 void BM_chudnovsky(benchmark::State& state) {
     const auto places = static_cast<std::uint64_t>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(pi::piStellen(places));
+        benchmark::DoNotOptimize(pi::piDigits(places));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "cli/datum.h"
 #include "cli/optionen.h"
 #include "cli/ziffern.h"
+#include "common/build_info.h"
+#include "common/datafile.h"
 #include "format/csv.h"
 #include "format/messreihe.h"
 #include "format/satz.h"
@@ -18,10 +20,6 @@
 #include <chrono>
 #include <string_view>
 #include <vector>
-
-#ifndef TREVALO_VERSION
-#define TREVALO_VERSION "?"
-#endif
 
 namespace cli {
 
@@ -162,7 +160,7 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
         aus << hilfeText();
         return kGefunden;
     case Modus::version:
-        aus << "trevalo-suche " << TREVALO_VERSION << '\n';
+        aus << "trevalo-suche " << trevalo::kVersion << '\n';
         return kGefunden;
     case Modus::suche:
     case Modus::messreihe:
@@ -181,7 +179,8 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
         }
     }
 
-    const std::filesystem::path datei = o.datei.value_or(programmVerzeichnis / "pi.txt");
+    const std::filesystem::path datei =
+        o.datei.value_or(trevalo::dataFile(programmVerzeichnis, "pi.txt"));
     std::string text;
     try {
         text = loadText(datei);

@@ -2,6 +2,8 @@
 
 #include "help/Hilfefenster.h"
 
+#include "common/build_info.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -18,7 +20,7 @@
 #include <memory>
 
 QString infoText() {
-    return QStringLiteral("Trevalo Version 1.0\n"
+    return QStringLiteral("Trevalo Version %1\n"
                           "\n"
                           "Das Programm dient im Mathematikunterricht der Suche\n"
                           "in der Zahl Pi, zum Beispiel nach Telefonnummern,\n"
@@ -26,7 +28,8 @@ QString infoText() {
                           "und im Informatikunterricht dem Vergleich\n"
                           "von Algorithmen zur Textsuche.\n"
                           "\n"
-                          "Trevalo-Projekt, Dezember 2026");
+                          "Trevalo-Projekt, Dezember 2026")
+        .arg(QLatin1String(trevalo::kVersion));
 }
 
 QString infoHtml() {

@@ -3,8 +3,11 @@
 #include "help/Hilfefenster.h"
 #include "help/textdatei.h"
 
+#include "common/datafile.h"
+
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -12,7 +15,10 @@
 #include <QScrollBar>
 
 QString standardLiesmichPfad() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/liesmich.txt");
+    const std::string verzeichnis =
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    return QFile::decodeName(
+        QByteArray::fromStdString(trevalo::dataFile(verzeichnis, "liesmich.txt").string()));
 }
 
 TLiesmichForm::TLiesmichForm(QWidget* parent, const QString& liesmichPfad)

@@ -8,7 +8,8 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
-// "liesmich.txt" in the directory of the program's executable file.
+// "liesmich.txt" beside the program or in the installed data directory
+// (trevalo::dataFile).
 QString standardLiesmichPfad();
 
 // The quick guide: the text file `liesmichPfad` (normally liesmich.txt beside

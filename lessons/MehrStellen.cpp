@@ -1,21 +1,28 @@
 #include "lessons/MehrStellen.h"
 
 #include "lessons/Hauptfenster.h"
-#include "lessons/Hintergrundarbeit.h"
 #include "lessons/zahltext.h"
-#include "search/suche.h"
+#include "pi/chudnovsky.h"
+#include "pi/memory.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include <cstdio>
-#include <exception>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <csignal>
 
 namespace {
 
@@ -28,23 +35,25 @@ struct Wahl {
 constexpr Wahl kWahl[] = {
     {10'000'000, "10 MB", "etwa 10 Sekunden"},
     {100'000'000, "100 MB", "etwa 2 Minuten"},
-    {1'000'000'000, "1 GB", "etwa 25 Minuten und 7 GB Arbeitsspeicher"},
+    {1'000'000'000, "1 GB", "etwa 25 Minuten"},
 };
 
-// Writes `text` to `datei` through a temporary file, so that an interrupted
-// run never leaves a complete-looking but short file behind.
-std::string schreibe(const std::string& text, const std::string& datei) {
-    const std::string temporaer = datei + ".tmp";
-    std::FILE* f = std::fopen(temporaer.c_str(), "wb");
-    if (f == nullptr) {
-        return "Die Datei " + temporaer + " konnte nicht angelegt werden.";
+// pigen's exit status when memory ran out (tools/pigen.cpp).
+constexpr int kPigenOhneSpeicher = 3;
+
+// Bytes as "140 MB" or "7,6 GB", rounded up, the same in every locale.
+QString speicherText(std::uint64_t bytes) {
+    const double mb = static_cast<double>(bytes) / 1e6;
+    if (mb < 1000) {
+        return QStringLiteral("%1 MB").arg(static_cast<qint64>(std::ceil(mb)));
     }
-    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (std::fclose(f) != 0 || !ok || std::rename(temporaer.c_str(), datei.c_str()) != 0) {
-        std::remove(temporaer.c_str());
-        return "Die Datei " + datei + " konnte nicht geschrieben werden (ist die Platte voll?).";
-    }
-    return {};
+    const double gb = std::ceil(mb / 100) / 10;
+    return QString::number(gb, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) +
+           QStringLiteral(" GB");
+}
+
+QString gruppiertU(std::uint64_t zahl) {
+    return gruppiert(static_cast<std::int64_t>(zahl));
 }
 
 } // namespace
@@ -52,6 +61,8 @@ std::string schreibe(const std::string& text, const std::string& datei) {
 TMehrStellenForm::TMehrStellenForm(Hauptfenster& haupt, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , ordner(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+    , pigen(QCoreApplication::applicationDirPath() + QStringLiteral("/pigen"))
+    , meminfo(QStringLiteral("/proc/meminfo"))
     , haupt_(haupt) {
     setObjectName(QStringLiteral("MehrStellenForm"));
     setWindowTitle(QStringLiteral("Mehr Stellen von Pi"));
@@ -74,9 +85,26 @@ TMehrStellenForm::TMehrStellenForm(Hauptfenster& haupt, QWidget* parent)
         spalte->addWidget(knopf);
     }
     knoepfe[1]->setChecked(true);
-    auto* fortschrittsZeile = new QWidget(this);
-    arbeit = new THintergrundarbeit(fortschrittsZeile);
-    spalte->addWidget(fortschrittsZeile);
+    LSpeicher = new QLabel(this);
+    LSpeicher->setObjectName(QStringLiteral("LSpeicher"));
+    LSpeicher->setWordWrap(true);
+    spalte->addWidget(LSpeicher);
+
+    fortschrittsZeile_ = new QWidget(this);
+    Fortschritt = new QProgressBar(fortschrittsZeile_);
+    Fortschritt->setObjectName(QStringLiteral("Fortschritt"));
+    Fortschritt->setRange(0, 1000);
+    Fortschritt->setTextVisible(false);
+    Fortschritt->setAccessibleName(QStringLiteral("Fortschritt der Berechnung"));
+    BAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), fortschrittsZeile_);
+    BAbbrechen->setObjectName(QStringLiteral("BAbbrechen"));
+    auto* reihe = new QHBoxLayout(fortschrittsZeile_);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    reihe->addWidget(Fortschritt, 1);
+    reihe->addWidget(BAbbrechen);
+    fortschrittsZeile_->hide();
+    spalte->addWidget(fortschrittsZeile_);
+
     LStatus = new QLabel(this);
     LStatus->setObjectName(QStringLiteral("LStatus"));
     LStatus->setWordWrap(true);
@@ -88,17 +116,27 @@ TMehrStellenForm::TMehrStellenForm(Hauptfenster& haupt, QWidget* parent)
     spalte->addWidget(BBerechnen, 0, Qt::AlignRight);
 
     connect(BBerechnen, &QPushButton::clicked, this, &TMehrStellenForm::BBerechnenClick);
+    connect(BAbbrechen, &QPushButton::clicked, this, &TMehrStellenForm::BAbbrechenClick);
     connect(RGStellen, &QButtonGroup::idClicked, this, &TMehrStellenForm::aktualisiere);
     aktualisiere();
-    resize(460, 260);
+    resize(520, 300);
 }
 
 TMehrStellenForm::~TMehrStellenForm() {
-    arbeit->brichAbUndWarte();
+    if (prozess_ != nullptr) {
+        prozess_->disconnect(this);
+        prozess_->kill();
+        prozess_->waitForFinished(5000);
+        QFile::remove(dateiFuer(stellen_) + QStringLiteral(".tmp"));
+    }
 }
 
 QString TMehrStellenForm::dateiFuer(std::uint64_t stellen) const {
     return QDir(ordner).filePath(QStringLiteral("pi-%1.txt").arg(stellen));
+}
+
+bool TMehrStellenForm::laeuft() const {
+    return prozess_ != nullptr;
 }
 
 std::uint64_t TMehrStellenForm::gewaehlt() const {
@@ -106,21 +144,41 @@ std::uint64_t TMehrStellenForm::gewaehlt() const {
     return kWahl[id < 0 ? 0 : static_cast<std::size_t>(id)].stellen;
 }
 
+std::optional<std::uint64_t> TMehrStellenForm::freierSpeicher() const {
+    QFile f(meminfo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    // /proc files report size 0: read until the end.
+    return pi::memAvailable(f.readAll().toStdString());
+}
+
 void TMehrStellenForm::aktualisiere() {
+    const auto frei = freierSpeicher();
     for (std::size_t i = 0; i < std::size(kWahl); ++i) {
         const Wahl& w = kWahl[i];
         const bool da =
             QFileInfo(dateiFuer(w.stellen)).size() == static_cast<qint64>(w.stellen + 2);
-        knoepfe[i]->setText(
-            da ? QStringLiteral("%1 Stellen (%2, schon berechnet: wird nur geladen)")
-                     .arg(gruppiert(static_cast<std::int64_t>(w.stellen)), QLatin1String(w.groesse))
-               : QStringLiteral("%1 Stellen (%2, Rechenzeit %3)")
-                     .arg(gruppiert(static_cast<std::int64_t>(w.stellen)), QLatin1String(w.groesse),
-                          QString::fromUtf8(w.dauer)));
+        const std::uint64_t bedarf = pi::memoryNeeded(w.stellen);
+        QString text;
+        if (da) {
+            text = QStringLiteral("%1 Stellen (%2, schon berechnet: wird nur geladen)")
+                       .arg(gruppiertU(w.stellen), QLatin1String(w.groesse));
+        } else {
+            text = QStringLiteral("%1 Stellen (%2, Rechenzeit %3, braucht %4 Arbeitsspeicher%5)")
+                       .arg(gruppiertU(w.stellen), QLatin1String(w.groesse),
+                            QString::fromUtf8(w.dauer), speicherText(bedarf),
+                            frei && bedarf > *frei ? QStringLiteral(": zu wenig frei") : QString());
+        }
+        knoepfe[i]->setText(text);
+        knoepfe[i]->setEnabled(!laeuft());
     }
+    LSpeicher->setText(
+        frei ? QStringLiteral("Zurzeit frei: %1 Arbeitsspeicher.").arg(speicherText(*frei))
+             : QStringLiteral("Wie viel Arbeitsspeicher frei ist, lässt sich nicht feststellen."));
     const bool da = QFileInfo(dateiFuer(gewaehlt())).size() == static_cast<qint64>(gewaehlt() + 2);
     BBerechnen->setText(da ? QStringLiteral("&Laden") : QStringLiteral("&Berechnen und laden"));
-    BBerechnen->setEnabled(!arbeit->laeuft());
+    BBerechnen->setEnabled(!laeuft());
 }
 
 void TMehrStellenForm::BBerechnenClick() {
@@ -133,45 +191,146 @@ void TMehrStellenForm::BBerechnenClick() {
 }
 
 void TMehrStellenForm::berechne(std::uint64_t stellen) {
+    if (laeuft()) {
+        return;
+    }
+    const std::uint64_t bedarf = pi::memoryNeeded(stellen);
+    if (const auto frei = freierSpeicher(); frei && bedarf > *frei) {
+        aktualisiere();
+        haupt_.meldung(
+            QMessageBox::Warning, QStringLiteral("Zu wenig Arbeitsspeicher"),
+            QStringLiteral("Für %1 Stellen braucht die Rechnung etwa %2 Arbeitsspeicher, frei "
+                           "sind zurzeit nur %3. Schließen Sie andere Programme oder wählen Sie "
+                           "weniger Stellen.")
+                .arg(gruppiertU(stellen), speicherText(bedarf), speicherText(*frei)));
+        return;
+    }
+    if (!QFileInfo(pigen).isExecutable()) {
+        haupt_.meldung(QMessageBox::Critical, QStringLiteral("Fehler"),
+                       QStringLiteral("Das Programm „pigen“, das die Stellen berechnet, fehlt "
+                                      "(erwartet in „%1“). Bitte installieren Sie Trevalo neu.")
+                           .arg(QDir::toNativeSeparators(pigen)));
+        return;
+    }
     if (!QDir().mkpath(ordner)) {
         haupt_.meldung(QMessageBox::Critical, QStringLiteral("Fehler"),
                        QStringLiteral("Der Ordner „%1“ konnte nicht angelegt werden.").arg(ordner));
         return;
     }
-    auto rechnung = std::make_shared<Rechnung>();
-    rechnung_ = rechnung;
+
+    stellen_ = stellen;
+    abgebrochen_ = false;
+    zeilenRest_.clear();
+    meldungen_.clear();
+    prozess_ = new QProcess(this);
+    prozess_->setProgram(pigen);
+    prozess_->setArguments(
+        {QStringLiteral("--fortschritt"), QString::number(stellen), dateiFuer(stellen)});
+    prozess_->setStandardOutputFile(QProcess::nullDevice());
+    const rlim_t grenze = speicherGrenze;
+    prozess_->setChildProcessModifier([grenze] {
+        // pigen ends with the program, even when the program is killed.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (grenze > 0) {
+            const rlimit r{grenze, grenze};
+            ::setrlimit(RLIMIT_AS, &r);
+        }
+    });
+    connect(prozess_, &QProcess::readyReadStandardError, this,
+            &TMehrStellenForm::liesFehlerausgabe);
+    connect(prozess_, &QProcess::finished, this, &TMehrStellenForm::pigenEnde);
+    connect(prozess_, &QProcess::errorOccurred, this, &TMehrStellenForm::pigenFehler);
+
+    LStatus->setText(QStringLiteral("Berechne %1 Stellen …").arg(gruppiertU(stellen)));
+    Fortschritt->setValue(0);
+    BAbbrechen->setEnabled(true);
+    fortschrittsZeile_->show();
+    aktualisiere(); // disables the choices and the button
+    prozess_->start();
+}
+
+void TMehrStellenForm::liesFehlerausgabe() {
+    zeilenRest_ += prozess_->readAllStandardError();
+    qsizetype ende;
+    while ((ende = zeilenRest_.indexOf('\n')) >= 0) {
+        const QByteArray zeile = zeilenRest_.left(ende);
+        zeilenRest_.remove(0, ende + 1);
+        if (zeile.startsWith("stand ")) {
+            bool ok = false;
+            const int stand = zeile.mid(6).toInt(&ok);
+            if (ok) {
+                Fortschritt->setValue(stand);
+                continue;
+            }
+        }
+        if (!zeile.trimmed().isEmpty()) {
+            meldungen_ << QString::fromUtf8(zeile);
+        }
+    }
+}
+
+void TMehrStellenForm::BAbbrechenClick() {
+    if (prozess_ != nullptr) {
+        abgebrochen_ = true;
+        BAbbrechen->setEnabled(false);
+        prozess_->kill(); // at once: no waiting for a long multiplication
+    }
+}
+
+void TMehrStellenForm::pigenFehler(QProcess::ProcessError fehler) {
+    if (fehler != QProcess::FailedToStart) {
+        return; // a crash comes with `finished` as well
+    }
+    const QString grund = prozess_->errorString();
+    beende();
+    LStatus->clear();
+    haupt_.meldung(
+        QMessageBox::Critical, QStringLiteral("Fehler"),
+        QStringLiteral("Das Programm „pigen“ konnte nicht gestartet werden: %1").arg(grund));
+    emit beendet();
+}
+
+void TMehrStellenForm::pigenEnde(int status, QProcess::ExitStatus art) {
+    liesFehlerausgabe();
+    const std::uint64_t stellen = stellen_;
     const QString datei = dateiFuer(stellen);
-    const std::string pfad = QFile::encodeName(datei).toStdString();
-    LStatus->setText(
-        QStringLiteral("Berechne %1 Stellen …").arg(gruppiert(static_cast<std::int64_t>(stellen))));
-    BBerechnen->setEnabled(false);
-    arbeit->starte(
-        {[rechnung, stellen, pfad] {
-             try {
-                 const std::string text = pi::piStellen(stellen, &rechnung->fortschritt);
-                 rechnung->fehler = schreibe(text, pfad);
-             } catch (const pi::PiAbgebrochen&) {
-                 rechnung->fehler = "abgebrochen";
-             } catch (const std::bad_alloc&) {
-                 rechnung->fehler = "Der Arbeitsspeicher reicht für so viele Stellen nicht.";
-             } catch (const std::exception& e) {
-                 rechnung->fehler = e.what();
-             }
-         },
-         [rechnung] { return rechnung->fortschritt.promille.load(); },
-         [rechnung] { rechnung->fortschritt.abbrechen = true; },
-         [this, rechnung, datei, stellen] {
-             aktualisiere();
-             if (rechnung->fehler == "abgebrochen") {
-                 LStatus->setText(QStringLiteral("Abgebrochen."));
-             } else if (!rechnung->fehler.empty()) {
-                 LStatus->clear();
-                 haupt_.meldung(QMessageBox::Critical, QStringLiteral("Fehler"),
-                                QString::fromStdString(rechnung->fehler));
-             } else {
-                 LStatus->setText(QStringLiteral("%1 Stellen berechnet und gespeichert in „%2“.")
-                                      .arg(gruppiert(static_cast<std::int64_t>(stellen)), datei));
-                 haupt_.ladeDatei(datei);
-             }
-         }});
+    const bool abgebrochen = abgebrochen_;
+    beende();
+    if (abgebrochen) {
+        LStatus->setText(QStringLiteral("Abgebrochen."));
+    } else if (art == QProcess::NormalExit && status == 0) {
+        LStatus->setText(QStringLiteral("%1 Stellen berechnet und gespeichert in „%2“.")
+                             .arg(gruppiertU(stellen), datei));
+        haupt_.ladeDatei(datei);
+    } else {
+        LStatus->clear();
+        QString text;
+        if (art == QProcess::CrashExit) {
+            text = QStringLiteral("Die Berechnung von %1 Stellen wurde unerwartet beendet "
+                                  "(vielleicht reichte der Arbeitsspeicher nicht).")
+                       .arg(gruppiertU(stellen));
+        } else if (status == kPigenOhneSpeicher) {
+            text = QStringLiteral("Der Arbeitsspeicher reicht für %1 Stellen nicht.")
+                       .arg(gruppiertU(stellen));
+        } else {
+            text = QStringLiteral("%1 Stellen konnten nicht berechnet werden.")
+                       .arg(gruppiertU(stellen));
+            if (!meldungen_.isEmpty()) {
+                text += QLatin1Char('\n') + meldungen_.join(QLatin1Char('\n'));
+            }
+        }
+        text += QStringLiteral("\nDer geladene Text bleibt erhalten.");
+        haupt_.meldung(QMessageBox::Critical, QStringLiteral("Fehler"), text);
+    }
+    emit beendet();
+}
+
+void TMehrStellenForm::beende() {
+    // pigen writes into a temporary file and renames it only when complete;
+    // an ended run leaves that file behind.
+    QFile::remove(dateiFuer(stellen_) + QStringLiteral(".tmp"));
+    prozess_->deleteLater();
+    prozess_ = nullptr;
+    fortschrittsZeile_->hide();
+    aktualisiere();
 }

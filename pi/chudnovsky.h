@@ -9,7 +9,7 @@
 // Everything is done in integers scaled by 10^(places + guard digits), so the
 // result is floor(pi * 10^places) exactly: the digits are cut, never rounded.
 // When the guard digits cannot decide the cut (they are all 0 or all 9 but
-// for the last two), piStellen throws std::runtime_error rather than risk a
+// for the last two), piDigits throws std::runtime_error rather than risk a
 // wrong last digit; no such place is known in the first 10^10.
 //
 // Cost: O(M(n) log^2 n) for n digits, M the cost of a multiplication; the two
@@ -18,25 +18,27 @@
 // small multiple of the digits' size in binary (about 0.42 bytes per digit)
 // plus the result text (1 byte per digit).
 
-#include <atomic>
+#include "common/progress.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
 namespace pi {
 
-// Shared between the computation and whoever watches it.
-struct PiFortschritt {
-    std::atomic<int> promille{0};       // 0 .. 1000, rough share of the work done
-    std::atomic<bool> abbrechen{false}; // set to stop; piStellen then throws PiAbgebrochen
+// Thrown by piDigits when its progress' cancel was set.
+struct Cancelled : std::runtime_error {
+    Cancelled()
+        : std::runtime_error("cancelled") {}
 };
 
-struct PiAbgebrochen : std::runtime_error {
-    PiAbgebrochen()
-        : std::runtime_error("abgebrochen") {}
-};
+// "3." followed by exactly `places` decimal places of pi (places >= 1).
+// `progress`, if given, counts thousandths of the work (total 1000) and is
+// looked at for cancel every few thousand terms and between the stages.
+std::string piDigits(std::uint64_t places, trevalo::Progress* progress = nullptr);
 
-// "3." followed by exactly `stellen` decimal places of pi (stellen >= 1).
-std::string piStellen(std::uint64_t stellen, PiFortschritt* fortschritt = nullptr);
+// The memory piDigits (and pigen, which also holds the text) needs at its
+// peak for `places` places, in bytes, rounded up generously.
+std::uint64_t memoryNeeded(std::uint64_t places);
 
 } // namespace pi

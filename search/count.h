@@ -75,9 +75,12 @@ Count linearFast(std::string_view word, std::string_view text, std::int64_t star
 // walks every region itself: slower, never different.
 Count horspoolFast(std::string_view word, std::string_view text, std::int64_t start);
 
-// Instruction sets with a linear search kernel.
-enum class Isa { sse2, avx2, avx512 };
-bool isaSupported(Isa isa); // by this CPU and operating system
+// Instruction sets with a linear search kernel. `generic` is portable C++
+// without vector instructions (for the linear search, linearPlain itself),
+// supported everywhere; the others exist on x86 builds only and are
+// unsupported elsewhere.
+enum class Isa { generic, sse2, avx2, avx512 };
+bool isaSupported(Isa isa); // by this build, CPU and operating system
 const char* isaName(Isa isa);
 // The linear search on one instruction set, which must be supported;
 // linearFast uses the widest supported one.

@@ -10,16 +10,23 @@ namespace {
 using Kernel = detail::Found (*)(const unsigned char*, std::int64_t, const unsigned char*,
                                  std::int64_t, std::int64_t);
 
+// The kernel of a supported instruction set other than generic.
 Kernel kernel(Isa isa) {
+#ifdef TREVALO_X86_KERNELS
     switch (isa) {
     case Isa::avx512:
         return detail::scanAvx512;
     case Isa::avx2:
         return detail::scanAvx2;
     case Isa::sse2:
+    case Isa::generic:
         break;
     }
     return detail::scanSse2;
+#else
+    (void)isa;
+    return nullptr;
+#endif
 }
 
 Count runKernel(Kernel scan, std::string_view word, std::string_view text, std::int64_t start) {
@@ -35,17 +42,21 @@ Count runKernel(Kernel scan, std::string_view word, std::string_view text, std::
 }
 
 Isa widestIsa() {
-    for (Isa isa : {Isa::avx512, Isa::avx2}) {
+    for (Isa isa : {Isa::avx512, Isa::avx2, Isa::sse2}) {
         if (isaSupported(isa)) {
             return isa;
         }
     }
-    return Isa::sse2;
+    return Isa::generic;
 }
 
 } // namespace
 
 bool isaSupported(Isa isa) {
+    if (isa == Isa::generic) {
+        return true;
+    }
+#ifdef TREVALO_X86_KERNELS
     __builtin_cpu_init();
     switch (isa) {
     case Isa::avx512:
@@ -56,9 +67,13 @@ bool isaSupported(Isa isa) {
         return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
                __builtin_cpu_supports("bmi");
     case Isa::sse2:
+    case Isa::generic:
         break;
     }
-    return true; // part of x86-64
+    return __builtin_cpu_supports("sse2"); // every x86-64 has it
+#else
+    return false;
+#endif
 }
 
 const char* isaName(Isa isa) {
@@ -68,18 +83,23 @@ const char* isaName(Isa isa) {
     case Isa::avx2:
         return "AVX2";
     case Isa::sse2:
+        return "SSE2";
+    case Isa::generic:
         break;
     }
-    return "SSE2";
+    return "generic";
 }
 
 Count linearOn(Isa isa, std::string_view word, std::string_view text, std::int64_t start) {
+    if (isa == Isa::generic) {
+        return linearPlain(word, text, start);
+    }
     return runKernel(kernel(isa), word, text, start);
 }
 
 Count linearFast(std::string_view word, std::string_view text, std::int64_t start) {
-    static const Kernel best = kernel(widestIsa()); // chosen once, never changed
-    return runKernel(best, word, text, start);
+    static const Isa best = widestIsa(); // chosen once, never changed
+    return linearOn(best, word, text, start);
 }
 
 std::vector<Implementation> linearImplementations() {
@@ -97,7 +117,7 @@ std::vector<Implementation> linearImplementations() {
 }
 
 std::vector<Implementation> horspoolImplementations() {
-    // The walks are plain scalar code: one variant runs on every x86-64.
+    // The walks are plain scalar code: one variant runs on every CPU.
     return {{"plain", horspoolPlain}, {"dispatched (walks)", horspoolFast}};
 }
 

@@ -69,24 +69,30 @@ Occurrences runChunks(Kernel kernel, std::string_view word, std::string_view tex
 }
 
 Kernel kernel(Isa isa) {
+#ifdef TREVALO_X86_KERNELS
     switch (isa) {
     case Isa::avx512:
         return detail::countOccurrencesAvx512;
     case Isa::avx2:
         return detail::countOccurrencesAvx2;
     case Isa::sse2:
+        return detail::countOccurrencesSse2;
+    case Isa::generic:
         break;
     }
-    return detail::countOccurrencesSse2;
+#else
+    (void)isa;
+#endif
+    return detail::countOccurrencesGeneric;
 }
 
 Isa widest() {
-    for (Isa isa : {Isa::avx512, Isa::avx2}) {
+    for (Isa isa : {Isa::avx512, Isa::avx2, Isa::sse2}) {
         if (isaSupported(isa)) {
             return isa;
         }
     }
-    return Isa::sse2;
+    return Isa::generic;
 }
 
 } // namespace

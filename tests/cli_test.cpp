@@ -346,7 +346,7 @@ TEST(CliSaetze, TheFamilyInSentences) {
 
 // The built program, run as a script would: pi.txt is found beside it.
 TEST(CliProgramm, FindsPiTxtBesideItself) {
-    const std::string command = std::string("'") + TREVALO_SUCHE_EXE + "' --csv -a linear 1415";
+    const std::string command = std::string(TREVALO_SUCHE_BEFEHL) + " --csv -a linear 1415";
     FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;
@@ -360,7 +360,7 @@ TEST(CliProgramm, FindsPiTxtBesideItself) {
     EXPECT_EQ(out, "algorithmus;start;position;dezimalstelle;vergleiche\nlinear;0;3;1;7\n");
 
     const int fehler =
-        std::system((std::string("'") + TREVALO_SUCHE_EXE + "' --falsch 2>/dev/null").c_str());
+        std::system((std::string(TREVALO_SUCHE_BEFEHL) + " --falsch 2>/dev/null").c_str());
     ASSERT_TRUE(WIFEXITED(fehler));
     EXPECT_EQ(WEXITSTATUS(fehler), 2);
 }

@@ -10,15 +10,22 @@
 #include "support/fakehaupt.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/types.h>
 
 #include <string>
 #include <vector>
@@ -46,7 +53,10 @@ private slots:
     void datumRejectsImpossibleDates();
     void mehrStellenComputesWritesAndLoads();
     void mehrStellenOffersComputedPlaces();
+    void mehrStellenRefusesWhatDoesNotFit();
     void mehrStellenCancels();
+    void mehrStellenSurvivesTheEndOfPigen();
+    void mehrStellenWithoutPigen();
     void chanceLabelElidesAndExplains();
 };
 
@@ -184,15 +194,61 @@ void LessonsPiTest::datumRejectsImpossibleDates() {
     QVERIFY(!form.arbeit->laeuft());
 }
 
+namespace {
+
+// A /proc/meminfo with `kib` KiB available, in `dir`.
+QString meminfoMit(const QTemporaryDir& dir, quint64 kib) {
+    const QString pfad = dir.filePath(QStringLiteral("meminfo"));
+    QFile f(pfad);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(QByteArray("MemTotal:       67108864 kB\nMemAvailable:   ") +
+                QByteArray::number(kib) + " kB\n");
+    }
+    return pfad;
+}
+
+// The window as a test drives it: its files in `dir`, the pigen of the
+// build, and plenty of memory unless the test says otherwise.
+void richteEin(TMehrStellenForm& form, const QTemporaryDir& dir) {
+    form.ordner = dir.filePath(QStringLiteral("neu"));
+    form.pigen = QStringLiteral(TREVALO_PIGEN);
+    form.meminfo = meminfoMit(dir, quint64{64} << 20); // 64 GiB
+    form.aktualisiere();
+}
+
+bool auswahlGesperrt(const TMehrStellenForm& form) {
+    for (QRadioButton* knopf : form.knoepfe) {
+        if (knopf->isEnabled()) {
+            return false;
+        }
+    }
+    return !form.BBerechnen->isEnabled();
+}
+
+bool auswahlFrei(const TMehrStellenForm& form) {
+    for (QRadioButton* knopf : form.knoepfe) {
+        if (!knopf->isEnabled()) {
+            return false;
+        }
+    }
+    return form.BBerechnen->isEnabled();
+}
+
+} // namespace
+
 void LessonsPiTest::mehrStellenComputesWritesAndLoads() {
     QTemporaryDir dir;
     FakeHaupt haupt;
     TMehrStellenForm form(haupt);
-    form.ordner = dir.filePath(QStringLiteral("neu"));
+    richteEin(form, dir);
     form.berechne(1000);
-    QTRY_VERIFY(!form.arbeit->laeuft());
+    QVERIFY(form.laeuft());
+    QVERIFY(auswahlGesperrt(form));
+    QTRY_VERIFY(!form.laeuft());
+    QVERIFY(auswahlFrei(form));
     const QString datei = form.dateiFuer(1000);
     QCOMPARE(haupt.geladen, std::vector<QString>{datei});
+    QVERIFY(haupt.meldungen.empty());
     QFile f(datei);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray inhalt = f.readAll();
@@ -206,7 +262,8 @@ void LessonsPiTest::mehrStellenOffersComputedPlaces() {
     QTemporaryDir dir;
     FakeHaupt haupt;
     TMehrStellenForm form(haupt);
-    form.ordner = dir.path();
+    richteEin(form, dir);
+    QVERIFY(QDir().mkpath(form.ordner));
     QFile f(form.dateiFuer(10'000'000));
     QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(10'000'002));
     f.close();
@@ -216,24 +273,119 @@ void LessonsPiTest::mehrStellenOffersComputedPlaces() {
     form.knoepfe[0]->click();
     QCOMPARE(form.BBerechnen->text(), QStringLiteral("&Laden"));
     form.BBerechnen->click();
-    QVERIFY(!form.arbeit->laeuft());
+    QVERIFY(!form.laeuft());
     QCOMPARE(haupt.geladen, std::vector<QString>{form.dateiFuer(10'000'000)});
+}
+
+// Each size says what it needs; a size that does not fit in the memory
+// available is refused with a message, before anything starts.
+void LessonsPiTest::mehrStellenRefusesWhatDoesNotFit() {
+    QTemporaryDir dir;
+    FakeHaupt haupt;
+    TMehrStellenForm form(haupt);
+    richteEin(form, dir);
+    form.meminfo = meminfoMit(dir, 2 * 1024 * 1024); // 2 GiB
+    form.aktualisiere();
+    QCOMPARE(form.LSpeicher->text(), QStringLiteral("Zurzeit frei: 2,2 GB Arbeitsspeicher."));
+    QVERIFY(form.knoepfe[0]->text().contains(QStringLiteral("braucht 143 MB Arbeitsspeicher)")));
+    QVERIFY(form.knoepfe[1]->text().contains(QStringLiteral("braucht 818 MB Arbeitsspeicher)")));
+    QVERIFY(form.knoepfe[2]->text().contains(
+        QStringLiteral("braucht 7,6 GB Arbeitsspeicher: zu wenig frei)")));
+    form.knoepfe[2]->click();
+    form.BBerechnen->click();
+    QVERIFY(!form.laeuft());
+    QCOMPARE(haupt.meldungen.size(), 1u);
+    QCOMPARE(haupt.meldungen[0].section(QStringLiteral(": "), 1),
+             QStringLiteral("Für 1.000.000.000 Stellen braucht die Rechnung etwa 7,6 GB "
+                            "Arbeitsspeicher, frei sind zurzeit nur 2,2 GB. Schließen Sie andere "
+                            "Programme oder wählen Sie weniger Stellen."));
+    QVERIFY(!QFile::exists(form.dateiFuer(1'000'000'000) + QStringLiteral(".tmp")));
 }
 
 void LessonsPiTest::mehrStellenCancels() {
     QTemporaryDir dir;
     FakeHaupt haupt;
     TMehrStellenForm form(haupt);
-    form.ordner = dir.path();
+    richteEin(form, dir);
     form.show();
     form.berechne(10'000'000);
-    QVERIFY(form.arbeit->laeuft());
-    QTRY_VERIFY(form.arbeit->BAbbrechen->isVisible()); // after 0.2 s
-    form.arbeit->BAbbrechen->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!form.arbeit->laeuft(), 30000);
+    QVERIFY(form.laeuft());
+    QVERIFY(form.BAbbrechen->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(form.Fortschritt->value() > 0, 60000); // pigen reports
+    QVERIFY(auswahlGesperrt(form));
+    form.BAbbrechen->click();
+    QTRY_VERIFY(!form.laeuft()); // at once, not after the computation
     QCOMPARE(form.LStatus->text(), QStringLiteral("Abgebrochen."));
+    QVERIFY(!form.BAbbrechen->isVisible());
+    QVERIFY(auswahlFrei(form));
     QVERIFY(haupt.geladen.empty());
+    QVERIFY(haupt.meldungen.empty());
     QVERIFY(!QFile::exists(form.dateiFuer(10'000'000)));
+    QVERIFY(!QFile::exists(form.dateiFuer(10'000'000) + QStringLiteral(".tmp")));
+}
+
+// However pigen ends against its will, killed from outside (as the system's
+// out-of-memory killer does) or finding no memory, the window says so in
+// German and everything else stays: no file is loaded, the window works on.
+void LessonsPiTest::mehrStellenSurvivesTheEndOfPigen() {
+    QTemporaryDir dir;
+    FakeHaupt haupt;
+    haupt.inhalt = "3.14159";
+    TMehrStellenForm form(haupt);
+    richteEin(form, dir);
+
+    // Killed mid-run.
+    QSignalSpy ende(&form, &TMehrStellenForm::beendet);
+    form.berechne(10'000'000);
+    QTRY_VERIFY_WITH_TIMEOUT(form.Fortschritt->value() > 0, 60000);
+    const qint64 pid = form.findChild<QProcess*>()->processId();
+    QVERIFY(pid > 0);
+    QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+    QTRY_COMPARE(ende.size(), 1);
+    QVERIFY(!form.laeuft());
+    QCOMPARE(haupt.meldungen.size(), 1u);
+    QVERIFY(haupt.meldungen[0]
+                .section(QStringLiteral(": "), 1)
+                .startsWith(QStringLiteral(
+                    "Die Berechnung von 10.000.000 Stellen wurde unerwartet beendet")));
+    QVERIFY(haupt.meldungen[0].endsWith(QStringLiteral("Der geladene Text bleibt erhalten.")));
+
+    // Starved of memory: a billion places in 256 MB of address space.
+    form.speicherGrenze = std::uint64_t{256} << 20;
+    form.berechne(1'000'000'000);
+    QTRY_COMPARE_WITH_TIMEOUT(ende.size(), 2, 60000);
+    QCOMPARE(haupt.meldungen.size(), 2u);
+    QCOMPARE(haupt.meldungen[1].section(QStringLiteral(": "), 1),
+             QStringLiteral("Der Arbeitsspeicher reicht für 1.000.000.000 "
+                            "Stellen nicht.\nDer geladene Text bleibt "
+                            "erhalten."));
+
+    QVERIFY(haupt.geladen.empty());
+    QCOMPARE(haupt.inhalt, std::string("3.14159"));
+    QVERIFY(auswahlFrei(form));
+    QVERIFY(!QFile::exists(form.dateiFuer(10'000'000) + QStringLiteral(".tmp")));
+    QVERIFY(!QFile::exists(form.dateiFuer(1'000'000'000) + QStringLiteral(".tmp")));
+
+    // And it computes again.
+    form.speicherGrenze = 0;
+    form.berechne(100);
+    QTRY_COMPARE(ende.size(), 3);
+    QCOMPARE(haupt.geladen, std::vector<QString>{form.dateiFuer(100)});
+}
+
+void LessonsPiTest::mehrStellenWithoutPigen() {
+    QTemporaryDir dir;
+    FakeHaupt haupt;
+    TMehrStellenForm form(haupt);
+    richteEin(form, dir);
+    form.pigen = dir.filePath(QStringLiteral("fehlt/pigen"));
+    form.berechne(1000);
+    QVERIFY(!form.laeuft());
+    QCOMPARE(haupt.meldungen.size(), 1u);
+    QVERIFY(haupt.meldungen[0]
+                .section(QStringLiteral(": "), 1)
+                .startsWith(QStringLiteral("Das Programm „pigen“")));
+    QVERIFY(auswahlFrei(form));
 }
 
 void LessonsPiTest::chanceLabelElidesAndExplains() {

@@ -26,7 +26,8 @@ kernels() {
     std::vector<std::pair<std::string, std::function<Occurrences(std::string_view, std::string_view,
                                                                  std::int64_t, std::int64_t)>>>
         list;
-    for (search::Isa isa : {search::Isa::sse2, search::Isa::avx2, search::Isa::avx512}) {
+    for (search::Isa isa :
+         {search::Isa::generic, search::Isa::sse2, search::Isa::avx2, search::Isa::avx512}) {
         if (search::isaSupported(isa)) {
             list.emplace_back(search::isaName(isa), [isa](std::string_view w, std::string_view t,
                                                           std::int64_t max, std::int64_t chunk) {

@@ -2,7 +2,8 @@
 # Builds the Debian package from a built tree, unpacks it into a temporary
 # root and checks what a school's installation relies on: the files in their
 # places, dependencies found by dpkg-shlibdeps, trevalo-suche running from
-# the unpacked /usr/bin, and no lintian error.
+# the unpacked /usr/bin (finding pi.txt in /usr/share/trevalo), pigen running
+# beside the program, and no lintian error.
 #
 # Usage: package_test.sh BUILD_DIR CPACK HAS_SUCHE [LINTIAN]
 set -euo pipefail
@@ -23,8 +24,8 @@ fail() {
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1 ||
     { cat "$tmp/cpack.log"; fail "cpack -G DEB schlug fehl"; }
 shopt -s nullglob
-debs=("$tmp"/pkg/trevalo_*_amd64.deb)
-[ ${#debs[@]} -eq 1 ] || fail "kein (oder mehr als ein) trevalo_*_amd64.deb in $tmp/pkg"
+debs=("$tmp"/pkg/trevalo_*_"$(dpkg --print-architecture)".deb)
+[ ${#debs[@]} -eq 1 ] || fail "kein (oder mehr als ein) trevalo_*.deb in $tmp/pkg"
 deb=${debs[0]}
 echo "Paket: $(basename "$deb")"
 
@@ -36,7 +37,8 @@ done
 
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
-for f in usr/lib/trevalo/trevalo usr/lib/trevalo/pi.txt usr/lib/trevalo/liesmich.txt \
+for f in usr/lib/trevalo/trevalo usr/lib/trevalo/pigen \
+    usr/share/trevalo/pi.txt usr/share/trevalo/liesmich.txt \
     usr/share/applications/trevalo.desktop \
     usr/share/metainfo/org.example.trevalo.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/trevalo.svg \
@@ -54,11 +56,14 @@ fi
 [ "$(readlink -f "$root/usr/bin/trevalo")" = "$root/usr/lib/trevalo/trevalo" ] ||
     fail "/usr/bin/trevalo zeigt nicht auf /usr/lib/trevalo/trevalo"
 
+# pigen, which "Mehr Stellen von Pi" runs as a child process.
+[ "$("$root/usr/lib/trevalo/pigen" 10)" = "3.1415926535" ] || fail "pigen 10 rechnet falsch"
+
 if [ "$has_suche" = 1 ]; then
     [ "$(readlink -f "$root/usr/bin/trevalo-suche")" = "$root/usr/lib/trevalo/trevalo-suche" ] ||
         fail "/usr/bin/trevalo-suche zeigt nicht auf /usr/lib/trevalo/trevalo-suche"
-    # Six nines first stand at decimal place 762 of pi; pi.txt is found
-    # beside the program through the link.
+    # Six nines first stand at decimal place 762 of pi; pi.txt is found in
+    # share/trevalo from the program's place behind the link.
     out=$("$root/usr/bin/trevalo-suche" 999999) || fail "trevalo-suche 999999 endete mit $?"
     echo "$out"
     grep -qw 762 <<<"$out" || fail "trevalo-suche 999999 nennt die Dezimalstelle 762 nicht"

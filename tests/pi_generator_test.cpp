@@ -37,32 +37,48 @@ std::string mpfrPi(std::uint64_t places) {
 
 TEST(PiGenerator, EqualsMpfrAtSmallSizes) {
     for (std::uint64_t places : {1u, 2u, 13u, 14u, 15u, 100u, 1000u, 12345u}) {
-        EXPECT_EQ(pi::piStellen(places), mpfrPi(places)) << places;
+        EXPECT_EQ(pi::piDigits(places), mpfrPi(places)) << places;
     }
-    EXPECT_EQ(pi::piStellen(5), "3.14159"); // cut, not rounded to ...6
+    EXPECT_EQ(pi::piDigits(5), "3.14159"); // cut, not rounded to ...6
 }
 
 TEST(PiGenerator, EqualsMpfrAtAMillionPlaces) {
     const std::string mpfr = mpfrPi(1'000'000);
-    pi::PiFortschritt fortschritt;
-    const std::string schnell = pi::piStellen(1'000'000, &fortschritt);
+    trevalo::Progress progress;
+    const std::string schnell = pi::piDigits(1'000'000, &progress);
     ASSERT_EQ(schnell.size(), mpfr.size());
     EXPECT_TRUE(schnell == mpfr)
         << "first difference at index "
         << std::mismatch(schnell.begin(), schnell.end(), mpfr.begin()).first - schnell.begin();
-    EXPECT_EQ(fortschritt.promille.load(), 1000);
+    EXPECT_EQ(progress.permille(), 1000);
 }
 
 // Run once by hand: build-dir/tests/pi_generator_test --gtest_also_run_disabled_tests
 //   --gtest_filter=*TenMillion*   (about a minute of MPFR)
 TEST(PiGenerator, DISABLED_EqualsMpfrAtTenMillionPlaces) {
-    EXPECT_TRUE(pi::piStellen(10'000'000) == mpfrPi(10'000'000));
+    EXPECT_TRUE(pi::piDigits(10'000'000) == mpfrPi(10'000'000));
 }
 
 TEST(PiGenerator, CancelStopsTheComputation) {
-    pi::PiFortschritt fortschritt;
-    fortschritt.abbrechen = true;
-    EXPECT_THROW(pi::piStellen(1'000'000, &fortschritt), pi::PiAbgebrochen);
+    trevalo::Progress progress;
+    progress.cancel = true;
+    EXPECT_THROW(pi::piDigits(100'000, &progress), pi::Cancelled);
+}
+
+TEST(PiGenerator, MemoryNeededCoversTheMeasuredPeaks) {
+    // Peaks of pigen measured on two threads (resident memory).
+    const struct {
+        std::uint64_t places;
+        std::uint64_t peak;
+    } measured[] = {{1'000'000, 13'100'000},
+                    {10'000'000, 98'400'000},
+                    {100'000'000, 750'000'000},
+                    {1'000'000'000, 6'600'000'000}};
+    for (const auto& m : measured) {
+        EXPECT_GE(pi::memoryNeeded(m.places), m.peak) << m.places;
+        // Not so cautious that a PC which has the memory is refused.
+        EXPECT_LE(pi::memoryNeeded(m.places), 2 * m.peak + (std::uint64_t{64} << 20)) << m.places;
+    }
 }
 
 } // namespace

@@ -11,18 +11,46 @@ trevalo_package_present() {
     grep -qE "(^|, )$1( |,|$)" <<<"$provided"
 }
 
-trevalo_install_packages() {
-    local list missing=()
-    list=$(grep -v -E '^\s*(#|$)' "$TREVALO_ROOT/tools/packages.txt")
-    for p in $list; do
-        trevalo_package_present "$p" || missing+=("$p")
+# The packages of a list file that are not installed, one a line.
+trevalo_missing_packages() {
+    local p
+    for p in $(grep -v -E '^\s*(#|$)' "$1"); do
+        trevalo_package_present "$p" || echo "$p"
     done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installiere fehlende Pakete: ${missing[*]}"
+}
+
+trevalo_apt_install() {
+    [ $# -eq 0 ] && return 0
+    echo "Installiere fehlende Pakete: $*"
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "$@"
+}
+
+trevalo_install_packages() {
+    local missing
+    mapfile -t missing < <(trevalo_missing_packages "$TREVALO_ROOT/tools/packages.txt")
+    trevalo_apt_install "${missing[@]}"
+}
+
+# The cross build for arm64 (tools/arm64-test.sh). Its libraries come by
+# multiarch, so the arm64 architecture is added to dpkg first; ./test does
+# this on CI only and otherwise runs the cross test when it finds them.
+trevalo_arm64_packages_installed() {
+    [ -z "$(trevalo_missing_packages "$TREVALO_ROOT/tools/packages-arm64.txt")" ]
+}
+
+trevalo_install_arm64_packages() {
+    local missing sudo=()
+    [ "$(dpkg --print-architecture)" = amd64 ] || return 0
+    mapfile -t missing < <(trevalo_missing_packages "$TREVALO_ROOT/tools/packages-arm64.txt")
+    [ ${#missing[@]} -eq 0 ] && return 0
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        "${sudo[@]}" dpkg --add-architecture arm64
+    fi
+    trevalo_apt_install "${missing[@]}"
 }
 
 # The tests that format numbers run under de_DE.UTF-8 too (tests/CMakeLists.txt):
@@ -44,6 +72,7 @@ trevalo_build() {
     # differently before is brought back to what this command promises.
     cmake -S "$TREVALO_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DTREVALO_WARNINGS_AS_ERRORS=ON \
         -DTREVALO_BUILD_GUI=ON -DTREVALO_BUILD_BENCH=ON -DTREVALO_SANITIZE=OFF -DTREVALO_FUZZ=OFF \
+        -DBUILD_TESTING=ON \
         "$@" >/dev/null
     cmake --build "$dir" -j "$(nproc)"
 }

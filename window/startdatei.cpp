@@ -1,5 +1,7 @@
 #include "window/startdatei.h"
 
+#include "common/datafile.h"
+
 namespace {
 
 bool istDatei(const std::filesystem::path& pfad) {
@@ -16,7 +18,7 @@ startDatei(const std::optional<std::filesystem::path>& ersterParameter,
     if (ersterParameter && !ersterParameter->empty() && istDatei(*ersterParameter)) {
         return ersterParameter;
     }
-    auto pi = programmVerzeichnis / "pi.txt";
+    auto pi = trevalo::dataFile(programmVerzeichnis, "pi.txt");
     if (istDatei(pi)) {
         return pi;
     }

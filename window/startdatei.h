@@ -7,7 +7,8 @@
 #include <vector>
 
 // The first command-line argument if it names an existing file, else
-// "pi.txt" in the program's directory if that exists, else nothing. Anything
+// "pi.txt" beside the program or in the installed data directory
+// (trevalo::dataFile) if it exists there, else nothing. Anything
 // that exists and is no directory counts as a file here; whether it can be
 // read is the load's business, which reports it to the user.
 std::optional<std::filesystem::path>
