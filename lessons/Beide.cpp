@@ -1,10 +1,12 @@
 #include "lessons/Beide.h"
 
 #include "lessons/Hauptfenster.h"
+#include "lessons/Werkzeugfenster.h"
 #include "lessons/zahltext.h"
 #include "search/count.h"
 #include "search/series.h"
 #include "text/cp1252.h"
+#include "textview/FeldAccessible.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -23,9 +25,10 @@
 
 namespace {
 
-QLineEdit* ergebnisFeld(const char* name, QWidget* eltern) {
+QLineEdit* ergebnisFeld(const char* name, const QString& gesprochen, QWidget* eltern) {
     auto* feld = new QLineEdit(eltern);
     feld->setObjectName(QString::fromLatin1(name));
+    feld->setAccessibleName(gesprochen);
     feld->setReadOnly(true);
     feld->setAlignment(Qt::AlignRight);
     return feld;
@@ -70,12 +73,21 @@ TBeideForm::TBeideForm(Hauptfenster& haupt, QWidget* parent)
     tabelle->addWidget(kopfBm, 0, 2);
     LFundstelle = new QLabel(this);
     LFundstelle->setObjectName(QStringLiteral("LFundstelle"));
-    EdPositionLinear = ergebnisFeld("EdPositionLinear", this);
-    EdPositionBoyerMoore = ergebnisFeld("EdPositionBoyerMoore", this);
-    EdVergleicheLinear = ergebnisFeld("EdVergleicheLinear", this);
-    EdVergleicheBoyerMoore = ergebnisFeld("EdVergleicheBoyerMoore", this);
-    EdJeZeichenLinear = ergebnisFeld("EdJeZeichenLinear", this);
-    EdJeZeichenBoyerMoore = ergebnisFeld("EdJeZeichenBoyerMoore", this);
+    // Screen readers read a field by its name: what it holds and for which search.
+    const QString linear = QStringLiteral(", lineare Suche");
+    const QString bm = QStringLiteral(", Boyer-Moore");
+    EdPositionLinear =
+        ergebnisFeld("EdPositionLinear", QStringLiteral("Fundstelle") + linear, this);
+    EdPositionBoyerMoore =
+        ergebnisFeld("EdPositionBoyerMoore", QStringLiteral("Fundstelle") + bm, this);
+    EdVergleicheLinear =
+        ergebnisFeld("EdVergleicheLinear", QStringLiteral("Vergleiche") + linear, this);
+    EdVergleicheBoyerMoore =
+        ergebnisFeld("EdVergleicheBoyerMoore", QStringLiteral("Vergleiche") + bm, this);
+    EdJeZeichenLinear = ergebnisFeld("EdJeZeichenLinear",
+                                     QStringLiteral("Vergleiche je Textzeichen") + linear, this);
+    EdJeZeichenBoyerMoore = ergebnisFeld("EdJeZeichenBoyerMoore",
+                                         QStringLiteral("Vergleiche je Textzeichen") + bm, this);
     tabelle->addWidget(LFundstelle, 1, 0);
     tabelle->addWidget(EdPositionLinear, 1, 1);
     tabelle->addWidget(EdPositionBoyerMoore, 1, 2);
@@ -139,6 +151,7 @@ TBeideForm::TBeideForm(Hauptfenster& haupt, QWidget* parent)
     connect(&haupt_, &Hauptfenster::textGeaendert, this, [this] {
         leeren(QStringLiteral("Ein neuer Text ist geladen. Suchen Sie im Hauptfenster."));
     });
+    richteWerkzeugfensterEin(*this);
 }
 
 void TBeideForm::leeren(const QString& hinweis) {
@@ -187,6 +200,11 @@ void TBeideForm::zeigeLauf(const Suchlauf& lauf) {
         static_cast<qreal>(std::max<std::int64_t>({linear.comparisons, bm.comparisons, 1}));
     achseY_->setRange(0, hoechster * 1.1);
     achseY_->applyNiceNumbers();
+    sprichErgebnis(*this, QStringLiteral("lineare Suche: %1, %2 Vergleiche; Boyer-Moore: %3, %4 "
+                                         "Vergleiche. %5")
+                              .arg(EdPositionLinear->text(), EdVergleicheLinear->text(),
+                                   EdPositionBoyerMoore->text(), EdVergleicheBoyerMoore->text(),
+                                   LSatz->text()));
 }
 
 void TBeideForm::zeigeSpalte(QLineEdit* position, QLineEdit* vergleiche, QLineEdit* jeZeichen,

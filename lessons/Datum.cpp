@@ -2,11 +2,13 @@
 
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
+#include "lessons/Werkzeugfenster.h"
 #include "lessons/zahltext.h"
 #include "pi/odds.h"
 #include "search/occurrences.h"
 #include "search/pitext.h"
 #include "search/suche.h"
+#include "textview/FeldAccessible.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -104,6 +106,7 @@ TDatumForm::TDatumForm(Hauptfenster& haupt, QWidget* parent)
             sucheFormen();
         }
     });
+    richteWerkzeugfensterEin(*this);
 }
 
 TDatumForm::~TDatumForm() {
@@ -117,7 +120,7 @@ void TDatumForm::BSuchenClick() {
     if (!e.datum) {
         formen_.clear();
         TFormen->setRowCount(0);
-        haupt_.meldung(QMessageBox::Warning, QStringLiteral("Warnung"),
+        haupt_.meldung(EdDatum, QMessageBox::Warning, QStringLiteral("Warnung"),
                        QString::fromStdString(e.fehler));
         return;
     }
@@ -184,6 +187,15 @@ void TDatumForm::zeigeFunde() {
         TFormen->item(z, stelle)->setText(text);
     }
     TFormen->resizeColumnsToContents();
+    // Each row, spoken as it reads: form, digits, first place.
+    QStringList zeilen;
+    for (int z = 0; z < TFormen->rowCount(); ++z) {
+        zeilen << QStringLiteral("%1, %2: %3 %4")
+                      .arg(TFormen->item(z, form)->text(), TFormen->item(z, ziffern)->text(),
+                           TFormen->horizontalHeaderItem(stelle)->text(),
+                           TFormen->item(z, stelle)->text());
+    }
+    sprichErgebnis(*this, zeilen.join(QStringLiteral("; ")));
 }
 
 void TDatumForm::sucheZeile(int zeile) {

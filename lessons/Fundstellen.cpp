@@ -2,9 +2,11 @@
 
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
+#include "lessons/Werkzeugfenster.h"
 #include "lessons/zahltext.h"
 #include "search/suche.h"
 #include "text/cp1252.h"
+#include "textview/FeldAccessible.h"
 
 #include <QAbstractTableModel>
 #include <QFile>
@@ -216,7 +218,7 @@ TFundstellenForm::TFundstellenForm(Hauptfenster& haupt, QWidget* parent)
 
     BZaehlen = new QPushButton(QStringLiteral("&Neu zählen"), this);
     BZaehlen->setObjectName(QStringLiteral("BZaehlen"));
-    BSpeichern = new QPushButton(QStringLiteral("Als CSV speichern…"), this);
+    BSpeichern = new QPushButton(QStringLiteral("Als &CSV speichern…"), this);
     BSpeichern->setObjectName(QStringLiteral("BSpeichern"));
     BSpeichern->setEnabled(false);
     connect(BZaehlen, &QPushButton::clicked, this, &TFundstellenForm::zaehle);
@@ -237,6 +239,7 @@ TFundstellenForm::TFundstellenForm(Hauptfenster& haupt, QWidget* parent)
     connect(&haupt_, &Hauptfenster::textWirdErsetzt, this, &TFundstellenForm::textWirdErsetzt);
     connect(&haupt_, &Hauptfenster::textGeaendert, this, &TFundstellenForm::zaehle);
     zaehle();
+    richteWerkzeugfensterEin(*this);
 }
 
 TFundstellenForm::~TFundstellenForm() {
@@ -294,6 +297,7 @@ void TFundstellenForm::zeigeErgebnis() {
     modell_->setze(ergebnis_, static_cast<std::int64_t>(wort_.size()), haupt_.piModus());
     TFundstellen->resizeColumnsToContents();
     BSpeichern->setEnabled(!e.offsets.empty());
+    sprichErgebnis(*this, text);
 }
 
 void TFundstellenForm::zeigeZeile(int zeile) {
@@ -342,7 +346,7 @@ void TFundstellenForm::BSpeichernClick() {
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + csv.toUtf8();
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() ||
         !f.flush()) {
-        haupt_.meldung(QMessageBox::Critical, QStringLiteral("Fehler"),
+        haupt_.meldung(BSpeichern, QMessageBox::Critical, QStringLiteral("Fehler"),
                        QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
                            .arg(datei, f.errorString()));
     }

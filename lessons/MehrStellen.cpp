@@ -2,8 +2,10 @@
 
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
+#include "lessons/Werkzeugfenster.h"
 #include "lessons/zahltext.h"
 #include "search/suche.h"
+#include "textview/FeldAccessible.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -91,6 +93,7 @@ TMehrStellenForm::TMehrStellenForm(Hauptfenster& haupt, QWidget* parent)
     connect(RGStellen, &QButtonGroup::idClicked, this, &TMehrStellenForm::aktualisiere);
     aktualisiere();
     resize(460, 260);
+    richteWerkzeugfensterEin(*this);
 }
 
 TMehrStellenForm::~TMehrStellenForm() {
@@ -134,7 +137,7 @@ void TMehrStellenForm::BBerechnenClick() {
 
 void TMehrStellenForm::berechne(std::uint64_t stellen) {
     if (!QDir().mkpath(ordner)) {
-        haupt_.meldung(QMessageBox::Critical, QStringLiteral("Fehler"),
+        haupt_.meldung(BBerechnen, QMessageBox::Critical, QStringLiteral("Fehler"),
                        QStringLiteral("Der Ordner „%1“ konnte nicht angelegt werden.").arg(ordner));
         return;
     }
@@ -166,11 +169,12 @@ void TMehrStellenForm::berechne(std::uint64_t stellen) {
                  LStatus->setText(QStringLiteral("Abgebrochen."));
              } else if (!rechnung->fehler.empty()) {
                  LStatus->clear();
-                 haupt_.meldung(QMessageBox::Critical, QStringLiteral("Fehler"),
+                 haupt_.meldung(BBerechnen, QMessageBox::Critical, QStringLiteral("Fehler"),
                                 QString::fromStdString(rechnung->fehler));
              } else {
                  LStatus->setText(QStringLiteral("%1 Stellen berechnet und gespeichert in „%2“.")
                                       .arg(gruppiert(static_cast<std::int64_t>(stellen)), datei));
+                 sprichErgebnis(*this, LStatus->text());
                  haupt_.ladeDatei(datei);
              }
          }});

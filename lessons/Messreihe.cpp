@@ -1,7 +1,9 @@
 #include "lessons/Messreihe.h"
 
 #include "lessons/Hauptfenster.h"
+#include "lessons/Werkzeugfenster.h"
 #include "lessons/zahltext.h"
+#include "textview/FeldAccessible.h"
 
 #include <QChart>
 #include <QChartView>
@@ -212,6 +214,7 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     zeigeZeilen();
     LStatus->setText(QStringLiteral("Stellen Sie die Messreihe ein und klicken Sie "
                                     "\u201EStarten\u201C."));
+    richteWerkzeugfensterEin(*this);
 }
 
 TMessreiheForm::~TMessreiheForm() {
@@ -327,6 +330,7 @@ void TMessreiheForm::fertig() {
     }
     zeigeZeilen();
     setzeLaeuft(false);
+    sprichErgebnis(*this, LStatus->text());
 }
 
 void TMessreiheForm::zeigeZeilen() {
@@ -387,7 +391,7 @@ void TMessreiheForm::BCsvClick() {
         f.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
         !f.flush()) {
         haupt_.meldung(
-            QMessageBox::Critical, QStringLiteral("Fehler"),
+            BCsv, QMessageBox::Critical, QStringLiteral("Fehler"),
             QStringLiteral("Die Datei \u201E%1\u201C konnte nicht geschrieben werden: %2")
                 .arg(datei, f.errorString()));
     }
@@ -403,7 +407,7 @@ void TMessreiheForm::BBildClick() {
     datei = mitEndung(datei, QStringLiteral("png"));
     if (!Diagramm->grab().save(datei, "PNG")) {
         haupt_.meldung(
-            QMessageBox::Critical, QStringLiteral("Fehler"),
+            BBild, QMessageBox::Critical, QStringLiteral("Fehler"),
             QStringLiteral("Das Bild \u201E%1\u201C konnte nicht geschrieben werden.").arg(datei));
     }
 }

@@ -1,9 +1,11 @@
 #include "lessons/Schritte.h"
 
 #include "lessons/Hauptfenster.h"
+#include "lessons/Werkzeugfenster.h"
 #include "lessons/zahltext.h"
 #include "search/suche.h"
 #include "text/cp1252.h"
+#include "textview/FeldAccessible.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -227,6 +229,7 @@ TSchritteForm::TSchritteForm(Hauptfenster& haupt, QWidget* parent)
     baue();
     verbinde();
     textGeaendert();
+    richteWerkzeugfensterEin(*this);
 }
 
 TSchritteForm::~TSchritteForm() {
@@ -299,7 +302,7 @@ void TSchritteForm::baue() {
     BZurueck = benannt(new QPushButton(QStringLiteral("&Zurück"), this), "BZurueck");
     BVonVorn = benannt(new QPushButton(QStringLiteral("&Von vorn"), this), "BVonVorn");
     BImTextZeigen =
-        benannt(new QPushButton(QStringLiteral("Im &Text zeigen"), this), "BImTextZeigen");
+        benannt(new QPushButton(QStringLiteral("&Im Text zeigen"), this), "BImTextZeigen");
     PBSuche = benannt(new QProgressBar(this), "PBSuche");
     PBSuche->setRange(0, 0); // the fast search reports no progress: busy
     PBSuche->setTextVisible(false);
@@ -500,6 +503,10 @@ void TSchritteForm::zeigeZustand() {
         }
     }
     LSchritt->setText(was);
+    // While playing, only the end is spoken: a sentence per step would queue up.
+    if (!abspielen_->isActive() || e.finished()) {
+        sprichErgebnis(*this, was);
+    }
 
     const int zeile = search::pseudocodeLine(e.algorithm(), schritt);
     const auto& zeilen = search::pseudocode(e.algorithm());

@@ -47,7 +47,7 @@ public:
     void ladeDatei(const QString& datei) override { geladen.push_back(datei); }
     QFont dialogSchrift() const override { return QFont(); }
     QFont textSchrift() const override { return QFont(QStringLiteral("Courier New")); }
-    void meldung(QMessageBox::Icon, const QString&, const QString& text) override {
+    void meldung(QWidget*, QMessageBox::Icon, const QString&, const QString& text) override {
         meldungen.push_back(text);
     }
     QString speicherOrt(QWidget*, const QString&, const QString&, const QString&) override {

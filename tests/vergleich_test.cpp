@@ -50,7 +50,7 @@ public:
     void ladeDatei(const QString&) override {}
     QFont dialogSchrift() const override { return QFont(); }
     QFont textSchrift() const override { return QFont(); }
-    void meldung(QMessageBox::Icon, const QString& titel, const QString& text) override {
+    void meldung(QWidget*, QMessageBox::Icon, const QString& titel, const QString& text) override {
         meldungen << titel + QStringLiteral(": ") + text;
     }
     QString speicherOrt(QWidget*, const QString& titel, const QString&, const QString&) override {
