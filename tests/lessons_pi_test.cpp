@@ -33,6 +33,7 @@ public:
     std::vector<QString> gesucht;
     std::vector<QString> geladen;
     std::vector<QString> meldungen;
+    std::vector<QWidget*> anlaesse; // the control each message concerns
     QString speicherZiel;
 
     std::string_view text() const override { return inhalt; }
@@ -47,8 +48,9 @@ public:
     void ladeDatei(const QString& datei) override { geladen.push_back(datei); }
     QFont dialogSchrift() const override { return QFont(); }
     QFont textSchrift() const override { return QFont(QStringLiteral("Courier New")); }
-    void meldung(QWidget*, QMessageBox::Icon, const QString&, const QString& text) override {
+    void meldung(QWidget* anlass, QMessageBox::Icon, const QString&, const QString& text) override {
         meldungen.push_back(text);
+        anlaesse.push_back(anlass);
     }
     QString speicherOrt(QWidget*, const QString&, const QString&, const QString&) override {
         return speicherZiel;
@@ -207,6 +209,11 @@ void LessonsPiTest::datumRejectsImpossibleDates() {
     QCOMPARE(haupt.meldungen.size(), 1u);
     QVERIFY(haupt.meldungen[0].contains(QStringLiteral("Der Februar 2000 hat 29 Tage.")));
     QCOMPARE(form.TFormen->rowCount(), 0);
+    // By the button as by Enter, the message concerns the date field: it opens
+    // over this window and the corrected date is typed there.
+    QTest::mouseClick(form.BSuchen, Qt::LeftButton);
+    QCOMPARE(haupt.meldungen.size(), 2u);
+    QCOMPARE(haupt.anlaesse, (std::vector<QWidget*>{form.EdDatum, form.EdDatum}));
     QVERIFY(!form.arbeit->laeuft());
 }
 

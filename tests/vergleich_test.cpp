@@ -38,7 +38,8 @@ public:
     bool pi = false;
     QString speicherAntwort;
     QStringList meldungen;
-    QStringList gefragt; // titles of the save dialogs
+    QStringList gefragt;            // titles of the save dialogs
+    std::vector<QWidget*> anlaesse; // the control each message concerns
 
     std::string_view text() const override { return inhalt; }
     bool piModus() const override { return pi; }
@@ -50,7 +51,9 @@ public:
     void ladeDatei(const QString&) override {}
     QFont dialogSchrift() const override { return QFont(); }
     QFont textSchrift() const override { return QFont(); }
-    void meldung(QWidget*, QMessageBox::Icon, const QString& titel, const QString& text) override {
+    void meldung(QWidget* anlass, QMessageBox::Icon, const QString& titel,
+                 const QString& text) override {
+        anlaesse.push_back(anlass);
         meldungen << titel + QStringLiteral(": ") + text;
     }
     QString speicherOrt(QWidget*, const QString& titel, const QString&, const QString&) override {
@@ -301,6 +304,7 @@ void VergleichTest::messreiheSpeichert() {
     QCOMPARE(haupt.meldungen.size(), 2);
     QVERIFY(haupt.meldungen[0].startsWith(QStringLiteral("Fehler: Die Datei \u201E")));
     QVERIFY(haupt.meldungen[1].startsWith(QStringLiteral("Fehler: Das Bild \u201E")));
+    QCOMPARE(haupt.anlaesse, (std::vector<QWidget*>{f.BCsv, f.BBild}));
 }
 
 void VergleichTest::messreiheAbbrechen() {
