@@ -90,8 +90,9 @@ printf '3.14159265358979323846264338327950288419716939937510\r\n' >"$arbeit/pi.t
 "$programm" "$arbeit/pi.txt" >/dev/null 2>&1 &
 pids+=($!)
 disown
-# The search line has the focus when the window opens.
-pruefe "die Suchzeile" 'Suche nach'
+# The window (titled after its text kind) or the search line in it, which has
+# the focus: Orca follows the program.
+pruefe "das Hauptfenster" '(Korvinth frame|Suche nach)'
 
 xdotool type --delay 50 2653
 xdotool key Return
@@ -101,7 +102,7 @@ pruefe "Stelle und Vergleiche" 'Dezimalstelle 6, Vergleiche: 12'
 # Extras -> Datum in Pi suchen, a date, Enter: the table's rows are spoken
 # ("26535" stands at decimal place 6).
 xdotool key alt+x d
-pruefe "das Datumsfenster" 'Datum in Pi suchen'
+pruefe "das Datumsfenster als Fenster" 'Datum in Pi suchen frame'
 xdotool type --delay 50 26.5.2035
 xdotool key Return
 pruefe "die Zeilen der Datumsformen" 'TTMMJJJJ, 26052035: erste Dezimalstelle nicht .*; TMJJ, 26535: erste Dezimalstelle 6;'
