@@ -43,9 +43,14 @@ unset QT_SCALE_FACTOR
 # extended regular expression $1. Orca writes its log through a buffer; the
 # Shift key, pressed now and then, makes it log (and so write out) more.
 gesagt() {
+    geloggt "SPEECH OUTPUT: '.*$1" "$2"
+}
+
+# The same for any line of the log.
+geloggt() {
     local i
     for i in $(seq "$2"); do
-        grep -aE "SPEECH OUTPUT: '.*$1" "$log" >/dev/null 2>&1 && return 0
+        grep -aE "$1" "$log" >/dev/null 2>&1 && return 0
         [ $((i % 5)) -eq 0 ] && xdotool key shift 2>/dev/null
         sleep 0.1
     done
@@ -90,9 +95,11 @@ printf '3.14159265358979323846264338327950288419716939937510\r\n' >"$arbeit/pi.t
 "$programm" "$arbeit/pi.txt" >/dev/null 2>&1 &
 pids+=($!)
 disown
-# The window (titled after its text kind) or the search line in it, which has
-# the focus: Orca follows the program.
-pruefe "das Hauptfenster" '(Korvinth frame|Suche nach)'
+# Orca follows the program once it reports events from it.
+if ! geloggt '\[application \| trevalo\]' 300; then
+    echo "FEHLER: Orca sieht das Programm nicht" >&2
+    exit 1
+fi
 
 xdotool type --delay 50 2653
 xdotool key Return
