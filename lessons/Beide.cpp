@@ -135,6 +135,7 @@ TBeideForm::TBeideForm(Hauptfenster& haupt, QWidget* parent)
     balken->attachAxis(achseY_);
     Diagramm = new QChartView(chart_, this); // takes the chart
     Diagramm->setObjectName(QStringLiteral("Diagramm"));
+    Diagramm->setAccessibleName(QStringLiteral("Balkendiagramm der Vergleiche"));
     Diagramm->setRenderHint(QPainter::Antialiasing);
     Diagramm->setMinimumHeight(150);
 

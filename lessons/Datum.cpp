@@ -55,6 +55,7 @@ TDatumForm::TDatumForm(Hauptfenster& haupt, QWidget* parent)
 
     TFormen = new QTableWidget(0, spalten, this);
     TFormen->setObjectName(QStringLiteral("TFormen"));
+    TFormen->setAccessibleName(QStringLiteral("Datumsformen"));
     TFormen->setHorizontalHeaderLabels({QStringLiteral("Form"), QStringLiteral("Ziffern"),
                                         QStringLiteral("erste Dezimalstelle"),
                                         QStringLiteral("Chance")});

@@ -199,6 +199,7 @@ TFundstellenForm::TFundstellenForm(Hauptfenster& haupt, QWidget* parent)
     modell_ = new TFundstellenModell(haupt_, this);
     TFundstellen = new QTableView(this);
     TFundstellen->setObjectName(QStringLiteral("TFundstellen"));
+    TFundstellen->setAccessibleName(QStringLiteral("Fundstellen"));
     TFundstellen->setModel(modell_);
     TFundstellen->setSelectionBehavior(QAbstractItemView::SelectRows);
     TFundstellen->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -150,12 +150,14 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     }
     Diagramm = new QChartView(chart_, this); // takes the chart
     Diagramm->setObjectName(QStringLiteral("Diagramm"));
+    Diagramm->setAccessibleName(chart_->title());
     Diagramm->setRenderHint(QPainter::Antialiasing);
     Diagramm->setMinimumHeight(190);
 
     // The table beneath.
     Tabelle = new QTableWidget(0, 0, this);
     Tabelle->setObjectName(QStringLiteral("Tabelle"));
+    Tabelle->setAccessibleName(QStringLiteral("Messwerte"));
     QStringList kopf;
     for (const std::string& k : search::seriesKopf()) {
         kopf << QString::fromStdString(k);

@@ -244,6 +244,7 @@ void TSchritteForm::baue() {
     LSuchwort = benannt(new QLabel(this), "LSuchwort");
     LSuchwort->setTextFormat(Qt::PlainText);
     CBAlgorithmus = benannt(new QComboBox(this), "CBAlgorithmus");
+    CBAlgorithmus->setAccessibleName(QStringLiteral("Algorithmus"));
     CBAlgorithmus->addItems({QStringLiteral("lineare Suche"), QStringLiteral("Boyer-Moore")});
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(LSuchwort, 1);

@@ -11,6 +11,7 @@
 #include "textview/TextViewAccessible.h"
 #include "window/Main.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
@@ -595,12 +596,15 @@ void AccessibilityTest::toolWindowsAreWindowsWithNamedFields() {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
         QCOMPARE(iface->role(), QAccessible::Window);
         QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(f.titel));
-        // No field the keyboard reaches goes without a name.
+        // No control the keyboard reaches goes without a name (a spin box's
+        // line edit and a scroll area's viewport are reached as their parent).
         for (QWidget* feld : w->findChildren<QWidget*>()) {
+            auto* bereich = qobject_cast<QAbstractScrollArea*>(feld->parentWidget());
             if (feld->isVisibleTo(w) && (feld->focusPolicy() & Qt::TabFocus) &&
                 !qobject_cast<QAbstractSpinBox*>(feld->parentWidget()) &&
-                (qobject_cast<QLineEdit*>(feld) || qobject_cast<QAbstractSpinBox*>(feld))) {
-                QVERIFY2(!name(feld).isEmpty(), qPrintable(feld->objectName()));
+                !(bereich && bereich->viewport() == feld)) {
+                QVERIFY2(!name(feld).isEmpty(), qPrintable(QString::fromUtf8(f.fenster) +
+                                                           QLatin1Char(' ') + feld->objectName()));
             }
         }
     }
