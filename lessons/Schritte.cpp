@@ -504,8 +504,9 @@ void TSchritteForm::zeigeZustand() {
         }
     }
     LSchritt->setText(was);
-    // While playing, only the end is spoken: a sentence per step would queue up.
-    if (!abspielen_->isActive() || e.finished()) {
+    // Spoken to whoever works in this window; while playing, only the end (a
+    // sentence per step would queue up).
+    if (isActiveWindow() && (!abspielen_->isActive() || e.finished())) {
         sprichErgebnis(*this, was);
     }
 
