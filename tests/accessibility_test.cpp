@@ -6,6 +6,8 @@
 #include "lessons/Beide.h"
 #include "lessons/Chancenzeile.h"
 #include "lessons/Datum.h"
+#include "lessons/Messreihe.h"
+#include "lessons/Schritte.h"
 #include "textview/FeldAccessible.h"
 #include "textview/TextView.h"
 #include "textview/TextViewAccessible.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -678,6 +681,24 @@ void AccessibilityTest::newResultsAreSpoken() {
     QTRY_COMPARE(gesprochen(fundstellen).size(), 1);
     QVERIFY2(gesprochen(fundstellen).first().contains(QStringLiteral("„9“ steht")),
              qPrintable(gesprochen(fundstellen).first()));
+
+    // A finished series.
+    auto* reihe = qobject_cast<TMessreiheForm*>(oeffne(*form, "MMMessreihe", "MessreiheForm"));
+    reihe->EdBis->setValue(2);
+    reihe->EdWoerter->setValue(2);
+    ereignisse().clear();
+    reihe->BStartClick();
+    QTRY_COMPARE(gesprochen(reihe).size(), 1);
+    QVERIFY2(gesprochen(reihe).first().startsWith(QStringLiteral("Fertig: 2 Wortlängen")),
+             qPrintable(gesprochen(reihe).first()));
+
+    // Each step, to whoever works in the step window.
+    auto* schritte = qobject_cast<TSchritteForm*>(oeffne(*form, "MMSchritte", "SchritteForm"));
+    schritte->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), schritte);
+    ereignisse().clear();
+    schritte->BEinzelschritt->click();
+    QCOMPARE(gesprochen(schritte), QStringList{schritte->LSchritt->text()});
 }
 
 QTEST_MAIN(AccessibilityTest)
