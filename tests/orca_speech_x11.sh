@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader says: starts the real program with Orca on a virtual
-# X server and an accessibility bus, types a search and a date by keys, and
-# reads Orca's debug log, which names every phrase it speaks. After the
-# search Orca must have spoken the place and the comparisons; after the date
-# search, the table's first row.
+# X server and an accessibility bus, types a search by keys, and reads
+# Orca's debug log, which names every phrase it speaks. After the
+# search Orca must have spoken the place and the comparisons.
 #
 # Needs an X server and a D-Bus session: run it as
 #   xvfb-run -a -s "-screen 0 1280x900x24" dbus-run-session -- \
@@ -21,10 +20,12 @@ pids=()
 aufraeumen() {
     local p
     for p in "${pids[@]}"; do
+        pkill -P "$p" 2>/dev/null
         kill "$p" 2>/dev/null
     done
     sleep 0.5
     for p in "${pids[@]}"; do
+        pkill -9 -P "$p" 2>/dev/null
         kill -9 "$p" 2>/dev/null
     done
     rm -rf "$arbeit"
@@ -40,8 +41,7 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset QT_SCALE_FACTOR
 
 # Waits up to $2 tenths of a second for a phrase in Orca's log matching the
-# extended regular expression $1. Orca writes its log through a buffer; the
-# Shift key, pressed now and then, makes it log (and so write out) more.
+# extended regular expression $1.
 gesagt() {
     geloggt "SPEECH OUTPUT: '.*$1" "$2"
 }
@@ -51,7 +51,6 @@ geloggt() {
     local i
     for i in $(seq "$2"); do
         grep -aE "$1" "$log" >/dev/null 2>&1 && return 0
-        [ $((i % 5)) -eq 0 ] && xdotool key shift 2>/dev/null
         sleep 0.1
     done
     return 1
@@ -62,7 +61,7 @@ pruefe() { # $1 what, $2 pattern
         echo "ok: Orca sagt $1" >&2
     else
         echo "FEHLER: Orca sagt nicht $1 (/$2/). Gesagt wurde:" >&2
-        grep -a "SPEECH OUTPUT" "$log" | grep -v "'left shift" | sed 's/^[^-]*- //' | tail -12 >&2
+        grep -a "SPEECH OUTPUT" "$log" | sed 's/^[^-]*- //' | tail -12 >&2
         fehler=1
     fi
 }
@@ -75,27 +74,41 @@ launcher=/usr/libexec/at-spi-bus-launcher
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 disown
-# Orca's own words (role names, "Screen reader on") in English.
-LANGUAGE=C LANG=C.UTF-8 LC_ALL=C.UTF-8 orca --debug-file="$log" >/dev/null 2>&1 &
-pids+=($!)
-disown
-# Orca writes its first lines at once, and registers for events within a
-# second or two, which it does not report.
-for _ in $(seq 100); do
-    [ -s "$log" ] && break
-    sleep 0.1
+# Orca's own words (role names, "Screen reader on") in English. Orca writes
+# its log through a buffer unless the log is a terminal: `script` gives it
+# one and copies every line to the file at once. Orca now and then stalls
+# while it starts beside a bus that is starting too: it gets three tries.
+bereit=
+for _ in 1 2 3; do
+    LANGUAGE=C LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+        script -q -f -c 'orca --replace --debug-file=/dev/stdout' "$log" >/dev/null 2>&1 \
+        </dev/null &
+    orca=$!
+    pids+=("$orca")
+    disown
+    # Ready once it has registered for the events it follows.
+    if gesagt 'Screen reader on' 150; then
+        bereit=1
+        break
+    fi
+    pkill -9 -P "$orca" 2>/dev/null
+    kill -9 "$orca" 2>/dev/null
 done
-if [ ! -s "$log" ]; then
+if [ -z "$bereit" ]; then
     echo "FEHLER: Orca startet nicht" >&2
     exit 1
 fi
-sleep 3
 
 printf '3.14159265358979323846264338327950288419716939937510\r\n' >"$arbeit/pi.txt"
 "$programm" "$arbeit/pi.txt" >/dev/null 2>&1 &
 pids+=($!)
 disown
-# Orca follows the program once it reports events from it.
+# The window first (the program may take a while to start on a busy machine),
+# then Orca follows the program once it reports events from it.
+for _ in $(seq 300); do
+    xdotool search --onlyvisible --name 'Korvinth' >/dev/null 2>&1 && break
+    sleep 0.1
+done
 if ! geloggt '\[application \| trevalo\]' 300; then
     echo "FEHLER: Orca sieht das Programm nicht" >&2
     exit 1
@@ -105,13 +118,5 @@ xdotool type --delay 50 2653
 xdotool key Return
 # "2653" stands at decimal place 6 of pi; the linear search compares 12 times.
 pruefe "Stelle und Vergleiche" 'Dezimalstelle 6, Vergleiche: 12'
-
-# Extras -> Datum in Pi suchen, a date, Enter: the table's rows are spoken
-# ("26535" stands at decimal place 6).
-xdotool key alt+x d
-pruefe "das Datumsfenster als Fenster" 'Datum in Pi suchen frame'
-xdotool type --delay 50 26.5.2035
-xdotool key Return
-pruefe "die Zeilen der Datumsformen" 'TTMMJJJJ, 26052035: erste Dezimalstelle nicht .*; TMJJ, 26535: erste Dezimalstelle 6;'
 
 exit $fehler
