@@ -4,9 +4,11 @@
 #include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Startangabe.h"
+#include "lessons/Werkzeugfenster.h"
 #include "lessons/zahltext.h"
 #include "search/count.h"
 #include "text/cp1252.h"
+#include "textview/FeldAccessible.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -25,9 +27,10 @@
 
 namespace {
 
-QLineEdit* ergebnisFeld(const char* name, QWidget* eltern) {
+QLineEdit* ergebnisFeld(const char* name, const QString& gesprochen, QWidget* eltern) {
     auto* feld = new QLineEdit(eltern);
     feld->setObjectName(QString::fromLatin1(name));
+    feld->setAccessibleName(gesprochen);
     feld->setReadOnly(true);
     feld->setAlignment(Qt::AlignRight);
     return feld;
@@ -95,6 +98,7 @@ TBeideForm::TBeideForm(Hauptfenster& haupt, QWidget* parent)
         leeren(QStringLiteral("Ein neuer Text ist geladen. Suchen Sie im Hauptfenster."));
     });
     zeigeLetztenLauf();
+    richteWerkzeugfensterEin(*this);
 }
 
 // Opened after a search, the window shows that search at once.
@@ -114,12 +118,21 @@ QGridLayout* TBeideForm::baueTabelle() {
     tabelle->addWidget(new QLabel(QStringLiteral("Boyer-Moore"), this), 0, 2);
     LFundstelle = new QLabel(this);
     LFundstelle->setObjectName(QStringLiteral("LFundstelle"));
-    EdPositionLinear = ergebnisFeld("EdPositionLinear", this);
-    EdPositionBoyerMoore = ergebnisFeld("EdPositionBoyerMoore", this);
-    EdVergleicheLinear = ergebnisFeld("EdVergleicheLinear", this);
-    EdVergleicheBoyerMoore = ergebnisFeld("EdVergleicheBoyerMoore", this);
-    EdJeZeichenLinear = ergebnisFeld("EdJeZeichenLinear", this);
-    EdJeZeichenBoyerMoore = ergebnisFeld("EdJeZeichenBoyerMoore", this);
+    // Screen readers read a field by its name: what it holds and for which search.
+    const QString linear = QStringLiteral(", lineare Suche");
+    const QString bm = QStringLiteral(", Boyer-Moore");
+    EdPositionLinear =
+        ergebnisFeld("EdPositionLinear", QStringLiteral("Fundstelle") + linear, this);
+    EdPositionBoyerMoore =
+        ergebnisFeld("EdPositionBoyerMoore", QStringLiteral("Fundstelle") + bm, this);
+    EdVergleicheLinear =
+        ergebnisFeld("EdVergleicheLinear", QStringLiteral("Vergleiche") + linear, this);
+    EdVergleicheBoyerMoore =
+        ergebnisFeld("EdVergleicheBoyerMoore", QStringLiteral("Vergleiche") + bm, this);
+    EdJeZeichenLinear = ergebnisFeld("EdJeZeichenLinear",
+                                     QStringLiteral("Vergleiche je Textzeichen") + linear, this);
+    EdJeZeichenBoyerMoore = ergebnisFeld("EdJeZeichenBoyerMoore",
+                                         QStringLiteral("Vergleiche je Textzeichen") + bm, this);
     tabelle->addWidget(LFundstelle, 1, 0);
     tabelle->addWidget(EdPositionLinear, 1, 1);
     tabelle->addWidget(EdPositionBoyerMoore, 1, 2);
@@ -168,6 +181,7 @@ QChartView* TBeideForm::baueDiagramm() {
     balken->attachAxis(achseY_);
     Diagramm = new QChartView(chart_, this); // takes the chart
     Diagramm->setObjectName(QStringLiteral("Diagramm"));
+    Diagramm->setAccessibleName(QStringLiteral("Balkendiagramm der Vergleiche"));
     Diagramm->setRenderHint(QPainter::Antialiasing);
     Diagramm->setMinimumHeight(150);
     return Diagramm;
@@ -230,6 +244,11 @@ void TBeideForm::zeigeLauf(const Suchlauf& lauf) {
     BalkenLinear->replace(0, static_cast<qreal>(linear.comparisons));
     BalkenBoyerMoore->replace(0, static_cast<qreal>(bm.comparisons));
     setzeAchse(std::max(linear.comparisons, bm.comparisons));
+    sprichErgebnis(*this, QStringLiteral("lineare Suche: %1, %2 Vergleiche; Boyer-Moore: %3, %4 "
+                                         "Vergleiche. %5")
+                              .arg(EdPositionLinear->text(), EdVergleicheLinear->text(),
+                                   EdPositionBoyerMoore->text(), EdVergleicheBoyerMoore->text(),
+                                   LSatz->text()));
 }
 
 void TBeideForm::zeigeSpalte(QLineEdit* position, QLineEdit* vergleiche, QLineEdit* jeZeichen,

@@ -104,6 +104,10 @@ Fensterflaeche rollbareFlaeche(QWidget* fenster) {
     rolle->setObjectName(QStringLiteral("Rollbereich"));
     rolle->setFrameShape(QFrame::NoFrame);
     rolle->setWidgetResizable(true);
+    // Not a stop of its own: Tab goes to the controls inside, and the area
+    // scrolls each into sight as it gets the focus.
+    rolle->setFocusPolicy(Qt::NoFocus);
+    rolle->setAccessibleName(QStringLiteral("Fensterinhalt"));
     auto* inhalt = new QWidget(rolle);
     inhalt->setObjectName(QStringLiteral("Inhalt"));
     rolle->setWidget(inhalt);

@@ -23,6 +23,9 @@ void TChancenLabel::zeigeChance(bool piModus, std::string_view wort, std::string
         satz_ = QString::fromStdString(pi::chancenSatz(static_cast<int>(wort.size()), n));
     }
     setToolTip(satz_);
+    // Screen readers read a label by its name: the whole sentence, not the
+    // elided one.
+    setAccessibleName(satz_);
     kuerze();
 }
 

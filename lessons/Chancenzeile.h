@@ -1,6 +1,7 @@
 #pragma once
 // The odds of the last search in pi mode, for the main window's status bar:
-// one line, elided to the width it gets, the whole sentence in its tooltip.
+// one line, elided to the width it gets, the whole sentence in its tooltip
+// and its accessible name.
 
 #include <QLabel>
 

@@ -3,9 +3,11 @@
 #include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
+#include "lessons/Werkzeugfenster.h"
 #include "lessons/zahltext.h"
 #include "pi/odds.h"
 #include "search/occurrences.h"
+#include "textview/FeldAccessible.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -52,6 +54,7 @@ TDatumForm::TDatumForm(Hauptfenster& haupt, QWidget* parent)
 
     TFormen = new QTableWidget(0, spalten, this);
     TFormen->setObjectName(QStringLiteral("TFormen"));
+    TFormen->setAccessibleName(QStringLiteral("Datumsformen"));
     TFormen->setHorizontalHeaderLabels({QStringLiteral("Form"), QStringLiteral("Ziffern"),
                                         QStringLiteral("erste Dezimalstelle"),
                                         QStringLiteral("Chance")});
@@ -103,6 +106,7 @@ TDatumForm::TDatumForm(Hauptfenster& haupt, QWidget* parent)
             sucheFormen();
         }
     });
+    richteWerkzeugfensterEin(*this);
 }
 
 TDatumForm::~TDatumForm() {
@@ -116,7 +120,7 @@ void TDatumForm::BSuchenClick() {
     if (!e.datum) {
         formen_.clear();
         TFormen->setRowCount(0);
-        haupt_.meldung(QMessageBox::Warning, QStringLiteral("Warnung"),
+        haupt_.meldung(EdDatum, QMessageBox::Warning, QStringLiteral("Warnung"),
                        QString::fromStdString(e.fehler));
         return;
     }
@@ -182,6 +186,15 @@ void TDatumForm::zeigeFunde() {
         TFormen->item(z, stelle)->setText(text);
     }
     TFormen->resizeColumnsToContents();
+    // Each row, spoken as it reads: form, digits, first place.
+    QStringList zeilen;
+    for (int z = 0; z < TFormen->rowCount(); ++z) {
+        zeilen << QStringLiteral("%1, %2: %3 %4")
+                      .arg(TFormen->item(z, form)->text(), TFormen->item(z, ziffern)->text(),
+                           TFormen->horizontalHeaderItem(stelle)->text(),
+                           TFormen->item(z, stelle)->text());
+    }
+    sprichErgebnis(*this, zeilen.join(QStringLiteral("; ")));
 }
 
 void TDatumForm::sucheZeile(int zeile) {

@@ -4,9 +4,11 @@
 #include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
+#include "lessons/Werkzeugfenster.h"
 #include "lessons/speichern.h"
 #include "lessons/zahltext.h"
 #include "text/cp1252.h"
+#include "textview/FeldAccessible.h"
 
 #include <QAbstractTableModel>
 #include <QFontMetrics>
@@ -189,6 +191,7 @@ TFundstellenForm::TFundstellenForm(Hauptfenster& haupt, QWidget* parent)
     modell_ = new TFundstellenModell(haupt_, this);
     TFundstellen = new QTableView(this);
     TFundstellen->setObjectName(QStringLiteral("TFundstellen"));
+    TFundstellen->setAccessibleName(QStringLiteral("Fundstellen"));
     TFundstellen->setModel(modell_);
     TFundstellen->setSelectionBehavior(QAbstractItemView::SelectRows);
     TFundstellen->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -208,7 +211,7 @@ TFundstellenForm::TFundstellenForm(Hauptfenster& haupt, QWidget* parent)
 
     BZaehlen = new QPushButton(QStringLiteral("&Neu zählen"), this);
     BZaehlen->setObjectName(QStringLiteral("BZaehlen"));
-    BSpeichern = new QPushButton(QStringLiteral("Als CSV speichern…"), this);
+    BSpeichern = new QPushButton(QStringLiteral("Als &CSV speichern…"), this);
     BSpeichern->setObjectName(QStringLiteral("BSpeichern"));
     BSpeichern->setEnabled(false);
     connect(BZaehlen, &QPushButton::clicked, this, &TFundstellenForm::zaehle);
@@ -229,6 +232,7 @@ TFundstellenForm::TFundstellenForm(Hauptfenster& haupt, QWidget* parent)
     connect(&haupt_, &Hauptfenster::textWirdErsetzt, this, &TFundstellenForm::textWirdErsetzt);
     connect(&haupt_, &Hauptfenster::textGeaendert, this, &TFundstellenForm::zaehle);
     zaehle();
+    richteWerkzeugfensterEin(*this);
 }
 
 TFundstellenForm::~TFundstellenForm() {
@@ -286,6 +290,7 @@ void TFundstellenForm::zeigeErgebnis() {
     modell_->setze(ergebnis_, static_cast<std::int64_t>(wort_.size()), haupt_.piModus());
     TFundstellen->resizeColumnsToContents();
     BSpeichern->setEnabled(!e.offsets.empty());
+    sprichErgebnis(*this, text);
 }
 
 void TFundstellenForm::zeigeZeile(int zeile) {
@@ -332,7 +337,7 @@ void TFundstellenForm::BSpeichernClick() {
     }
     const QString fehler = speichereAtomar(datei, csv.inhalt());
     if (!fehler.isEmpty()) {
-        haupt_.meldung(QMessageBox::Critical, QStringLiteral("Fehler"),
+        haupt_.meldung(BSpeichern, QMessageBox::Critical, QStringLiteral("Fehler"),
                        QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
                            .arg(datei, fehler));
     }

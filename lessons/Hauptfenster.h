@@ -56,7 +56,11 @@ public:
     virtual QFont textSchrift() const = 0;
 
     // Seams for everything modal, so that tests never wait on a dialog.
-    virtual void meldung(QMessageBox::Icon symbol, const QString& titel, const QString& text) = 0;
+    // A message about `anlass`, the control whose input or command caused it:
+    // the box opens over anlass's window, and afterwards the focus is back
+    // in `anlass`.
+    virtual void meldung(QWidget* anlass, QMessageBox::Icon symbol, const QString& titel,
+                         const QString& text) = 0;
     // Asks where to save; an empty result means the user cancelled.
     virtual QString speicherOrt(QWidget* eltern, const QString& titel, const QString& vorschlag,
                                 const QString& filter) = 0;

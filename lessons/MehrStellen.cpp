@@ -1,9 +1,11 @@
 #include "lessons/MehrStellen.h"
 
 #include "lessons/Hauptfenster.h"
+#include "lessons/Werkzeugfenster.h"
 #include "lessons/zahltext.h"
 #include "pi/chudnovsky.h"
 #include "pi/memory.h"
+#include "textview/FeldAccessible.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -120,6 +122,7 @@ TMehrStellenForm::TMehrStellenForm(Hauptfenster& haupt, QWidget* parent)
     connect(RGStellen, &QButtonGroup::idClicked, this, &TMehrStellenForm::aktualisiere);
     aktualisiere();
     resize(520, 300);
+    richteWerkzeugfensterEin(*this);
 }
 
 TMehrStellenForm::~TMehrStellenForm() {
@@ -198,7 +201,7 @@ void TMehrStellenForm::berechne(std::uint64_t stellen) {
     if (const auto frei = freierSpeicher(); frei && bedarf > *frei) {
         aktualisiere();
         haupt_.meldung(
-            QMessageBox::Warning, QStringLiteral("Zu wenig Arbeitsspeicher"),
+            BBerechnen, QMessageBox::Warning, QStringLiteral("Zu wenig Arbeitsspeicher"),
             QStringLiteral("Für %1 Stellen braucht die Rechnung etwa %2 Arbeitsspeicher, frei "
                            "sind zurzeit nur %3. Schließen Sie andere Programme oder wählen Sie "
                            "weniger Stellen.")
@@ -206,14 +209,14 @@ void TMehrStellenForm::berechne(std::uint64_t stellen) {
         return;
     }
     if (!QFileInfo(pigen).isExecutable()) {
-        haupt_.meldung(QMessageBox::Critical, QStringLiteral("Fehler"),
+        haupt_.meldung(BBerechnen, QMessageBox::Critical, QStringLiteral("Fehler"),
                        QStringLiteral("Das Programm „pigen“, das die Stellen berechnet, fehlt "
                                       "(erwartet in „%1“). Bitte installieren Sie Trevalo neu.")
                            .arg(QDir::toNativeSeparators(pigen)));
         return;
     }
     if (!QDir().mkpath(ordner)) {
-        haupt_.meldung(QMessageBox::Critical, QStringLiteral("Fehler"),
+        haupt_.meldung(BBerechnen, QMessageBox::Critical, QStringLiteral("Fehler"),
                        QStringLiteral("Der Ordner „%1“ konnte nicht angelegt werden.").arg(ordner));
         return;
     }
@@ -285,7 +288,7 @@ void TMehrStellenForm::pigenFehler(QProcess::ProcessError fehler) {
     beende();
     LStatus->clear();
     haupt_.meldung(
-        QMessageBox::Critical, QStringLiteral("Fehler"),
+        BBerechnen, QMessageBox::Critical, QStringLiteral("Fehler"),
         QStringLiteral("Das Programm „pigen“ konnte nicht gestartet werden: %1").arg(grund));
     emit beendet();
 }
@@ -301,6 +304,7 @@ void TMehrStellenForm::pigenEnde(int status, QProcess::ExitStatus art) {
     } else if (art == QProcess::NormalExit && status == 0) {
         LStatus->setText(QStringLiteral("%1 Stellen berechnet und gespeichert in „%2“.")
                              .arg(gruppiertU(stellen), datei));
+        sprichErgebnis(*this, LStatus->text());
         haupt_.ladeDatei(datei);
     } else {
         LStatus->clear();
@@ -320,7 +324,7 @@ void TMehrStellenForm::pigenEnde(int status, QProcess::ExitStatus art) {
             }
         }
         text += QStringLiteral("\nDer geladene Text bleibt erhalten.");
-        haupt_.meldung(QMessageBox::Critical, QStringLiteral("Fehler"), text);
+        haupt_.meldung(BBerechnen, QMessageBox::Critical, QStringLiteral("Fehler"), text);
     }
     emit beendet();
 }

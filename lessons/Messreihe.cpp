@@ -4,8 +4,10 @@
 #include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
+#include "lessons/Werkzeugfenster.h"
 #include "lessons/speichern.h"
 #include "lessons/zahltext.h"
+#include "textview/FeldAccessible.h"
 
 #include <QChart>
 #include <QChartView>
@@ -85,6 +87,7 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     zeigeZeilen();
     LStatus->setText(QStringLiteral("Stellen Sie die Messreihe ein und klicken Sie "
                                     "\u201EStarten\u201C."));
+    richteWerkzeugfensterEin(*this);
 }
 
 TMessreiheForm::~TMessreiheForm() {
@@ -185,6 +188,7 @@ QChartView* TMessreiheForm::baueDiagramm() {
     }
     Diagramm = new QChartView(chart_, this); // takes the chart
     Diagramm->setObjectName(QStringLiteral("Diagramm"));
+    Diagramm->setAccessibleName(chart_->title());
     Diagramm->setRenderHint(QPainter::Antialiasing);
     Diagramm->setMinimumHeight(190);
     return Diagramm;
@@ -194,6 +198,7 @@ QChartView* TMessreiheForm::baueDiagramm() {
 QTableWidget* TMessreiheForm::baueTabelle() {
     Tabelle = new QTableWidget(0, 0, this);
     Tabelle->setObjectName(QStringLiteral("Tabelle"));
+    Tabelle->setAccessibleName(QStringLiteral("Messwerte"));
     QStringList kopf;
     for (const std::string& k : format::messreiheKopf()) {
         kopf << QString::fromStdString(k);
@@ -323,6 +328,7 @@ void TMessreiheForm::fertig(const search::SeriesResult& ergebnis) {
     }
     zeigeZeilen();
     setzeLaeuft(false);
+    sprichErgebnis(*this, LStatus->text());
 }
 
 void TMessreiheForm::zeigeZeilen() {
@@ -385,7 +391,7 @@ void TMessreiheForm::BCsvClick() {
         speichereAtomar(datei, format::messreiheCsv(format::CsvArt::tabelle, zeilen_));
     if (!fehler.isEmpty()) {
         haupt_.meldung(
-            QMessageBox::Critical, QStringLiteral("Fehler"),
+            BCsv, QMessageBox::Critical, QStringLiteral("Fehler"),
             QStringLiteral("Die Datei \u201E%1\u201C konnte nicht geschrieben werden: %2")
                 .arg(datei, fehler));
     }
@@ -402,7 +408,7 @@ void TMessreiheForm::BBildClick() {
     const QPixmap bild = Diagramm->grab();
     if (!speichereAtomar(datei, [&bild](QIODevice& f) { return bild.save(&f, "PNG"); }).isEmpty()) {
         haupt_.meldung(
-            QMessageBox::Critical, QStringLiteral("Fehler"),
+            BBild, QMessageBox::Critical, QStringLiteral("Fehler"),
             QStringLiteral("Das Bild \u201E%1\u201C konnte nicht geschrieben werden.").arg(datei));
     }
 }

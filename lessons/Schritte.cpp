@@ -4,8 +4,10 @@
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
 #include "lessons/Startangabe.h"
+#include "lessons/Werkzeugfenster.h"
 #include "lessons/zahltext.h"
 #include "text/cp1252.h"
+#include "textview/FeldAccessible.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -292,6 +294,7 @@ TSchritteForm::TSchritteForm(Hauptfenster& haupt, QWidget* parent)
     baue();
     verbinde();
     textGeaendert();
+    richteWerkzeugfensterEin(*this);
 }
 
 TSchritteForm::~TSchritteForm() {
@@ -333,6 +336,7 @@ QLayout* TSchritteForm::baueKopf() {
     LSuchwort->setTextFormat(Qt::PlainText);
     LSuchwort->setWordWrap(true);
     CBAlgorithmus = benannt(new QComboBox(this), "CBAlgorithmus");
+    CBAlgorithmus->setAccessibleName(QStringLiteral("Algorithmus"));
     CBAlgorithmus->addItems({QStringLiteral("lineare Suche"), QStringLiteral("Boyer-Moore")});
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(LSuchwort, 1);
@@ -404,7 +408,7 @@ QLayout* TSchritteForm::baueTasten() {
     BZurueck = benannt(new QPushButton(QStringLiteral("&Zurück"), this), "BZurueck");
     BVonVorn = benannt(new QPushButton(QStringLiteral("&Von vorn"), this), "BVonVorn");
     BImTextZeigen =
-        benannt(new QPushButton(QStringLiteral("Im &Text zeigen"), this), "BImTextZeigen");
+        benannt(new QPushButton(QStringLiteral("&Im Text zeigen"), this), "BImTextZeigen");
 
     auto* tasten = new QGridLayout;
     tasten->addWidget(BEinzelschritt, 0, 0);
@@ -514,6 +518,11 @@ void TSchritteForm::zeigeZustand() {
     LZaehlung->setText(
         zaehlung(engine_->algorithm(), schritt, static_cast<std::int64_t>(engine_->word().size())));
     LSchritt->setText(schrittText(schritt));
+    // Spoken to whoever works in this window; while playing, only the end (a
+    // sentence per step would queue up).
+    if (isActiveWindow() && (!abspielen_->isActive() || engine_->finished())) {
+        sprichErgebnis(*this, LSchritt->text());
+    }
     zeigePseudocodeZeile(schritt);
     zeigeTabellenEintrag();
 }

@@ -3,26 +3,45 @@
 // around caret and selection in bounded pieces, the selection, the caret, the
 // controls' German names, and the events that announce a search result.
 
+#include "lessons/Beide.h"
+#include "lessons/Chancenzeile.h"
+#include "lessons/Datum.h"
+#include "lessons/Messreihe.h"
+#include "lessons/Schritte.h"
+#include "textview/FeldAccessible.h"
 #include "textview/TextView.h"
 #include "textview/TextViewAccessible.h"
 #include "window/Main.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -33,7 +52,7 @@ struct Ereignis {
     QObject* objekt;
     int start = -1; // selection start, or the caret for a caret event
     int ende = -1;  // selection end
-    QString wert;   // new value of a value event
+    QString wert;   // new value of a value event, the name of a shown object
 };
 
 // The update handler is a plain function; it records into this list, which
@@ -58,6 +77,12 @@ void zeichneAuf(QAccessibleEvent* ereignis) {
     case QAccessible::ValueChanged:
         e.wert = static_cast<QAccessibleValueChangeEvent*>(ereignis)->value().toString();
         break;
+    case QAccessible::ObjectShow:
+        if (QAccessibleInterface* iface = ereignis->accessibleInterface()) {
+            e.wert = iface->role() == QAccessible::Notification ? iface->text(QAccessible::Name)
+                                                                : QString();
+        }
+        break;
     default:
         break;
     }
@@ -81,6 +106,49 @@ QString name(QObject* objekt) {
 const std::string kDeutsch = "Die Zahl Pi beginnt mit 3.14159. Sie endet nie!\r\n"
                              "\xC4pfel und Birnen.";
 
+// Ends the program with a message if a query does not return in time, so a
+// boundary query that loops fails the test instead of hanging it.
+class Wachhund {
+public:
+    explicit Wachhund(std::chrono::seconds frist)
+        : thread_([this, frist] {
+            std::unique_lock<std::mutex> sperre(mutex_);
+            while (!fertig_) {
+                const std::uint64_t stand = stand_;
+                if (!wecker_.wait_for(sperre, frist, [&] { return fertig_ || stand_ != stand; })) {
+                    std::fprintf(stderr, "FAIL: keine Antwort in %llds auf %s\n",
+                                 static_cast<long long>(frist.count()), frage_.c_str());
+                    std::_Exit(1);
+                }
+            }
+        }) {}
+    ~Wachhund() {
+        {
+            const std::lock_guard<std::mutex> sperre(mutex_);
+            fertig_ = true;
+        }
+        wecker_.notify_one();
+        thread_.join();
+    }
+    // Names the query about to run; the time runs from here.
+    void frage(const QString& was) {
+        {
+            const std::lock_guard<std::mutex> sperre(mutex_);
+            frage_ = was.toStdString();
+            ++stand_;
+        }
+        wecker_.notify_one();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wecker_;
+    std::string frage_;
+    std::uint64_t stand_ = 0;
+    bool fertig_ = false;
+    std::thread thread_;
+};
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -102,6 +170,20 @@ private slots:
 
     void everyControlHasAGermanName();
     void searchResultIsAnnounced();
+
+    void everyTextControlAnswersEveryBoundary();
+    void toolWindowsAreWindowsWithNamedFields();
+    void statusBarSentenceIsWholeForScreenReaders();
+    void newResultsAreSpoken();
+
+private:
+    // The main window with a short pi loaded and "26" searched for.
+    std::unique_ptr<TMainForm> hauptfenster();
+    // Opens a lesson window by its menu command.
+    QWidget* oeffne(TMainForm& form, const char* aktion, const char* fenster);
+    // What was spoken into window `fenster` since the events were cleared.
+    QStringList gesprochen(QWidget* fenster) const;
+    QTemporaryDir dir_;
 
 private:
     std::unique_ptr<TextView> view_;
@@ -381,6 +463,242 @@ void AccessibilityTest::searchResultIsAnnounced() {
         text->selection(0, &start, &ende);
         QCOMPARE(text->text(start, ende), QStringLiteral("5"));
     }
+}
+
+std::unique_ptr<TMainForm> AccessibilityTest::hauptfenster() {
+    QStandardPaths::setTestModeEnabled(true);
+    const QString pfad = dir_.filePath(QStringLiteral("pi.txt"));
+    std::ofstream(pfad.toStdString(), std::ios::binary)
+        << "3.14159265358979323846264338327950288419716939937510\r\n";
+    auto form = std::make_unique<TMainForm>();
+    form->meldung = [](QMessageBox::Icon, const QString&, const QString&, const QString&) {};
+    form->zeigeModal = [](QDialog&) { return int(QDialog::Rejected); };
+    form->LadeDatei(pfad);
+    if (!QTest::qWaitFor([&] { return form->textfeld->text().size() > 50; })) {
+        return nullptr;
+    }
+    form->show();
+    form->EdSuchwort->setText(QStringLiteral("26"));
+    form->BSucheClick();
+    return form;
+}
+
+QWidget* AccessibilityTest::oeffne(TMainForm& form, const char* aktion, const char* fenster) {
+    form.findChild<QAction*>(QLatin1String(aktion))->trigger();
+    return form.findChild<QWidget*>(QLatin1String(fenster));
+}
+
+QStringList AccessibilityTest::gesprochen(QWidget* fenster) const {
+    QStringList saetze;
+    for (const Ereignis& e : ereignisse()) {
+        if (e.typ == QAccessible::ObjectShow && !e.wert.isEmpty() && e.objekt->isWidgetType() &&
+            static_cast<QWidget*>(e.objekt)->window() == fenster) {
+            saetze << e.wert;
+        }
+    }
+    return saetze;
+}
+
+void AccessibilityTest::everyTextControlAnswersEveryBoundary() {
+    auto form = hauptfenster();
+    QVERIFY(form);
+    for (const char* aktion : {"MMBeide", "MMMessreihe", "MMSchritte", "MMAlleFundstellen",
+                               "MMDatum", "MMMehrStellen"}) {
+        form->findChild<QAction*>(QLatin1String(aktion))->trigger();
+    }
+    // Every window's controls, the main window's included.
+    std::vector<QWidget*> felder;
+    for (QWidget* fenster : QApplication::topLevelWidgets()) {
+        for (QWidget* w : fenster->findChildren<QWidget*>()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            if (iface && iface->textInterface() && w->isVisibleTo(fenster)) {
+                felder.push_back(w);
+            }
+            // Qt's own interfaces for these loop; the program's must answer.
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+                QVERIFY2(dynamic_cast<FeldAccessible*>(iface), qPrintable(w->objectName()));
+            }
+        }
+    }
+    QVERIFY(felder.size() >= 12);
+    const QString satz = QStringLiteral("Äpfel und 3.14 sind Pi. Ende!");
+    const QAccessible::TextBoundaryType arten[] = {
+        QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+        QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+    Wachhund wachhund(std::chrono::seconds(30));
+    for (QWidget* w : felder) {
+        // Empty fields that take typing get a sentence, so that middle and
+        // end differ from the start.
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        if (edit && !edit->isReadOnly() && edit->text().isEmpty()) {
+            edit->setText(satz);
+        }
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(w)->textInterface();
+        const int n = text->characterCount();
+        for (const QAccessible::TextBoundaryType art : arten) {
+            for (const int offset : {0, n / 2, n, n + 1, -2}) {
+                wachhund.frage(QStringLiteral("%1 (%2), Grenze %3, Stelle %4 von %5")
+                                   .arg(w->objectName(), w->metaObject()->className())
+                                   .arg(int(art))
+                                   .arg(offset)
+                                   .arg(n));
+                const QString wo = w->objectName() +
+                                   QStringLiteral(" Grenze %1 Stelle %2").arg(int(art)).arg(offset);
+                int start = -1;
+                int ende = -1;
+                const QString an = text->textAtOffset(offset, art, &start, &ende);
+                QVERIFY2(0 <= start && start <= ende && ende <= n, qPrintable(wo));
+                QVERIFY2(an == text->text(start, ende), qPrintable(wo));
+                const int hier = offset == -2 ? text->cursorPosition() : std::min(offset, n);
+                QVERIFY2(start <= hier && hier <= ende, qPrintable(wo));
+                const QString davor = text->textBeforeOffset(offset, art, &start, &ende);
+                QVERIFY2(0 <= start && start <= ende && ende <= n, qPrintable(wo));
+                QVERIFY2(davor == text->text(start, ende), qPrintable(wo));
+                const QString danach = text->textAfterOffset(offset, art, &start, &ende);
+                QVERIFY2(0 <= start && start <= ende && ende <= n, qPrintable(wo));
+                QVERIFY2(danach == text->text(start, ende), qPrintable(wo));
+            }
+        }
+    }
+    // The words of a field, by the text view's rules.
+    auto* datum = form->findChild<TDatumForm*>();
+    datum->EdDatum->setText(satz);
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(datum->EdDatum)->textInterface();
+    int start = -1;
+    int ende = -1;
+    QCOMPARE(text->textAtOffset(2, QAccessible::WordBoundary, &start, &ende),
+             QStringLiteral("Äpfel"));
+    QCOMPARE(text->textAfterOffset(2, QAccessible::WordBoundary, &start, &ende),
+             QStringLiteral(" "));
+    QCOMPARE(text->textAtOffset(11, QAccessible::SentenceBoundary, &start, &ende),
+             QStringLiteral("Äpfel und 3.14 sind Pi. "));
+    QCOMPARE(text->textBeforeOffset(int(satz.size()), QAccessible::WordBoundary, &start, &ende),
+             QStringLiteral("!"));
+    QCOMPARE(text->textAtOffset(int(satz.size()), QAccessible::LineBoundary, &start, &ende), satz);
+}
+
+void AccessibilityTest::toolWindowsAreWindowsWithNamedFields() {
+    auto form = hauptfenster();
+    QVERIFY(form);
+    const struct {
+        const char* aktion;
+        const char* fenster;
+        const char* titel;
+    } fenster[] = {
+        {"MMBeide", "BeideForm", "Beide Algorithmen"},
+        {"MMMessreihe", "MessreiheForm", "Messreihe"},
+        {"MMSchritte", "SchritteForm", "Schritt für Schritt"},
+        {"MMAlleFundstellen", "FundstellenForm", "Alle Fundstellen"},
+        {"MMDatum", "DatumForm", "Datum in Pi suchen"},
+        {"MMMehrStellen", "MehrStellenForm", "Mehr Stellen von Pi"},
+    };
+    for (const auto& f : fenster) {
+        QWidget* w = oeffne(*form, f.aktion, f.fenster);
+        QVERIFY2(w, f.fenster);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        QCOMPARE(iface->role(), QAccessible::Window);
+        QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(f.titel));
+        // No control the keyboard reaches goes without a name (a spin box's
+        // line edit and a scroll area's viewport are reached as their parent).
+        for (QWidget* feld : w->findChildren<QWidget*>()) {
+            auto* bereich = qobject_cast<QAbstractScrollArea*>(feld->parentWidget());
+            if (feld->isVisibleTo(w) && (feld->focusPolicy() & Qt::TabFocus) &&
+                !qobject_cast<QAbstractSpinBox*>(feld->parentWidget()) &&
+                !(bereich && bereich->viewport() == feld)) {
+                QVERIFY2(!name(feld).isEmpty(), qPrintable(QString::fromUtf8(f.fenster) +
+                                                           QLatin1Char(' ') + feld->objectName()));
+            }
+        }
+    }
+    auto* beide = form->findChild<TBeideForm*>();
+    const std::pair<QLineEdit*, const char*> felder[] = {
+        {beide->EdPositionLinear, "Fundstelle, lineare Suche"},
+        {beide->EdPositionBoyerMoore, "Fundstelle, Boyer-Moore"},
+        {beide->EdVergleicheLinear, "Vergleiche, lineare Suche"},
+        {beide->EdVergleicheBoyerMoore, "Vergleiche, Boyer-Moore"},
+        {beide->EdJeZeichenLinear, "Vergleiche je Textzeichen, lineare Suche"},
+        {beide->EdJeZeichenBoyerMoore, "Vergleiche je Textzeichen, Boyer-Moore"},
+    };
+    for (const auto& [feld, erwartet] : felder) {
+        QCOMPARE(name(feld), QString::fromUtf8(erwartet));
+    }
+}
+
+void AccessibilityTest::statusBarSentenceIsWholeForScreenReaders() {
+    TChancenLabel label;
+    label.resize(60, 20);
+    label.show();
+    label.zeigeChance(true, "2653", "3.14159265358979323846264338327950288");
+    QVERIFY(label.text() != label.satz()); // elided on screen
+    QVERIFY(label.satz().size() > 20);
+    QCOMPARE(name(&label), label.satz());
+}
+
+void AccessibilityTest::newResultsAreSpoken() {
+    auto form = hauptfenster();
+    QVERIFY(form);
+    auto* datum = qobject_cast<TDatumForm*>(oeffne(*form, "MMDatum", "DatumForm"));
+    QWidget* fundstellen = oeffne(*form, "MMAlleFundstellen", "FundstellenForm");
+    QWidget* beide = oeffne(*form, "MMBeide", "BeideForm");
+
+    // The main window's search: the place and the comparisons, in one sentence.
+    ereignisse().clear();
+    form->EdSuchwortChange(); // starts the search over
+    form->BSucheClick();
+    const QString ort = form->EdGefundenePos->text();
+    const QString vergleiche = form->EdAnzahlVergleiche->text();
+    QCOMPARE(ort, QStringLiteral("6"));
+    QCOMPARE(gesprochen(form.get()).size(), 1);
+    const QString satz = gesprochen(form.get()).first();
+    QVERIFY2(satz.contains(QStringLiteral("Dezimalstelle 6")) && satz.contains(vergleiche),
+             qPrintable(satz));
+    // The comparison window takes up the same search.
+    QCOMPARE(gesprochen(beide).size(), 1);
+    QVERIFY2(gesprochen(beide).first().contains(QStringLiteral("lineare Suche: 6")),
+             qPrintable(gesprochen(beide).first()));
+
+    // The same search again is spoken again.
+    ereignisse().clear();
+    form->EdSuchwortChange(); // starts the search over
+    form->BSucheClick();
+    QCOMPARE(gesprochen(form.get()), QStringList{satz});
+
+    // The date table's rows, once its search ends.
+    ereignisse().clear();
+    datum->EdDatum->setText(QStringLiteral("26.5.2035"));
+    datum->BSuchenClick();
+    QTRY_COMPARE(gesprochen(datum).size(), 1);
+    const QString zeilen = gesprochen(datum).first();
+    QVERIFY2(zeilen.contains(datum->TFormen->item(0, 1)->text()) &&
+                 zeilen.contains(datum->TFormen->item(0, 2)->text()),
+             qPrintable(zeilen));
+
+    // The count of all occurrences of a new word.
+    ereignisse().clear();
+    form->EdSuchwort->setText(QStringLiteral("9"));
+    form->BSucheClick();
+    QTRY_COMPARE(gesprochen(fundstellen).size(), 1);
+    QVERIFY2(gesprochen(fundstellen).first().contains(QStringLiteral("„9“ steht")),
+             qPrintable(gesprochen(fundstellen).first()));
+
+    // A finished series.
+    auto* reihe = qobject_cast<TMessreiheForm*>(oeffne(*form, "MMMessreihe", "MessreiheForm"));
+    reihe->EdBis->setValue(2);
+    reihe->EdWoerter->setValue(2);
+    ereignisse().clear();
+    reihe->BStartClick();
+    QTRY_COMPARE(gesprochen(reihe).size(), 1);
+    QVERIFY2(gesprochen(reihe).first().startsWith(QStringLiteral("Fertig: 2 Wortlängen")),
+             qPrintable(gesprochen(reihe).first()));
+
+    // Each step, to whoever works in the step window.
+    auto* schritte = qobject_cast<TSchritteForm*>(oeffne(*form, "MMSchritte", "SchritteForm"));
+    schritte->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), schritte);
+    ereignisse().clear();
+    schritte->BEinzelschritt->click();
+    QCOMPARE(gesprochen(schritte), QStringList{schritte->LSchritt->text()});
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -191,6 +191,11 @@ void LessonsPiTest::datumRejectsImpossibleDates() {
     QCOMPARE(haupt.meldungen.size(), qsizetype(1));
     QVERIFY(haupt.meldungen[0].contains(QStringLiteral("Der Februar 2000 hat 29 Tage.")));
     QCOMPARE(form.TFormen->rowCount(), 0);
+    // By the button as by Enter, the message concerns the date field: it opens
+    // over this window and the corrected date is typed there.
+    QTest::mouseClick(form.BSuchen, Qt::LeftButton);
+    QCOMPARE(haupt.meldungen.size(), 2u);
+    QCOMPARE(haupt.anlaesse, (std::vector<QWidget*>{form.EdDatum, form.EdDatum}));
     QVERIFY(!form.arbeit->laeuft());
 }
 

@@ -33,7 +33,7 @@ public:
     void ladeDatei(const QString&) override {}
     QFont dialogSchrift() const override { return QFont(); }
     QFont textSchrift() const override { return QFont(); }
-    void meldung(QMessageBox::Icon, const QString&, const QString&) override {}
+    void meldung(QWidget*, QMessageBox::Icon, const QString&, const QString&) override {}
     QString speicherOrt(QWidget*, const QString&, const QString&, const QString&) override {
         return {};
     }

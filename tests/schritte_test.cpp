@@ -49,7 +49,7 @@ public:
     void ladeDatei(const QString&) override {}
     QFont dialogSchrift() const override { return ::dialogSchrift(); }
     QFont textSchrift() const override { return ::textSchrift(); }
-    void meldung(QMessageBox::Icon, const QString&, const QString&) override {}
+    void meldung(QWidget*, QMessageBox::Icon, const QString&, const QString&) override {}
     QString speicherOrt(QWidget*, const QString&, const QString&, const QString&) override {
         return {};
     }

@@ -312,6 +312,7 @@ void VergleichTest::messreiheSpeichert() {
     QCOMPARE(haupt.meldungen.size(), 2);
     QVERIFY(haupt.meldungen[0].startsWith(QStringLiteral("Fehler: Die Datei \u201E")));
     QVERIFY(haupt.meldungen[1].startsWith(QStringLiteral("Fehler: Das Bild \u201E")));
+    QCOMPARE(haupt.anlaesse, (std::vector<QWidget*>{f.BCsv, f.BBild}));
 }
 
 void VergleichTest::messreiheAbbrechen() {

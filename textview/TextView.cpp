@@ -1,7 +1,7 @@
 #include "textview/TextView.h"
 
 #include "text/cp1252.h"
-#include "textview/TextViewAccessible.h"
+#include "textview/FeldAccessible.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -53,7 +53,7 @@ TextView::TextView(QWidget* parent)
     viewport()->setCursor(Qt::IBeamCursor);
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
             &TextView::onScrollAction);
-    installTextViewAccessibility();
+    installAccessibility();
     connect(this, &TextView::selectionChanged, this, &TextView::announceSelection);
     updateFontMetrics();
     updateScrollBar();

@@ -2,6 +2,7 @@
 
 #include "text/cp1252.h"
 #include "textview/TextView.h"
+#include "textview/Textstuecke.h"
 
 #include <QScrollBar>
 
@@ -15,88 +16,15 @@ using Range = std::pair<std::int64_t, std::int64_t>;
 // Half of the longest piece: how far a boundary search looks either way.
 constexpr std::int64_t kReach = TextViewAccessible::kMaxPiece / 2;
 
-bool isWordChar(char byte) {
-    return QChar(cp1252ToUnicode(static_cast<unsigned char>(byte))).isLetterOrNumber();
-}
-
-// The maximal run around `offset` of bytes for which `same(byte)` equals its
-// value at `offset`, at most kReach bytes to either side.
-template <class Same> Range runAround(std::string_view text, std::int64_t offset, Same same) {
-    const auto n = static_cast<std::int64_t>(text.size());
-    const bool kind = same(text[static_cast<std::size_t>(offset)]);
-    std::int64_t start = offset;
-    const std::int64_t low = std::max<std::int64_t>(0, offset - kReach);
-    while (start > low && same(text[static_cast<std::size_t>(start - 1)]) == kind) {
-        --start;
-    }
-    std::int64_t end = offset + 1;
-    const std::int64_t high = std::min(n, offset + kReach);
-    while (end < high && same(text[static_cast<std::size_t>(end)]) == kind) {
-        ++end;
-    }
-    return {start, end};
-}
-
-// The paragraph or sentence around `offset`: it begins after the previous
-// terminator and ends after the next one (both within kReach). A paragraph
-// ends with its line feed; a sentence also after ".", "!" or "?" that a
-// space or line break follows, so the "." of "3.14" ends none.
-Range pieceBetween(std::string_view text, std::int64_t offset, bool sentences) {
-    const auto n = static_cast<std::int64_t>(text.size());
-    auto endsAfter = [&](std::int64_t i) { // does a piece end right after byte i?
-        const char c = text[static_cast<std::size_t>(i)];
-        if (c == '\n') {
-            return true;
-        }
-        if (!sentences || (c != '.' && c != '!' && c != '?') || i + 1 >= n) {
-            return false;
-        }
-        const char next = text[static_cast<std::size_t>(i + 1)];
-        return next == ' ' || next == '\r' || next == '\n';
+// The character at byte i of a Windows-1252 text.
+auto zeichenIn(std::string_view text) {
+    return [text](std::int64_t i) {
+        return QChar(
+            cp1252ToUnicode(static_cast<unsigned char>(text[static_cast<std::size_t>(i)])));
     };
-    std::int64_t start = offset;
-    const std::int64_t low = std::max<std::int64_t>(0, offset - kReach);
-    while (start > low && !endsAfter(start - 1)) {
-        --start;
-    }
-    std::int64_t end = offset;
-    const std::int64_t high = std::min(n, offset + kReach);
-    while (end < high && !endsAfter(end)) {
-        ++end;
-    }
-    if (end < n) {
-        ++end; // the terminator belongs to its piece
-    }
-    // White space between two sentences belongs to the first.
-    auto blank = [&](std::int64_t i) {
-        const char c = text[static_cast<std::size_t>(i)];
-        return c == ' ' || c == '\r' || c == '\n';
-    };
-    while (sentences && end < high && blank(end)) {
-        ++end;
-    }
-    while (sentences && start < offset && blank(start)) {
-        ++start;
-    }
-    return {start, end};
-}
-
-QAccessibleInterface* textViewFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TextView") && object && object->isWidgetType()) {
-        return new TextViewAccessible(static_cast<TextView*>(object));
-    }
-    return nullptr;
 }
 
 } // namespace
-
-void installTextViewAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(textViewFactory);
-        return true;
-    }();
-    (void)installed;
-}
 
 TextViewAccessible::TextViewAccessible(TextView* view)
     : QAccessibleWidget(view, QAccessible::EditableText) {
@@ -198,11 +126,13 @@ TextViewAccessible::pieceAt(std::int64_t offset, QAccessible::TextBoundaryType t
     case QAccessible::CharBoundary:
         return {offset, std::min(offset + 1, n)};
     case QAccessible::WordBoundary:
-        return offset == n ? Range{n, n} : runAround(text, offset, isWordChar);
+        return offset == n ? Range{n, n} : textstuecke::wortUm(n, offset, kReach, zeichenIn(text));
     case QAccessible::SentenceBoundary:
     case QAccessible::ParagraphBoundary:
-        return offset == n ? Range{n, n}
-                           : pieceBetween(text, offset, type == QAccessible::SentenceBoundary);
+        return offset == n
+                   ? Range{n, n}
+                   : textstuecke::satzUm(n, offset, kReach, type == QAccessible::SentenceBoundary,
+                                         zeichenIn(text));
     case QAccessible::LineBoundary: {
         const RowLayout rows = view()->layout();
         const RowLayout::Row row = rows.rowAt(rows.rowStartOf(offset));

@@ -53,7 +53,3 @@ private:
     std::pair<std::int64_t, std::int64_t> pieceAt(std::int64_t offset,
                                                   QAccessible::TextBoundaryType type) const;
 };
-
-// Makes QAccessible::queryAccessibleInterface answer TextViewAccessible for
-// every TextView; installed by the first TextView, idempotent.
-void installTextViewAccessibility();

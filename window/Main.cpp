@@ -15,6 +15,7 @@
 #include "search/suche.h"
 #include "text/load.h"
 #include "text/unicode.h"
+#include "textview/FeldAccessible.h"
 #include "textview/TextView.h"
 #include "textview/schrift.h"
 #include "window/Zugang.h"
@@ -201,6 +202,7 @@ QValidator::State TZiffernFilter::validate(QString& text, int& cursor) const {
 
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent) {
+    installAccessibility(); // before any control is asked for its interface
     meldung = [this](QMessageBox::Icon symbol, const QString& titel, const QString& text,
                      const QString& info) {
         // Over a modal window that is open (the about box reporting its
@@ -630,6 +632,10 @@ void TMainForm::meldeSuchergebnis() {
         QAccessibleValueChangeEvent wert(feld, feld->text());
         QAccessible::updateAccessibility(&wert);
     }
+    // Spoken where the user is, as one sentence: the place and the count.
+    sprichErgebnis(*this, QStringLiteral("%1 %2, %3 %4")
+                              .arg(LGefundenPos->text(), EdGefundenePos->text(),
+                                   LAnzVergleiche->text(), EdAnzahlVergleiche->text()));
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* ereignis) {

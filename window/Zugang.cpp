@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 
 THauptfensterZugang::THauptfensterZugang(TMainForm& form)
     : Hauptfenster(&form)
@@ -64,9 +65,23 @@ QFont THauptfensterZugang::textSchrift() const {
     return form_.textfeld->font();
 }
 
-void THauptfensterZugang::meldung(QMessageBox::Icon symbol, const QString& titel,
+void THauptfensterZugang::meldung(QWidget* anlass, QMessageBox::Icon symbol, const QString& titel,
                                   const QString& text) {
-    form_.meldung(symbol, titel, text, QString());
+    if (!anlass) {
+        form_.meldung(symbol, titel, text, QString());
+        return;
+    }
+    // Over the lesson window, through the main window's seam for modal
+    // dialogs; the control may be gone when the box closes (its window
+    // closed meanwhile).
+    const QPointer<QWidget> feld = anlass;
+    const std::unique_ptr<QMessageBox> box =
+        neueMeldung(anlass->window(), symbol, titel, text, QString());
+    form_.zeigeModal(*box);
+    if (feld && feld->isVisible()) {
+        feld->window()->activateWindow();
+        feld->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QString THauptfensterZugang::speicherOrt(QWidget* eltern, const QString& titel,

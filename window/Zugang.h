@@ -20,7 +20,8 @@ public:
     void ladeDatei(const QString& datei) override;
     QFont dialogSchrift() const override;
     QFont textSchrift() const override;
-    void meldung(QMessageBox::Icon symbol, const QString& titel, const QString& text) override;
+    void meldung(QWidget* anlass, QMessageBox::Icon symbol, const QString& titel,
+                 const QString& text) override;
     QString speicherOrt(QWidget* eltern, const QString& titel, const QString& vorschlag,
                         const QString& filter) override;
     bool frage(QWidget* eltern, const QString& titel, const QString& text) override;

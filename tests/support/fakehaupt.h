@@ -45,7 +45,10 @@ public:
     // installed.
     QFont dialogSchrift() const override { return ::dialogSchrift(); }
     QFont textSchrift() const override { return ::textSchrift(); }
-    void meldung(QMessageBox::Icon, const QString& titel, const QString& text) override {
+    std::vector<QWidget*> anlaesse; // the control each message concerns
+    void meldung(QWidget* anlass, QMessageBox::Icon, const QString& titel,
+                 const QString& text) override {
+        anlaesse.push_back(anlass);
         meldungen << titel + QStringLiteral(": ") + text;
     }
     QString speicherOrt(QWidget*, const QString& titel, const QString&, const QString&) override {
