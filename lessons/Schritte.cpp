@@ -1,11 +1,15 @@
 #include "lessons/Schritte.h"
 
+#include "lessons/ArbeitsblattDialog.h"
+#include "lessons/Beispielladen.h"
 #include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
 #include "lessons/Startangabe.h"
 #include "lessons/Werkzeugfenster.h"
 #include "lessons/zahltext.h"
+#include "search/suche.h"
+#include "search/tables.h"
 #include "text/cp1252.h"
 #include "textview/FeldAccessible.h"
 
@@ -18,10 +22,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -232,14 +238,20 @@ template <class W> W* benannt(W* w, const char* name) {
 // and counts m + 1; Horspool counts every comparison.
 QString zaehlung(Algorithm algorithm, const std::optional<search::Step>& schritt, std::int64_t m) {
     if (!schritt) {
-        return algorithm == Algorithm::linear
-                   ? QStringLiteral("Die lineare Suche zählt 1 für jede Ausrichtung und 1 für "
-                                    "jedes gleiche Zeichen.")
-                   : QStringLiteral("Boyer-Moore zählt jeden Vergleich, auch den ungleichen.");
+        if (algorithm == Algorithm::linear) {
+            return QStringLiteral("Die lineare Suche zählt 1 für jede Ausrichtung und 1 für "
+                                  "jedes gleiche Zeichen.");
+        }
+        if (algorithm == Algorithm::rabinKarp) {
+            return QStringLiteral("Rabin-Karp zählt jeden Zeichenvergleich, auch den ungleichen; "
+                                  "die Hash-Vergleiche zählen extra.");
+        }
+        return QString::fromUtf8(search::algorithmInfo(algorithm).displayName) +
+               QStringLiteral(" zählt jeden Vergleich, auch den ungleichen.");
     }
     switch (schritt->kind) {
     case StepKind::compare:
-        if (algorithm == Algorithm::horspool) {
+        if (algorithm != Algorithm::linear) {
             return QStringLiteral("Zähler + 1 für diesen Vergleich.");
         }
         if (schritt->wordIndex == 0) {
@@ -257,7 +269,8 @@ QString zaehlung(Algorithm algorithm, const std::optional<search::Step>& schritt
                    ? QStringLiteral("Zähler + 0. Zu sehen sind %1 \u2713, gezählt sind %1 + 1: "
                                     "die 1 für die Ausrichtung selbst.")
                          .arg(gruppiert(m))
-                   : QStringLiteral("Zähler + 0: %1 Vergleiche, alle \u2713.").arg(gruppiert(m));
+                   : QStringLiteral("Zähler + 0: alle %1 Zeichen des Wortes stimmen.")
+                         .arg(gruppiert(m));
     case StepKind::hashCompare:
         return QStringLiteral("Zähler + 0: der Hash-Vergleich zählt extra.");
     case StepKind::shift:
@@ -272,9 +285,22 @@ QString legende(Algorithm algorithm) {
     QString zeichen = QStringLiteral("\u2713 gleich (grün)   \u2717 ungleich (rot)   grau: noch "
                                      "nicht verglichen   \u2423 Leerzeichen   CR LF Zeilenende "
                                      "(Wagenrücklauf, Zeilenvorschub)   TAB Tabulator");
-    if (algorithm == Algorithm::horspool) {
+    switch (algorithm) {
+    case Algorithm::horspool:
+    case Algorithm::boyerMooreFull:
+    case Algorithm::sunday:
         zeichen += QStringLiteral("   \u25BC das Textzeichen, dessen Tabelleneintrag die "
                                   "Verschiebung gibt");
+        break;
+    case Algorithm::knuthMorrisPratt:
+        zeichen += QStringLiteral("   hellgrün \u2713: aus der Präfixtabelle bekannt, nicht "
+                                  "noch einmal verglichen");
+        break;
+    case Algorithm::rabinKarp:
+        zeichen += QStringLiteral("   Hash: die Zeichen als Ziffern zur Basis 256, modulo q");
+        break;
+    case Algorithm::linear:
+        break;
     }
     return zeichen +
            QStringLiteral("\ni: wie viele Textzeichen vor dem Wort liegen (Wort ab Position "
@@ -336,11 +362,21 @@ QLayout* TSchritteForm::baueKopf() {
     LSuchwort->setTextFormat(Qt::PlainText);
     LSuchwort->setWordWrap(true);
     CBAlgorithmus = benannt(new QComboBox(this), "CBAlgorithmus");
+    for (const search::AlgorithmInfo& a : search::allAlgorithms()) {
+        CBAlgorithmus->addItem(QString::fromUtf8(a.displayName));
+    }
     CBAlgorithmus->setAccessibleName(QStringLiteral("Algorithmus"));
-    CBAlgorithmus->addItems({QStringLiteral("lineare Suche"), QStringLiteral("Boyer-Moore")});
+    SEModul = benannt(new QSpinBox(this), "SEModul");
+    SEModul->setRange(1, static_cast<int>(search::kMaxModulus));
+    SEModul->setValue(static_cast<int>(search::kDefaultModulus));
+    SEModul->setAccessibleName(QStringLiteral("Modul q von Rabin-Karp"));
+    lModul_ = new QLabel(QStringLiteral("Modul &q:"), this);
+    lModul_->setBuddy(SEModul);
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(LSuchwort, 1);
     kopf->addWidget(CBAlgorithmus);
+    kopf->addWidget(lModul_);
+    kopf->addWidget(SEModul);
     return kopf;
 }
 
@@ -424,6 +460,32 @@ QLayout* TSchritteForm::baueTasten() {
     tasten->addLayout(tempo, 1, 1);
     tasten->addWidget(BVonVorn, 1, 2);
     tasten->addWidget(BImTextZeigen, 1, 3);
+
+    BBeispiele = benannt(new QPushButton(QStringLiteral("Bei&spiele"), this), "BBeispiele");
+    auto* menue = new QMenu(BBeispiele);
+    menue->setObjectName(QStringLiteral("MBeispiele"));
+    for (const anzeige::Beispiel& b : anzeige::beispiele()) {
+        QAction* a = menue->addAction(QString::fromUtf8(b.titel));
+        a->setToolTip(QString::fromUtf8(b.erklaerung));
+        connect(a, &QAction::triggered, this, [this, &b] {
+            // The example is about one algorithm: show it with that one.
+            const auto& alle = search::allAlgorithms();
+            for (std::size_t i = 0; i < alle.size(); ++i) {
+                if (alle[i].algorithm == b.algorithmus) {
+                    CBAlgorithmus->setCurrentIndex(static_cast<int>(i));
+                }
+            }
+            SEModul->setValue(static_cast<int>(b.modul));
+            LSchritt->setText(QString::fromUtf8(b.erklaerung));
+            ladeBeispiel(haupt_, b, this, BBeispiele);
+        });
+    }
+    menue->setToolTipsVisible(true);
+    BBeispiele->setMenu(menue);
+    BArbeitsblatt = benannt(new QPushButton(QStringLiteral("Arbeitsb&latt erstellen\u2026"), this),
+                            "BArbeitsblatt");
+    tasten->addWidget(BBeispiele, 2, 2);
+    tasten->addWidget(BArbeitsblatt, 2, 3);
     return tasten;
 }
 
@@ -437,6 +499,8 @@ void TSchritteForm::verbinde() {
     connect(BVonVorn, &QPushButton::clicked, this, &TSchritteForm::BVonVornClick);
     connect(BImTextZeigen, &QPushButton::clicked, this, &TSchritteForm::BImTextZeigenClick);
     connect(CBAlgorithmus, &QComboBox::activated, this, &TSchritteForm::CBAlgorithmusChange);
+    connect(SEModul, &QSpinBox::editingFinished, this, &TSchritteForm::CBAlgorithmusChange);
+    connect(BArbeitsblatt, &QPushButton::clicked, this, &TSchritteForm::BArbeitsblattClick);
     connect(SLTempo, &QSlider::valueChanged, this,
             [this](int proSekunde) { abspielen_->setInterval(1000 / proSekunde); });
     connect(abspielen_, &QTimer::timeout, this, &TSchritteForm::abspielTakt);
@@ -454,14 +518,37 @@ void TSchritteForm::verbinde() {
     abspielen_->setInterval(1000 / SLTempo->value());
 }
 
-void TSchritteForm::uebernimm(std::string wort, std::int64_t start, bool linear) {
+search::Algorithm TSchritteForm::gewaehlt() const {
+    const int i = std::clamp(CBAlgorithmus->currentIndex(), 0,
+                             static_cast<int>(search::allAlgorithms().size()) - 1);
+    return search::allAlgorithms()[static_cast<std::size_t>(i)].algorithm;
+}
+
+search::Algorithm TSchritteForm::fuerHauptfenster(bool linear) const {
+    const Algorithm hier = gewaehlt();
+    if (hier == Algorithm::linear || hier == Algorithm::horspool) {
+        return linear ? Algorithm::linear : Algorithm::horspool;
+    }
+    return hier;
+}
+
+void TSchritteForm::uebernimm(std::string wort, std::int64_t start, search::Algorithm algorithmus) {
     halteAn();
     warteAufSucher();
     wort_ = std::move(wort);
     start_ = start;
-    CBAlgorithmus->setCurrentIndex(linear ? 0 : 1);
+    const auto& alle = search::allAlgorithms();
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        if (alle[i].algorithm == algorithmus) {
+            CBAlgorithmus->setCurrentIndex(static_cast<int>(i));
+        }
+    }
+    const bool rabinKarp = algorithmus == Algorithm::rabinKarp;
+    SEModul->setVisible(rabinKarp);
+    lModul_->setVisible(rabinKarp);
     engine_ = std::make_unique<search::StepEngine>(
-        wort_, haupt_.text(), start_, linear ? Algorithm::linear : Algorithm::horspool);
+        wort_, haupt_.text(), start_, algorithmus,
+        search::SearchOptions{static_cast<std::uint64_t>(SEModul->value())});
     LSuchwort->setText(wort_.empty()
                            ? QStringLiteral("Kein Suchwort")
                            : QStringLiteral("Suchwort ") +
@@ -477,26 +564,47 @@ void TSchritteForm::uebernimm(std::string wort, std::int64_t start, bool linear)
     zeigeZustand();
 }
 
+// Each of the algorithm's tables as a title row and one row per entry.
 void TSchritteForm::zeigeTabelle() {
-    const bool bm = engine_ && engine_->algorithm() == Algorithm::horspool;
-    TVerschiebung->setVisible(bm);
-    TVerschiebung->setRowCount(0);
-    if (!bm) {
-        return;
+    tabellen_ = engine_ ? algorithmusTabellen(engine_->algorithm(), wort_, engine_->modulus())
+                        : std::vector<BlattTabelle>{};
+    tabellenAnfang_.clear();
+    TVerschiebung->setVisible(!tabellen_.empty());
+    TVerschiebung->clearSpans();
+    int zeilen = 0;
+    for (const BlattTabelle& t : tabellen_) {
+        zeilen += 1 + static_cast<int>(t.kopf.size());
     }
-    const auto eintraege = search::shiftEntries(wort_);
-    TVerschiebung->setRowCount(static_cast<int>(eintraege.size()) + 1);
-    int zeile = 0;
-    for (const search::ShiftEntry& e : eintraege) {
-        TVerschiebung->setItem(zeile, 1, new QTableWidgetItem(inAnfuehrung(zeichen(e.byte))));
-        TVerschiebung->setItem(zeile, 2, new QTableWidgetItem(gruppiert(e.shift)));
-        ++zeile;
-    }
-    TVerschiebung->setItem(zeile, 1, new QTableWidgetItem(QStringLiteral("alle anderen")));
-    TVerschiebung->setItem(
-        zeile, 2, new QTableWidgetItem(gruppiert(static_cast<std::int64_t>(wort_.size()))));
-    for (int z = 0; z < TVerschiebung->rowCount(); ++z) {
+    TVerschiebung->setRowCount(zeilen);
+    QFont fett = font();
+    fett.setBold(true);
+    int z = 0;
+    for (const BlattTabelle& t : tabellen_) {
+        tabellenAnfang_.push_back(z);
+        auto* titel =
+            new QTableWidgetItem(QString::fromUtf8(t.kopfName) + QStringLiteral(" \u2192 ") +
+                                 QString::fromUtf8(t.werteName));
+        titel->setFont(fett);
+        titel->setToolTip(QString::fromUtf8(t.titel));
         TVerschiebung->setItem(z, 0, new QTableWidgetItem(QString()));
+        TVerschiebung->setItem(z, 1, titel);
+        TVerschiebung->setItem(z, 2, new QTableWidgetItem(QString()));
+        TVerschiebung->setSpan(z, 1, 1, 2);
+        ++z;
+        for (std::size_t k = 0; k < t.kopf.size(); ++k, ++z) {
+            const QString schluessel = QString::fromUtf8(t.kopf[k]);
+            TVerschiebung->setItem(z, 0, new QTableWidgetItem(QString()));
+            TVerschiebung->setItem(
+                z, 1,
+                new QTableWidgetItem(t.kopfName == "Zeichen" && t.kopf[k] != "sonst"
+                                         ? inAnfuehrung(schluessel)
+                                     : t.kopf[k] == "sonst" ? QStringLiteral("alle anderen")
+                                                            : schluessel));
+            TVerschiebung->setItem(z, 2,
+                                   new QTableWidgetItem(k < t.werte.size()
+                                                            ? QString::fromUtf8(t.werte[k])
+                                                            : QString()));
+        }
     }
 }
 
@@ -514,7 +622,12 @@ void TSchritteForm::zeigeZustand() {
     }
     const auto schritt = engine_->lastStep();
     zeigeAusrichtung();
-    LVergleiche->setText(QStringLiteral("Vergleiche bisher: ") + gruppiert(engine_->comparisons()));
+    QString zaehler = QStringLiteral("Vergleiche bisher: ") + gruppiert(engine_->comparisons());
+    if (engine_->algorithm() == Algorithm::rabinKarp) {
+        zaehler += QStringLiteral("   Hash-Vergleiche: ") + gruppiert(engine_->hashComparisons()) +
+                   QStringLiteral("   falsche Treffer: ") + gruppiert(engine_->falseHits());
+    }
+    LVergleiche->setText(zaehler);
     LZaehlung->setText(
         zaehlung(engine_->algorithm(), schritt, static_cast<std::int64_t>(engine_->word().size())));
     LSchritt->setText(schrittText(schritt));
@@ -584,8 +697,7 @@ QString TSchritteForm::schrittText(const std::optional<search::Step>& schritt) c
         return QStringLiteral("Treffer an ") + stelle(e.position()) + QStringLiteral(" nach ") +
                gruppiert(e.comparisons()) + QStringLiteral(" Vergleichen.");
     case StepKind::hashCompare:
-        return schritt->equal ? QStringLiteral("Hash-Vergleich: gleich")
-                              : QStringLiteral("Hash-Vergleich: ungleich");
+        return hashText(*schritt);
     case StepKind::notFound:
         break;
     }
@@ -608,18 +720,77 @@ QString TSchritteForm::vergleichText(const search::Step& schritt) const {
                           : QStringLiteral("  \u2717 ungleich"));
 }
 
+// "Hash-Vergleich: Fenster 41 = Wort 41  ✓ gleich: jetzt Zeichen vergleichen".
+QString TSchritteForm::hashText(const search::Step& schritt) const {
+    return QStringLiteral("Hash-Vergleich: Fenster ") +
+           gruppiert(static_cast<std::int64_t>(schritt.windowHash)) +
+           (schritt.equal ? QStringLiteral(" = Wort ") : QStringLiteral(" \u2260 Wort ")) +
+           gruppiert(static_cast<std::int64_t>(schritt.wordHash)) +
+           (schritt.equal ? QStringLiteral("  \u2713 gleich: jetzt die Zeichen vergleichen")
+                          : QStringLiteral("  \u2717 ungleich: keine Zeichen vergleichen"));
+}
+
 QString TSchritteForm::verschiebungText(const search::Step& schritt) const {
-    QString was = QStringLiteral("Verschiebung um ") + gruppiert(schritt.shift);
-    if (engine_->algorithm() != Algorithm::horspool) {
+    const QString was = QStringLiteral("Verschiebung um ") + gruppiert(schritt.shift);
+    const auto m = static_cast<std::int64_t>(engine_->word().size());
+    const QString zeichenText = inAnfuehrung(zeichen(schritt.shiftByte));
+    switch (engine_->algorithm()) {
+    case Algorithm::linear:
         return was;
+    case Algorithm::horspool:
+        if (schritt.ownEntry) {
+            return was + QStringLiteral(": Tabelle[") + zeichenText + QStringLiteral("] = ") +
+                   gruppiert(schritt.shift);
+        }
+        return was + QStringLiteral(": ") + zeichenText +
+               QStringLiteral(" steht nicht in der Tabelle, alle anderen = ") + gruppiert(m);
+    case Algorithm::sunday:
+        if (schritt.ownEntry) {
+            return was + QStringLiteral(": hinter dem Fenster steht ") + zeichenText +
+                   QStringLiteral(", Tabelle[") + zeichenText + QStringLiteral("] = ") +
+                   gruppiert(schritt.shift);
+        }
+        return was + QStringLiteral(": hinter dem Fenster steht ") + zeichenText +
+               QStringLiteral(", das im Wort nicht vorkommt: m + 1 = ") + gruppiert(m + 1);
+    case Algorithm::boyerMooreFull:
+        return was + QStringLiteral(": Regel des schlechten Zeichens: ") +
+               gruppiert(schritt.badCharacter) + QStringLiteral(", Regel des guten Endes: ") +
+               gruppiert(schritt.goodSuffix) + QStringLiteral(" \u2192 ") +
+               gruppiert(schritt.shift);
+    case Algorithm::knuthMorrisPratt:
+        if (schritt.prefixIndex < 0) {
+            return was + QStringLiteral(": Fehlschlag bei j = 0, das Wort rückt um 1 weiter");
+        }
+        return was + QStringLiteral(": Fehlschlag bei j = ") + gruppiert(schritt.mismatchIndex) +
+               QStringLiteral(", Präfix[") + gruppiert(schritt.prefixIndex) +
+               QStringLiteral("] = ") + gruppiert(schritt.known) +
+               QStringLiteral(": so viele Zeichen sind an der neuen Ausrichtung schon bekannt");
+    case Algorithm::rabinKarp:
+        break;
     }
-    if (schritt.ownEntry) {
-        return was + QStringLiteral(": Tabelle[") + inAnfuehrung(zeichen(schritt.shiftByte)) +
-               QStringLiteral("] = ") + gruppiert(schritt.shift);
+    // Rabin-Karp rolls the window's hash one byte on.
+    const std::int64_t a = schritt.alignment;
+    const std::int64_t n = static_cast<std::int64_t>(engine_->text().size());
+    QString text = was;
+    if (schritt.falseHit) {
+        text += QStringLiteral(" nach einem falschen Treffer (gleicher Hash, anderes Wort)");
     }
-    return was + QStringLiteral(": ") + inAnfuehrung(zeichen(schritt.shiftByte)) +
-           QStringLiteral(" steht nicht in der Tabelle, alle anderen = ") +
-           gruppiert(static_cast<std::int64_t>(engine_->word().size()));
+    if (a + m < n) {
+        const auto raus = static_cast<unsigned char>(engine_->text()[static_cast<std::size_t>(a)]);
+        const auto rein =
+            static_cast<unsigned char>(engine_->text()[static_cast<std::size_t>(a + m)]);
+        const std::uint64_t alt = engine_->windowHash(a);
+        const std::uint64_t neu =
+            search::rabinKarpRoll(alt, raus, rein, engine_->highPower(), engine_->modulus());
+        text += QStringLiteral(". Neuer Hash rollend: ((") +
+                gruppiert(static_cast<std::int64_t>(alt)) + QStringLiteral(" \u2212 ") +
+                gruppiert(raus) + QStringLiteral(" \u00B7 ") +
+                gruppiert(static_cast<std::int64_t>(engine_->highPower())) +
+                QStringLiteral(") \u00B7 256 + ") + gruppiert(rein) + QStringLiteral(") mod ") +
+                gruppiert(static_cast<std::int64_t>(engine_->modulus())) + QStringLiteral(" = ") +
+                gruppiert(static_cast<std::int64_t>(neu));
+    }
+    return text;
 }
 
 // The line of the pseudocode the last step carried out, marked.
@@ -640,34 +811,61 @@ void TSchritteForm::zeigePseudocodeZeile(const std::optional<search::Step>& schr
     LBPseudocode->scrollToItem(LBPseudocode->item(zeile));
 }
 
-// The table entry in use: the one of the byte that gives (or gave) the shift.
-void TSchritteForm::zeigeTabellenEintrag() {
-    if (engine_->algorithm() != Algorithm::horspool) {
-        return;
-    }
-    std::optional<int> markiert;
-    const anzeige::Strip& s = Streifen->inhalt();
-    if (s.shiftColumn) {
-        const auto byte = static_cast<unsigned char>(
-            engine_->text()[static_cast<std::size_t>(s.start + *s.shiftColumn)]);
-        const auto eintraege = search::shiftEntries(wort_);
-        markiert = static_cast<int>(eintraege.size());
-        for (std::size_t i = 0; i < eintraege.size(); ++i) {
-            if (eintraege[i].byte == byte) {
-                markiert = static_cast<int>(i);
-            }
+namespace {
+
+// The row of `byte` in a table of characters (its last row is "all others").
+int zeichenZeile(const BlattTabelle& t, unsigned char byte) {
+    const std::string gesucht = QString(QChar(cp1252ToUnicode(byte))).toStdString();
+    for (std::size_t k = 0; k + 1 < t.kopf.size(); ++k) {
+        if (t.kopf[k] == gesucht || (byte == ' ' && t.kopf[k] == "\u2423")) {
+            return static_cast<int>(k);
         }
     }
+    return static_cast<int>(t.kopf.size()) - 1;
+}
+
+} // namespace
+
+// The table entries in use: the byte that gives (or gave) the shift, and
+// for Boyer-Moore in full the good-suffix entry of the mismatch, for
+// Knuth-Morris-Pratt the prefix entry of the fall-back.
+void TSchritteForm::zeigeTabellenEintrag() {
+    std::vector<int> markiert;
+    const auto schritt = engine_->lastStep();
+    const Algorithm alg = engine_->algorithm();
+    const anzeige::Strip& s = Streifen->inhalt();
+    if (!tabellen_.empty() && s.shiftColumn &&
+        (alg == Algorithm::horspool || alg == Algorithm::sunday ||
+         alg == Algorithm::boyerMooreFull)) {
+        const auto byte = static_cast<unsigned char>(
+            engine_->text()[static_cast<std::size_t>(s.start + *s.shiftColumn)]);
+        markiert.push_back(tabellenAnfang_[0] + 1 + zeichenZeile(tabellen_[0], byte));
+    }
+    if (alg == Algorithm::boyerMooreFull && tabellen_.size() > 1 && schritt &&
+        schritt->kind == StepKind::shift) {
+        markiert.push_back(tabellenAnfang_[1] + 1 + static_cast<int>(schritt->mismatchIndex));
+    }
+    if (alg == Algorithm::knuthMorrisPratt && !tabellen_.empty() && schritt &&
+        schritt->kind == StepKind::shift && schritt->prefixIndex >= 0) {
+        markiert.push_back(tabellenAnfang_[0] + 1 + static_cast<int>(schritt->prefixIndex));
+    }
     for (int z = 0; z < TVerschiebung->rowCount(); ++z) {
-        const bool an = markiert == z;
+        const bool an = std::find(markiert.begin(), markiert.end(), z) != markiert.end();
         for (int sp = 0; sp < 3; ++sp) {
             QTableWidgetItem* item = TVerschiebung->item(z, sp);
+            if (item == nullptr) {
+                continue;
+            }
+            const bool titel = std::find(tabellenAnfang_.begin(), tabellenAnfang_.end(), z) !=
+                               tabellenAnfang_.end();
             QFont f = item->font();
-            f.setBold(an);
+            f.setBold(an || titel);
             item->setFont(f);
             item->setBackground(an ? QBrush(QColor(0xc8, 0xdc, 0xff)) : QBrush());
         }
-        TVerschiebung->item(z, 0)->setText(an ? QStringLiteral("\u25B6") : QString());
+        if (QTableWidgetItem* pfeil = TVerschiebung->item(z, 0)) {
+            pfeil->setText(an ? QStringLiteral("\u25B6") : QString());
+        }
     }
 }
 
@@ -782,11 +980,11 @@ void TSchritteForm::CBAlgorithmusChange() {
     if (engine_ == nullptr) {
         return;
     }
-    uebernimm(wort_, start_, CBAlgorithmus->currentIndex() == 0);
+    uebernimm(wort_, start_, gewaehlt());
 }
 
 void TSchritteForm::sucheGelaufen(const Suchlauf& lauf) {
-    uebernimm(lauf.wort, lauf.start, lauf.linear);
+    uebernimm(lauf.wort, lauf.start, fuerHauptfenster(lauf.linear));
 }
 
 void TSchritteForm::textWirdErsetzt() {
@@ -804,10 +1002,26 @@ void TSchritteForm::textGeaendert() {
     const std::string wort = haupt_.suchwort();
     const auto lauf = haupt_.letzterSuchlauf();
     if (lauf && lauf->wort == wort && lauf->linear == haupt_.linearGewaehlt()) {
-        uebernimm(lauf->wort, lauf->start, lauf->linear);
+        uebernimm(lauf->wort, lauf->start, fuerHauptfenster(lauf->linear));
     } else {
-        uebernimm(wort, haupt_.suchStart(), haupt_.linearGewaehlt());
+        uebernimm(wort, haupt_.suchStart(), fuerHauptfenster(haupt_.linearGewaehlt()));
     }
+}
+
+// The worksheet starts from what the window shows: the algorithm, the word
+// and the text from a little before the current alignment.
+void TSchritteForm::BArbeitsblattClick() {
+    std::string text;
+    if (engine_ != nullptr) {
+        const std::int64_t n = static_cast<std::int64_t>(engine_->text().size());
+        const std::int64_t ab = std::clamp<std::int64_t>(engine_->alignment() - 5, 0, n);
+        text = std::string(engine_->text().substr(static_cast<std::size_t>(ab),
+                                                  static_cast<std::size_t>(kMaxBlattText)));
+    }
+    auto* dialog = new TArbeitsblattDialog(haupt_, gewaehlt(), std::move(text), wort_,
+                                           static_cast<std::uint64_t>(SEModul->value()), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 bool TSchritteForm::suchtNoch() const {

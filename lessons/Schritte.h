@@ -4,6 +4,7 @@
 // The steps come from search::StepEngine; the window only shows its state.
 
 #include "lessons/anzeige/schrittanzeige.h"
+#include "lessons/arbeitsblatt.h"
 #include "search/steps.h"
 
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Hauptfenster;
 struct Suchlauf;
@@ -22,6 +24,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QSlider;
+class QSpinBox;
 class QTableWidget;
 class QTimer;
 class THintergrundarbeit;
@@ -63,14 +66,15 @@ public:
     ~TSchritteForm() override;
 
     QLabel* LSuchwort;
-    QComboBox* CBAlgorithmus;
+    QComboBox* CBAlgorithmus; // the family, in its order
+    QSpinBox* SEModul;        // Rabin-Karp's q
     TSchrittStreifen* Streifen;
     QLabel* LSchritt;            // what the last step did
     QLabel* LAusrichtung;        // the current alignment's position (decimal place for pi)
     QLabel* LVergleiche;         // the counter so far
     QLabel* LZaehlung;           // what the last step added to the counter, and why
     QLabel* LLegende;            // the strip's signs and the pseudocode's names
-    QTableWidget* TVerschiebung; // Boyer-Moore's shift table
+    QTableWidget* TVerschiebung; // the algorithm's tables (shift, prefix, hashes)
     QListWidget* LBPseudocode;
     QPushButton* BEinzelschritt;
     QPushButton* BNaechsteAusrichtung;
@@ -80,6 +84,8 @@ public:
     QPushButton* BZurueck;
     QPushButton* BVonVorn;
     QPushButton* BImTextZeigen;
+    QPushButton* BBeispiele;    // a menu of the classic tasks
+    QPushButton* BArbeitsblatt; // "Arbeitsblatt erstellen…"
     THintergrundarbeit* arbeit; // runs "Bis zum Treffer"
     QProgressBar* PBSuche;      // arbeit's
     QPushButton* BAbbrechen;    // arbeit's
@@ -92,6 +98,7 @@ public:
     void BVonVornClick();
     void BImTextZeigenClick();
     void BAbbrechenClick();
+    void BArbeitsblattClick();
 
     // Whether "Bis zum Treffer" is running in its worker.
     bool suchtNoch() const;
@@ -104,7 +111,11 @@ private:
     QLayout* baueTasten();
     void verbinde();
     // A new engine on the main window's current text.
-    void uebernimm(std::string wort, std::int64_t start, bool linear);
+    void uebernimm(std::string wort, std::int64_t start, search::Algorithm algorithmus);
+    search::Algorithm gewaehlt() const;
+    // The algorithm for a run of the main window: its own (linear or
+    // Horspool), unless one of the others is chosen here.
+    search::Algorithm fuerHauptfenster(bool linear) const;
     void CBAlgorithmusChange();
     void sucheGelaufen(const Suchlauf& lauf);
     void textWirdErsetzt();
@@ -119,6 +130,7 @@ private:
     QString schrittText(const std::optional<search::Step>& schritt) const;
     QString vergleichText(const search::Step& schritt) const;
     QString verschiebungText(const search::Step& schritt) const;
+    QString hashText(const search::Step& schritt) const;
     void zeigePseudocodeZeile(const std::optional<search::Step>& schritt);
     void zeigeTabellenEintrag();
     void zeigeTabelle();
@@ -128,5 +140,8 @@ private:
     std::string wort_; // the engine's word; the engine's text is the main window's
     std::int64_t start_ = 0;
     std::unique_ptr<search::StepEngine> engine_;
+    std::vector<BlattTabelle> tabellen_; // shown in TVerschiebung
+    std::vector<int> tabellenAnfang_;    // TVerschiebung's row of each table's title
     QTimer* abspielen_;
+    QLabel* lModul_ = nullptr;
 };

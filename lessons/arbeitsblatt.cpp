@@ -39,8 +39,10 @@ BlattTabelle indexTabelle(std::string titel, std::string werteName,
     return t;
 }
 
-std::vector<BlattTabelle> tabellenFuer(search::Algorithm algorithmus, std::string_view wort,
-                                       std::uint64_t modul) {
+} // namespace
+
+std::vector<BlattTabelle> algorithmusTabellen(search::Algorithm algorithmus, std::string_view wort,
+                                              std::uint64_t modul) {
     using search::Algorithm;
     const auto m = static_cast<std::int64_t>(wort.size());
     if (wort.empty())
@@ -74,8 +76,6 @@ std::vector<BlattTabelle> tabellenFuer(search::Algorithm algorithmus, std::strin
     return {};
 }
 
-} // namespace
-
 Arbeitsblatt arbeitsblattFuer(search::Algorithm algorithmus, std::string text, std::string wort,
                               std::uint64_t modul) {
     if (static_cast<std::int64_t>(text.size()) > kMaxBlattText)
@@ -84,7 +84,7 @@ Arbeitsblatt arbeitsblattFuer(search::Algorithm algorithmus, std::string text, s
     blatt.algorithmus = std::string(search::algorithmInfo(algorithmus).displayName);
     blatt.text = std::move(text);
     blatt.wort = std::move(wort);
-    blatt.tabellen = tabellenFuer(algorithmus, blatt.wort, modul);
+    blatt.tabellen = algorithmusTabellen(algorithmus, blatt.wort, modul);
 
     search::StepEngine engine(blatt.wort, blatt.text, 0, algorithmus, search::SearchOptions{modul});
     std::optional<BlattZeile> offen;

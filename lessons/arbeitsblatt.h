@@ -56,6 +56,14 @@ struct Arbeitsblatt {
 // The longest text a worksheet takes: one box per character across an A4 page.
 inline constexpr std::int64_t kMaxBlattText = 60;
 
+// The tables an algorithm computes from the word before it searches, as a
+// teacher writes them: Horspool's and Sunday's shift tables, Boyer-Moore's
+// last occurrences and good-suffix shifts, the prefix table of
+// Knuth-Morris-Pratt, Rabin-Karp's word hash and first-byte weight. None for
+// the linear search or an empty word.
+std::vector<BlattTabelle> algorithmusTabellen(search::Algorithm algorithmus, std::string_view wort,
+                                              std::uint64_t modul = search::kDefaultModulus);
+
 // The worksheet of a search from the text's beginning, filled in from the
 // step engine, so that its numbers are those of `trevalo-suche --schritte`.
 // `text` and `wort` in Windows-1252; the text is cut to kMaxBlattText.

@@ -2,16 +2,22 @@
 // window: counter, strip, shift table and pseudocode after a few steps, the
 // keys, the jump to the match in its worker, and the main window's signals.
 
+#include "lessons/ArbeitsblattDialog.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Schritte.h"
+#include "search/algorithms.h"
 #include "textview/schrift.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -50,8 +56,9 @@ public:
     QFont dialogSchrift() const override { return ::dialogSchrift(); }
     QFont textSchrift() const override { return ::textSchrift(); }
     void meldung(QWidget*, QMessageBox::Icon, const QString&, const QString&) override {}
+    QString ort_; // what the save dialog answers
     QString speicherOrt(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
+        return ort_;
     }
     bool frage(QWidget*, const QString&, const QString&) override { return false; }
 
@@ -65,7 +72,7 @@ public:
 
 QString markierteZeile(const QTableWidget* t) {
     for (int z = 0; z < t->rowCount(); ++z) {
-        if (t->item(z, 0)->text() == QStringLiteral("\u25B6")) {
+        if (t->item(z, 0) != nullptr && t->item(z, 0)->text() == QStringLiteral("\u25B6")) {
             return t->item(z, 1)->text() + " " + t->item(z, 2)->text();
         }
     }
@@ -143,9 +150,9 @@ private slots:
         TSchritteForm form(haupt);
         form.show();
         QVERIFY(!form.TVerschiebung->isHidden());
-        QCOMPARE(form.TVerschiebung->rowCount(), 3); // '1', '4', alle anderen
-        QCOMPARE(form.TVerschiebung->item(2, 1)->text(), QStringLiteral("alle anderen"));
-        QCOMPARE(form.TVerschiebung->item(2, 2)->text(), QStringLiteral("4"));
+        QCOMPARE(form.TVerschiebung->rowCount(), 4); // title, '1', '4', alle anderen
+        QCOMPARE(form.TVerschiebung->item(3, 1)->text(), QStringLiteral("alle anderen"));
+        QCOMPARE(form.TVerschiebung->item(3, 2)->text(), QStringLiteral("4"));
         QCOMPARE(markierteZeile(form.TVerschiebung), QString());
 
         form.BEinzelschritt->click(); // '4' under the word's '5'
@@ -271,6 +278,88 @@ private slots:
             QVERIFY(
                 form.LZaehlung->text().contains(QStringLiteral("3 \u2713, gezählt sind 3 + 1")));
         }
+    }
+
+    // The four further algorithms: the window walks each to its end with the
+    // routine's counter, explains each shift by its rule, and marks the table
+    // entry that gave it.
+    void walksTheFamily_data() {
+        QTest::addColumn<int>("algorithmus");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("wort");
+        QTest::addColumn<QString>("regel"); // a shift's explanation contains this
+        QTest::addRow("knuth-morris-pratt") << 2 << "abababacaba"
+                                            << "ababac"
+                                            << "Präfix[";
+        QTest::addRow("boyer-moore in full") << 3 << "here is a simple example"
+                                             << "example"
+                                             << "Regel des schlechten Zeichens: ";
+        QTest::addRow("sunday") << 4 << "xyzuvwxyzabc"
+                                << "abc"
+                                << "hinter dem Fenster steht";
+        QTest::addRow("rabin-karp") << 5 << "ee-dh-ci-bl-ok"
+                                    << "ok"
+                                    << "Neuer Hash rollend";
+    }
+    void walksTheFamily() {
+        QFETCH(int, algorithmus);
+        QFETCH(QString, text);
+        QFETCH(QString, wort);
+        QFETCH(QString, regel);
+        FakeHaupt haupt(text.toStdString(), wort.toStdString(), true);
+        TSchritteForm form(haupt);
+        form.CBAlgorithmus->setCurrentIndex(algorithmus);
+        emit form.CBAlgorithmus->activated(algorithmus);
+        const search::Algorithm a =
+            search::allAlgorithms()[static_cast<std::size_t>(algorithmus)].algorithm;
+        QCOMPARE(form.TVerschiebung->isHidden(), false);
+        QCOMPARE(form.SEModul->isHidden(), a != search::Algorithm::rabinKarp);
+        bool regelGesehen = false;
+        bool eintragMarkiert = false;
+        while (form.BEinzelschritt->isEnabled()) {
+            form.BEinzelschritt->click();
+            if (form.LSchritt->text().contains(regel)) {
+                regelGesehen = true;
+                eintragMarkiert = eintragMarkiert || !markierteZeile(form.TVerschiebung).isEmpty();
+            }
+        }
+        QVERIFY2(regelGesehen, qPrintable(regel));
+        if (a != search::Algorithm::rabinKarp) {
+            QVERIFY(eintragMarkiert);
+        }
+        const search::Count c = search::plainSearch(a, wort.toStdString(), text.toStdString(), 0);
+        QCOMPARE(form.LVergleiche->text().section(QLatin1Char(' '), 2, 2),
+                 QString::number(c.comparisons));
+        QVERIFY(form.LSchritt->text().startsWith(
+            QStringLiteral("Treffer an Position %1").arg(c.position)));
+        // A new search of the main window keeps the algorithm chosen here.
+        Suchlauf lauf;
+        lauf.wort = haupt.wort_;
+        emit haupt.sucheGelaufen(lauf);
+        QCOMPARE(form.CBAlgorithmus->currentIndex(), algorithmus);
+    }
+
+    // "Arbeitsblatt erstellen…" starts from the window's algorithm and word
+    // and saves the PDF where the save dialog says.
+    void savesAWorksheet() {
+        FakeHaupt haupt("Das ist ein kleiner Text", "Text", true);
+        QTemporaryDir dir;
+        haupt.ort_ = dir.filePath(QStringLiteral("blatt"));
+        TSchritteForm form(haupt);
+        form.CBAlgorithmus->setCurrentIndex(4);
+        emit form.CBAlgorithmus->activated(4);
+        form.BArbeitsblatt->click();
+        auto* dialog = form.findChild<TArbeitsblattDialog*>();
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->CBAlgorithmus->currentIndex(), 4);
+        QCOMPARE(dialog->EdWort->text(), QStringLiteral("Text"));
+        QCOMPARE(dialog->EdText->text(), QStringLiteral("Das ist ein kleiner Text"));
+        QVERIFY(dialog->LVorschau->text().contains(QStringLiteral("Treffer an Position 21")));
+        dialog->BPdf->click();
+        QFile pdf(haupt.ort_ + QStringLiteral(".pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        dialog->close();
     }
 
     // One numbering: positions count from 1 as in the main window, decimal

@@ -1,0 +1,192 @@
+#include "lessons/ArbeitsblattDialog.h"
+
+#include "lessons/ArbeitsblattDruck.h"
+#include "lessons/Hauptfenster.h"
+#include "text/cp1252.h"
+#include "text/unicode.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QString alsText(const std::string& cp1252) {
+    QString s = QString::fromStdU16String(cp1252ToUtf16(cp1252));
+    // One line: a line break counts as one space on the worksheet.
+    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    s.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return s;
+}
+
+std::string alsBytes(const QString& s) {
+    return utf16ToText(std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), s.size()));
+}
+
+} // namespace
+
+QByteArray arbeitsblattPdf(const Arbeitsblatt& blatt, const QFont& schrift) {
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&puffer);
+        pdf.setTitle(QStringLiteral("Arbeitsblatt: ") + QString::fromUtf8(blatt.algorithmus));
+        pdf.setCreator(QStringLiteral("Trevalo"));
+        if (!druckeArbeitsblatt(pdf, blatt, schrift)) {
+            return {};
+        }
+    }
+    return puffer.data();
+}
+
+TArbeitsblattDialog::TArbeitsblattDialog(Hauptfenster& haupt, search::Algorithm algorithmus,
+                                         std::string text, std::string wort, std::uint64_t modul,
+                                         QWidget* parent)
+    : QDialog(parent)
+    , haupt_(haupt) {
+    setObjectName(QStringLiteral("ArbeitsblattDialog"));
+    setWindowTitle(QStringLiteral("Arbeitsblatt erstellen"));
+    setFont(haupt_.dialogSchrift());
+
+    CBAlgorithmus = new QComboBox(this);
+    CBAlgorithmus->setObjectName(QStringLiteral("CBAlgorithmus"));
+    for (const search::AlgorithmInfo& a : search::allAlgorithms()) {
+        CBAlgorithmus->addItem(QString::fromUtf8(a.displayName));
+        if (a.algorithm == algorithmus) {
+            CBAlgorithmus->setCurrentIndex(CBAlgorithmus->count() - 1);
+        }
+    }
+    EdText = new QLineEdit(alsText(text).left(static_cast<int>(kMaxBlattText)), this);
+    EdText->setObjectName(QStringLiteral("EdText"));
+    EdText->setMaxLength(static_cast<int>(kMaxBlattText));
+    EdWort = new QLineEdit(alsText(wort), this);
+    EdWort->setObjectName(QStringLiteral("EdWort"));
+    EdWort->setMaxLength(static_cast<int>(kMaxBlattText));
+    SEModul = new QSpinBox(this);
+    SEModul->setObjectName(QStringLiteral("SEModul"));
+    SEModul->setRange(1, static_cast<int>(search::kMaxModulus));
+    SEModul->setValue(static_cast<int>(modul));
+    LVorschau = new QLabel(this);
+    LVorschau->setObjectName(QStringLiteral("LVorschau"));
+    LVorschau->setWordWrap(true);
+    LVorschau->setTextFormat(Qt::PlainText);
+
+    auto* formular = new QFormLayout;
+    formular->addRow(QStringLiteral("&Algorithmus:"), CBAlgorithmus);
+    formular->addRow(QStringLiteral("&Text (höchstens 60 Zeichen):"), EdText);
+    formular->addRow(QStringLiteral("&Wort:"), EdWort);
+    lModul_ = new QLabel(QStringLiteral("Modul &q:"), this);
+    lModul_->setBuddy(SEModul);
+    formular->addRow(lModul_, SEModul);
+
+    BPdf = new QPushButton(QStringLiteral("Als &PDF speichern\u2026"), this);
+    BPdf->setObjectName(QStringLiteral("BPdf"));
+    BDrucken = new QPushButton(QStringLiteral("&Drucken\u2026"), this);
+    BDrucken->setObjectName(QStringLiteral("BDrucken"));
+    BSchliessen = new QPushButton(QStringLiteral("Schl&ießen"), this);
+    BSchliessen->setObjectName(QStringLiteral("BSchliessen"));
+    auto* tasten = new QHBoxLayout;
+    tasten->addStretch(1);
+    tasten->addWidget(BPdf);
+    tasten->addWidget(BDrucken);
+    tasten->addWidget(BSchliessen);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(formular);
+    spalte->addWidget(LVorschau);
+    spalte->addLayout(tasten);
+
+    connect(BPdf, &QPushButton::clicked, this, &TArbeitsblattDialog::BPdfClick);
+    connect(BDrucken, &QPushButton::clicked, this, &TArbeitsblattDialog::BDruckenClick);
+    connect(BSchliessen, &QPushButton::clicked, this, &QDialog::close);
+    connect(CBAlgorithmus, &QComboBox::currentIndexChanged, this,
+            &TArbeitsblattDialog::zeigeVorschau);
+    connect(EdText, &QLineEdit::textChanged, this, &TArbeitsblattDialog::zeigeVorschau);
+    connect(EdWort, &QLineEdit::textChanged, this, &TArbeitsblattDialog::zeigeVorschau);
+    connect(SEModul, &QSpinBox::valueChanged, this, &TArbeitsblattDialog::zeigeVorschau);
+    zeigeVorschau();
+}
+
+Arbeitsblatt TArbeitsblattDialog::blatt() const {
+    const auto i = static_cast<std::size_t>(std::max(CBAlgorithmus->currentIndex(), 0));
+    return arbeitsblattFuer(search::allAlgorithms()[i].algorithm, alsBytes(EdText->text()),
+                            alsBytes(EdWort->text()), static_cast<std::uint64_t>(SEModul->value()));
+}
+
+void TArbeitsblattDialog::zeigeVorschau() {
+    const auto i = static_cast<std::size_t>(std::max(CBAlgorithmus->currentIndex(), 0));
+    const bool rabinKarp = search::allAlgorithms()[i].algorithm == search::Algorithm::rabinKarp;
+    SEModul->setVisible(rabinKarp);
+    lModul_->setVisible(rabinKarp);
+    if (EdText->text().isEmpty() || EdWort->text().isEmpty()) {
+        LVorschau->setText(QStringLiteral("Geben Sie einen Text und ein Wort ein."));
+        return;
+    }
+    const Arbeitsblatt b = blatt();
+    LVorschau->setText(QStringLiteral("Das Blatt zeigt %1 Ausrichtungen; %2 mit %3 Vergleichen.")
+                           .arg(b.zeilen.size())
+                           .arg(b.ergebnis > 0
+                                    ? QStringLiteral("Treffer an Position %1").arg(b.ergebnis)
+                                    : QStringLiteral("kein Treffer"))
+                           .arg(b.vergleiche));
+}
+
+bool TArbeitsblattDialog::pruefe() {
+    if (!EdText->text().isEmpty() && !EdWort->text().isEmpty()) {
+        return true;
+    }
+    QLineEdit* leer = EdText->text().isEmpty() ? EdText : EdWort;
+    haupt_.meldung(leer, QMessageBox::Warning, QStringLiteral("Warnung"),
+                   QStringLiteral("Für ein Arbeitsblatt braucht es einen Text und ein Wort."));
+    return false;
+}
+
+void TArbeitsblattDialog::BPdfClick() {
+    if (!pruefe()) {
+        return;
+    }
+    QString datei = haupt_.speicherOrt(this, QStringLiteral("Arbeitsblatt speichern"),
+                                       QStringLiteral("arbeitsblatt.pdf"),
+                                       QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (datei.isEmpty()) {
+        return;
+    }
+    if (!datei.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        datei += QStringLiteral(".pdf");
+    }
+    const QByteArray pdf = arbeitsblattPdf(blatt(), haupt_.dialogSchrift());
+    QSaveFile f(datei);
+    if (pdf.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size() ||
+        !f.commit()) {
+        haupt_.meldung(BPdf, QMessageBox::Critical, QStringLiteral("Fehler"),
+                       QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
+                           .arg(QDir::toNativeSeparators(datei), f.errorString()));
+    }
+}
+
+void TArbeitsblattDialog::BDruckenClick() {
+    if (!pruefe()) {
+        return;
+    }
+    QPrinter drucker(QPrinter::HighResolution);
+    QPrintDialog dialog(&drucker, this);
+    dialog.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (!druckeArbeitsblatt(drucker, blatt(), haupt_.dialogSchrift())) {
+        haupt_.meldung(BDrucken, QMessageBox::Critical, QStringLiteral("Fehler"),
+                       QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden."));
+    }
+}
