@@ -78,7 +78,7 @@ void BM_count(benchmark::State& state) {
     const std::string& t = text();
     search::Occurrences r;
     for (auto _ : state) {
-        search::OccurrenceProgress progress; // as the window runs it
+        trevalo::Progress progress; // as the window runs it
         r = search::countOccurrences(kWord, t, search::kMaxOccurrencePositions, &progress);
         benchmark::DoNotOptimize(r.count);
     }

@@ -61,15 +61,16 @@ bool stimmtMitDenSchleifen(const search::SeriesResult& r, const search::SeriesOp
     const auto n = static_cast<std::int64_t>(text.size());
     for (std::int64_t m = 1; m <= 4; ++m) {
         search::SeriesRow z;
-        z.laenge = m;
-        for (const std::string& w : search::seriesWords(text, m, o.woerter, o.art, o.saat)) {
+        z.length = m;
+        for (const std::string& w :
+             search::seriesWords(text, m, o.wordsPerLength, o.kind, o.seed)) {
             const search::Count l = search::linearPlain(w, text, 0);
             const search::Count b = search::horspoolPlain(w, text, 0);
-            ++z.woerter;
-            z.linearVergleiche += l.comparisons;
-            z.boyerMooreVergleiche += b.comparisons;
-            z.linearZeichen += l.position > 0 ? l.position + m - 1 : n;
-            z.boyerMooreZeichen += b.position > 0 ? b.position + m - 1 : n;
+            ++z.words;
+            z.linearComparisons += l.comparisons;
+            z.boyerMooreComparisons += b.comparisons;
+            z.linearChars += l.position > 0 ? l.position + m - 1 : n;
+            z.boyerMooreChars += b.position > 0 ? b.position + m - 1 : n;
         }
         if (!(r.rows.at(static_cast<std::size_t>(m - 1)) == z)) {
             return false;
@@ -80,7 +81,7 @@ bool stimmtMitDenSchleifen(const search::SeriesResult& r, const search::SeriesOp
 
 void Series(benchmark::State& state) {
     search::SeriesOptions o;
-    o.art = state.range(0) == 0 ? search::WortArt::text : search::WortArt::zufall;
+    o.kind = state.range(0) == 0 ? search::WordKind::text : search::WordKind::random;
     const std::string& text = millionStellen();
     if (!stimmtMitDenSchleifen(search::runSeries(text, o), o)) {
         state.SkipWithError("series differs from the plain loops");
@@ -93,7 +94,7 @@ void Series(benchmark::State& state) {
         const search::SeriesResult r = search::runSeries(text, o);
         zeit += Uhr::now() - t0;
         benchmark::DoNotOptimize(r.rows.data());
-        if (r.rows.size() != 20 || r.rows.back().woerter != 100) {
+        if (r.rows.size() != 20 || r.rows.back().words != 100) {
             state.SkipWithError("incomplete series");
         }
     }

@@ -1,5 +1,6 @@
 #include "cli/anzahl.h"
 
+#include "format/csv.h"
 #include "search/occurrences.h"
 
 namespace cli {
@@ -9,7 +10,11 @@ std::int64_t anzahl(std::string_view wort, std::string_view text) {
 }
 
 std::string anzahlAusgabe(std::int64_t anzahl, bool csv) {
-    return (csv ? "anzahl\n" : "") + std::to_string(anzahl) + '\n';
+    format::Csv aus(format::CsvArt::skript);
+    if (csv) {
+        aus.zeile({"anzahl"});
+    }
+    return aus.zahl(anzahl).ende().nimm();
 }
 
 } // namespace cli

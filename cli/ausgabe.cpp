@@ -1,6 +1,8 @@
 #include "cli/ausgabe.h"
 
-#include "search/series.h"
+#include "format/csv.h"
+#include "format/stelle.h"
+#include "format/zahl.h"
 
 namespace cli {
 
@@ -13,28 +15,34 @@ const char* name(Algorithmus a) {
 } // namespace
 
 std::string csvKopf() {
-    return "algorithmus;start;position;dezimalstelle;vergleiche\n";
+    return format::Csv(format::CsvArt::skript)
+        .zeile({"algorithmus", "start", "position", "dezimalstelle", "vergleiche"})
+        .nimm();
 }
 
 std::string csvZeile(const Lauf& lauf, bool pi) {
-    std::string zeile = std::string(name(lauf.algorithmus)) + ';' + std::to_string(lauf.start) +
-                        ';' + std::to_string(lauf.position) + ';';
+    format::Csv csv(format::CsvArt::skript);
+    csv.text(name(lauf.algorithmus)).zahl(lauf.start).zahl(lauf.position);
     if (pi && lauf.position > 0) {
-        zeile += std::to_string(lauf.position - 2);
+        csv.zahl(format::angezeigteStelle(lauf.position, true).zahl);
+    } else {
+        csv.leer();
     }
-    return zeile + ';' + std::to_string(lauf.vergleiche) + '\n';
+    return csv.zahl(lauf.vergleiche).ende().nimm();
 }
 
 std::string satz(const Lauf& lauf, bool pi) {
     std::string s = lauf.algorithmus == Algorithmus::linear ? "Lineare Suche" : "Boyer-Moore";
-    s += " ab " + search::gruppiert(lauf.start) + ": ";
+    s += " ab " + format::gruppiert(lauf.start) + ": ";
     if (lauf.position > 0) {
-        s += pi ? "gefunden an Dezimalstelle " + search::gruppiert(lauf.position - 2)
-                : "gefunden an Position " + search::gruppiert(lauf.position);
+        const format::Stelle stelle = format::angezeigteStelle(lauf.position, pi);
+        s += "gefunden an ";
+        s += stelle.bezeichnung;
+        s += ' ' + format::gruppiert(stelle.zahl);
     } else {
         s += "nicht gefunden";
     }
-    s += " nach " + search::gruppiert(lauf.vergleiche) +
+    s += " nach " + format::gruppiert(lauf.vergleiche) +
          (lauf.vergleiche == 1 ? " Vergleich.\n" : " Vergleichen.\n");
     return s;
 }

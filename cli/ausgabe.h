@@ -18,8 +18,8 @@ struct Lauf {
 
 // "algorithmus;start;position;dezimalstelle;vergleiche\n"
 std::string csvKopf();
-// "linear;0;3;1;7\n": numbers ungrouped; dezimalstelle = position - 2 for a
-// pi text when position > 0, else empty.
+// "linear;0;3;1;7\n": numbers ungrouped; dezimalstelle is the displayed
+// place (format/stelle.h) for a pi text when position > 0, else empty.
 std::string csvZeile(const Lauf& lauf, bool pi);
 // "Lineare Suche ab 0: gefunden an Dezimalstelle 1 nach 7 Vergleichen.\n"
 // (UTF-8, numbers grouped with ".", as the window shows them).

@@ -1,5 +1,7 @@
 #include "cli/datum.h"
 
+#include "format/csv.h"
+#include "format/stelle.h"
 #include "search/occurrences.h"
 
 namespace cli {
@@ -8,19 +10,25 @@ std::vector<DatumsFund> findeDatum(const pi::Datum& datum, std::string_view piTe
     std::vector<DatumsFund> funde;
     for (pi::Datumsform& f : pi::datumsformen(datum)) {
         const std::int64_t offset = search::firstOccurrence(f.ziffern, piText);
-        // Offset o is position o + 1, decimal place o - 1.
-        funde.push_back({std::move(f), offset < 0 ? -1 : offset - 1});
+        funde.push_back(
+            {std::move(f), offset < 0 ? -1 : format::angezeigteStelle(offset + 1, true).zahl});
     }
     return funde;
 }
 
 std::string datumCsv(const std::vector<DatumsFund>& funde) {
-    std::string csv = "form;ziffern;dezimalstelle\n";
+    format::Csv csv(format::CsvArt::skript);
+    csv.zeile({"form", "ziffern", "dezimalstelle"});
     for (const DatumsFund& f : funde) {
-        csv += f.form.form + ';' + f.form.ziffern + ';' +
-               (f.dezimalstelle < 0 ? std::string() : std::to_string(f.dezimalstelle)) + '\n';
+        csv.text(f.form.form).text(f.form.ziffern);
+        if (f.dezimalstelle < 0) {
+            csv.leer();
+        } else {
+            csv.zahl(f.dezimalstelle);
+        }
+        csv.ende();
     }
-    return csv;
+    return csv.nimm();
 }
 
 } // namespace cli

@@ -57,102 +57,126 @@ void setzeMessreihe(Optionen& o, const std::string& wert) {
     if (strich == std::string::npos) {
         falscherWert("--messreihe", wert, erwartet);
     }
-    o.messreihe.von =
+    o.messreihe.minLength =
         zahl<std::int64_t>("--messreihe", wert.substr(0, strich), 1, kMaxWortlaenge, erwartet);
-    o.messreihe.bis =
+    o.messreihe.maxLength =
         zahl<std::int64_t>("--messreihe", wert.substr(strich + 1), 1, kMaxWortlaenge, erwartet);
-    if (o.messreihe.von > o.messreihe.bis) {
+    if (o.messreihe.minLength > o.messreihe.maxLength) {
         falscherWert("--messreihe", wert, erwartet);
     }
 }
 
 void setzeArt(Optionen& o, const std::string& wert) {
     if (wert == "text") {
-        o.messreihe.art = search::WortArt::text;
+        o.messreihe.kind = search::WordKind::text;
     } else if (wert == "zufall") {
-        o.messreihe.art = search::WortArt::zufall;
+        o.messreihe.kind = search::WordKind::random;
     } else {
         falscherWert("--art", wert, "text oder zufall");
     }
 }
 
 struct OptionDef {
-    std::string lang;           // "--algorithmus"
-    char kurz;                  // 'a', or 0 for none
-    bool mitWert;               // takes a value: "--ab 5", "--ab=5", "-a linear", "-alinear"
-    std::optional<Modus> modus; // the mode the option selects, if any
-    std::vector<Modus> giltIn;  // the modes it may be used in; empty: all
-    std::function<void(Optionen&, const std::string&)> setze;
+    std::string lang{};           // "--algorithmus"
+    char kurz = 0;                // 'a', or 0 for none
+    std::string wert{};           // the value's name in the help ("ALG"); empty: takes none
+    std::optional<Modus> modus{}; // the mode the option selects, if any
+    std::vector<Modus> giltIn{};  // the modes it may be used in; empty: all
+    std::function<void(Optionen&, const std::string&)> setze{};
+    std::string hilfe{}; // its lines in the help, separated by "\n"
+
+    // Takes a value: "--ab 5", "--ab=5", "-a linear", "-alinear".
+    bool mitWert() const { return !wert.empty(); }
 };
+
+void nichts(Optionen&, const std::string&) {
+}
 
 const std::vector<OptionDef>& optionsTabelle() {
     static const std::vector<OptionDef> tabelle = {
-        {"--algorithmus",
-         'a',
-         true,
-         std::nullopt,
-         {Modus::suche, Modus::schritte},
-         setzeAlgorithmus},
-        {"--ab",
-         0,
-         true,
-         std::nullopt,
-         {Modus::suche, Modus::schritte},
-         [](Optionen& o, const std::string& w) {
-             o.ab = zahl<std::int64_t>("--ab", w, 0, INT64_MAX, "eine ganze Zahl ab 0");
-         }},
-        {"--alle",
-         0,
-         false,
-         std::nullopt,
-         {Modus::suche},
-         [](Optionen& o, const std::string&) { o.alle = true; }},
-        {"--csv",
-         0,
-         false,
-         std::nullopt,
-         {},
-         [](Optionen& o, const std::string&) { o.csv = true; }},
-        {"--messreihe", 0, true, Modus::messreihe, {}, setzeMessreihe},
-        {"--schritte", 0, false, Modus::schritte, {}, [](Optionen&, const std::string&) {}},
-        {"--woerter",
-         0,
-         true,
-         std::nullopt,
-         {Modus::messreihe},
-         [](Optionen& o, const std::string& w) {
-             o.messreihe.woerter = zahl<std::int64_t>("--woerter", w, 1, kMaxWoerter,
-                                                      "eine Zahl von 1 bis 1.000.000");
-         }},
-        {"--art", 0, true, std::nullopt, {Modus::messreihe}, setzeArt},
-        {"--saat",
-         0,
-         true,
-         std::nullopt,
-         {Modus::messreihe},
-         [](Optionen& o, const std::string& w) {
-             o.messreihe.saat = zahl<std::uint64_t>("--saat", w, 0, UINT64_MAX,
-                                                    "eine ganze Zahl von 0 bis 2^64 \u2212 1");
-         }},
-        {"--anzahl",
-         0,
-         true,
-         Modus::anzahl,
-         {},
-         [](Optionen& o, const std::string& w) {
-             o.suchwort = unicodeToText(w, 0, Encoding::Utf8);
-             if (o.suchwort.empty()) {
-                 throw OptionFehler("Das Suchwort ist leer.");
-             }
-         }},
-        {"--datum",
-         0,
-         true,
-         Modus::datum,
-         {},
-         [](Optionen& o, const std::string& w) { o.datum = w; }},
-        {"--hilfe", 'h', false, Modus::hilfe, {}, [](Optionen&, const std::string&) {}},
-        {"--version", 0, false, Modus::version, {}, [](Optionen&, const std::string&) {}},
+        {.lang = "--algorithmus",
+         .kurz = 'a',
+         .wert = "ALG",
+         .giltIn = {Modus::suche, Modus::schritte},
+         .setze = setzeAlgorithmus,
+         .hilfe = "linear, boyer-moore oder beide (Vorgabe: beide)"},
+        {.lang = "--ab",
+         .wert = "N",
+         .giltIn = {Modus::suche, Modus::schritte},
+         .setze =
+             [](Optionen& o, const std::string& w) {
+                 o.ab = zahl<std::int64_t>("--ab", w, 0, INT64_MAX, "eine ganze Zahl ab 0");
+             },
+         .hilfe = "Start der ersten Suche: N Zeichen werden\n\u00fcbersprungen (Vorgabe: 0)"},
+        {.lang = "--alle",
+         .giltIn = {Modus::suche},
+         .setze = [](Optionen& o, const std::string&) { o.alle = true; },
+         .hilfe = "weitersuchen wie \u201EWeitersuchen\u201C, bis eine Suche\nnichts mehr "
+                  "findet"},
+        {.lang = "--csv",
+         .setze = [](Optionen& o, const std::string&) { o.csv = true; },
+         .hilfe = "CSV statt S\u00e4tzen, Kopfzeile\n"
+                  "algorithmus;start;position;dezimalstelle;vergleiche"},
+        {.lang = "--messreihe",
+         .wert = "VON-BIS",
+         .modus = Modus::messreihe,
+         .setze = setzeMessreihe,
+         .hilfe = "Messreihe \u00fcber die Wortl\u00e4ngen VON bis BIS, als CSV"},
+        {.lang = "--schritte",
+         .modus = Modus::schritte,
+         .setze = nichts,
+         .hilfe = "je Ausrichtung, die ein Algorithmus versucht, eine\n"
+                  "CSV-Zeile: ausrichtung;verglichen;ergebnis;\n"
+                  "verschiebung;vergleiche (bei beide vorn algorithmus)"},
+        {.lang = "--woerter",
+         .wert = "K",
+         .giltIn = {Modus::messreihe},
+         .setze =
+             [](Optionen& o, const std::string& w) {
+                 o.messreihe.wordsPerLength = zahl<std::int64_t>("--woerter", w, 1, kMaxWoerter,
+                                                                 "eine Zahl von 1 bis 1.000.000");
+             },
+         .hilfe = "W\u00f6rter je L\u00e4nge (Vorgabe: 100)"},
+        {.lang = "--art",
+         .wert = "text|zufall",
+         .giltIn = {Modus::messreihe},
+         .setze = setzeArt,
+         .hilfe = "W\u00f6rter von zuf\u00e4lligen Stellen des Textes oder\n"
+                  "Zufallsw\u00f6rter aus seinen Zeichen (Vorgabe: text)"},
+        {.lang = "--saat",
+         .wert = "S",
+         .giltIn = {Modus::messreihe},
+         .setze =
+             [](Optionen& o, const std::string& w) {
+                 o.messreihe.seed = zahl<std::uint64_t>("--saat", w, 0, UINT64_MAX,
+                                                        "eine ganze Zahl von 0 bis 2^64 \u2212 1");
+             },
+         .hilfe = "Startwert des Zufallsgenerators (Vorgabe: 1)"},
+        {.lang = "--anzahl",
+         .wert = "WORT",
+         .modus = Modus::anzahl,
+         .setze =
+             [](Optionen& o, const std::string& w) {
+                 o.suchwortEingabe = w;
+                 o.suchwort = unicodeToText(w, 0, Encoding::Utf8);
+                 if (o.suchwort.empty()) {
+                     throw OptionFehler("Das Suchwort ist leer.");
+                 }
+             },
+         .hilfe = "wie oft WORT im Text steht (auch \u00fcberlappend);\n"
+                  "mit --csv unter der Kopfzeile anzahl"},
+        {.lang = "--datum",
+         .wert = "DATUM",
+         .modus = Modus::datum,
+         .setze = [](Optionen& o, const std::string& w) { o.datum = w; },
+         .hilfe = "wo die Ziffernformen eines Datums (T.M.JJJJ oder\n"
+                  "T.M.JJ) zuerst in Pi stehen, als CSV\nform;ziffern;dezimalstelle"},
+        {.lang = "--hilfe",
+         .kurz = 'h',
+         .modus = Modus::hilfe,
+         .setze = nichts,
+         .hilfe = "diese Hilfe"},
+        {.lang = "--version", .modus = Modus::version, .setze = nichts, .hilfe = "Versionsnummer"},
     };
     return tabelle;
 }
@@ -210,6 +234,7 @@ void pruefePositionen(Optionen& o, const std::vector<std::string>& positionen) {
     if (wortZahl == 1) {
         // The argument is read as a plain UTF-8 file is, so the word compares
         // byte for byte with the loaded text.
+        o.suchwortEingabe = positionen[0];
         o.suchwort = unicodeToText(positionen[0], 0, Encoding::Utf8);
         if (o.suchwort.empty()) {
             throw OptionFehler("Das Suchwort ist leer.");
@@ -266,10 +291,10 @@ Optionen leseOptionen(const std::vector<std::string>& argumente) {
                 wert = a.substr(2);
             }
         }
-        if (def == nullptr || (wert && !def->mitWert)) {
+        if (def == nullptr || (wert && !def->mitWert())) {
             throw OptionFehler("Unbekannte Option " + inAnfuehrung(a) + ".");
         }
-        if (def->mitWert && !wert) {
+        if (def->mitWert() && !wert) {
             if (i + 1 == argumente.size()) {
                 throw OptionFehler("Die Option " + def->lang + " braucht einen Wert.");
             }
@@ -302,6 +327,29 @@ Optionen leseOptionen(const std::vector<std::string>& argumente) {
 }
 
 std::string hilfeText() {
+    // The option lines come from the table: the names, padded to the column
+    // where the explanations begin, and the explanation's lines under each
+    // other.
+    constexpr std::size_t kSpalte = 27;
+    std::string optionen;
+    for (const OptionDef& d : optionsTabelle()) {
+        std::string kopf = d.kurz != 0 ? std::string("  -") + d.kurz + ", " : std::string(6, ' ');
+        kopf += d.lang;
+        if (d.mitWert()) {
+            kopf += ' ' + d.wert;
+        }
+        kopf.append(kopf.size() < kSpalte - 2 ? kSpalte - kopf.size() : 2, ' ');
+        std::size_t anfang = 0;
+        for (;;) {
+            const std::size_t ende = d.hilfe.find('\n', anfang);
+            optionen += (anfang == 0 ? kopf : std::string(kSpalte, ' ')) +
+                        d.hilfe.substr(anfang, ende - anfang) + '\n';
+            if (ende == std::string::npos) {
+                break;
+            }
+            anfang = ende + 1;
+        }
+    }
     return "Aufruf: trevalo-suche [OPTIONEN] SUCHWORT [DATEI]\n"
            "       trevalo-suche --messreihe VON-BIS [--woerter K] [--art text|zufall] "
            "[--saat S] [DATEI]\n"
@@ -310,34 +358,13 @@ std::string hilfeText() {
            "\n"
            "Sucht SUCHWORT in DATEI mit der linearen Suche und mit Boyer-Moore und gibt\n"
            "die Fundstelle und die Anzahl der Vergleiche aus. Ohne DATEI wird pi.txt\n"
-           "neben dem Programm durchsucht; bei Pi ist die Fundstelle eine Dezimalstelle.\n"
+           "neben dem Programm durchsucht; bei Pi ist die Fundstelle eine Dezimalstelle\n"
+           "und vom Suchwort z\u00e4hlen nur die Ziffern.\n"
            "Ein Suchwort, das mit \u201E-\u201C beginnt, steht hinter \u201E--\u201C:\n"
            "trevalo-suche -- -1\n"
            "\n"
-           "Optionen:\n"
-           "  -a, --algorithmus ALG    linear, boyer-moore oder beide (Vorgabe: beide)\n"
-           "      --ab N               Start der ersten Suche: N Zeichen werden\n"
-           "                           \u00fcbersprungen (Vorgabe: 0)\n"
-           "      --alle               weitersuchen wie \u201EWeitersuchen\u201C, bis eine Suche\n"
-           "                           nichts mehr findet\n"
-           "      --csv                CSV statt S\u00e4tzen, Kopfzeile\n"
-           "                           algorithmus;start;position;dezimalstelle;vergleiche\n"
-           "      --messreihe VON-BIS  Messreihe \u00fcber die Wortl\u00e4ngen VON bis BIS, "
-           "als CSV\n"
-           "      --schritte           je Ausrichtung, die ein Algorithmus versucht, eine\n"
-           "                           CSV-Zeile: ausrichtung;verglichen;ergebnis;\n"
-           "                           verschiebung;vergleiche (bei beide vorn algorithmus)\n"
-           "      --woerter K          W\u00f6rter je L\u00e4nge (Vorgabe: 100)\n"
-           "      --art text|zufall    W\u00f6rter von zuf\u00e4lligen Stellen des Textes oder\n"
-           "                           Zufallsw\u00f6rter aus seinen Zeichen (Vorgabe: text)\n"
-           "      --saat S             Startwert des Zufallsgenerators (Vorgabe: 1)\n"
-           "      --anzahl WORT        wie oft WORT im Text steht (auch \u00fcberlappend);\n"
-           "                           mit --csv unter der Kopfzeile anzahl\n"
-           "      --datum DATUM        wo die Ziffernformen eines Datums (T.M.JJJJ oder\n"
-           "                           T.M.JJ) zuerst in Pi stehen, als CSV\n"
-           "                           form;ziffern;dezimalstelle\n"
-           "  -h, --hilfe              diese Hilfe\n"
-           "      --version            Versionsnummer\n"
+           "Optionen:\n" +
+           optionen +
            "\n"
            "Exit-Status: 0, wenn eine Suche etwas gefunden hat, 1, wenn keine etwas\n"
            "gefunden hat, 2 bei einem Fehler.\n";

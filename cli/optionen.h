@@ -38,9 +38,10 @@ struct Optionen {
     bool alle = false;   // go on from each match's position until nothing is found
     bool csv = false;
     search::SeriesOptions messreihe;
-    std::string suchwort; // in the text's code page, converted as the window converts it
-                          // (also the word of --anzahl)
-    std::string datum;    // the date of --datum as typed
+    std::string suchwort;        // in the text's code page, converted as the window converts it
+                                 // (also the word of --anzahl)
+    std::string suchwortEingabe; // the same word in UTF-8 as typed
+    std::string datum;           // the date of --datum as typed
     std::optional<std::filesystem::path> datei; // none: pi.txt beside the program
     std::set<std::string> gegeben;              // long names of the options given
 };

@@ -4,8 +4,13 @@
 #include "cli/ausgabe.h"
 #include "cli/datum.h"
 #include "cli/optionen.h"
+#include "cli/ziffern.h"
+#include "format/csv.h"
+#include "format/messreihe.h"
+#include "format/satz.h"
+#include "format/schritte.h"
+#include "format/stelle.h"
 #include "search/count.h"
-#include "search/pitext.h"
 #include "search/series.h"
 #include "search/steps.h"
 #include "text/load.h"
@@ -48,7 +53,7 @@ std::int64_t suchlaeufe(const Optionen& o, Algorithmus algorithmus, std::string_
 }
 
 int suche(const Optionen& o, std::string_view text, std::ostream& aus) {
-    const bool pi = istPi(text);
+    const bool pi = format::istPi(text);
     if (o.csv) {
         aus << csvKopf();
     }
@@ -62,7 +67,7 @@ int suche(const Optionen& o, std::string_view text, std::ostream& aus) {
         boyerMoore = suchlaeufe(o, Algorithmus::boyerMoore, text, pi, aus, gefunden);
     }
     if (!o.csv && o.algorithmus == Algorithmus::beide) {
-        aus << (o.alle ? "Insgesamt: " : "") << search::vergleichsSatz(linear, boyerMoore) << '\n';
+        aus << (o.alle ? "Insgesamt: " : "") << format::vergleichsSatz(linear, boyerMoore) << '\n';
     }
     return gefunden ? kGefunden : kNichtGefunden;
 }
@@ -71,15 +76,15 @@ int suche(const Optionen& o, std::string_view text, std::ostream& aus) {
 // names its routine.
 int schritte(const Optionen& o, std::string_view text, std::ostream& aus) {
     const bool beide = o.algorithmus == Algorithmus::beide;
-    aus << search::schritteKopf(beide);
+    aus << format::schritteKopf(beide);
     bool gefunden = false;
     if (o.algorithmus != Algorithmus::boyerMoore) {
-        gefunden |= search::schritteZeilen(aus, o.suchwort, text, o.ab, search::Algorithm::linear,
+        gefunden |= format::schritteZeilen(aus, o.suchwort, text, o.ab, search::Algorithm::linear,
                                            beide ? "linear" : "")
                         .position > 0;
     }
     if (o.algorithmus != Algorithmus::linear) {
-        gefunden |= search::schritteZeilen(aus, o.suchwort, text, o.ab, search::Algorithm::horspool,
+        gefunden |= format::schritteZeilen(aus, o.suchwort, text, o.ab, search::Algorithm::horspool,
                                            beide ? "boyer-moore" : "")
                         .position > 0;
     }
@@ -88,7 +93,7 @@ int schritte(const Optionen& o, std::string_view text, std::ostream& aus) {
 
 int messreihe(const Optionen& o, std::string_view text, std::ostream& aus) {
     const search::SeriesResult r = search::runSeries(text, o.messreihe);
-    aus << search::seriesCsvSkript(r.rows);
+    aus << format::messreiheCsv(format::CsvArt::skript, r.rows);
     return kGefunden;
 }
 
@@ -99,7 +104,7 @@ int zaehle(const Optionen& o, std::string_view text, std::ostream& aus) {
 }
 
 int datum(const pi::Datum& d, std::string_view text, std::ostream& aus, std::ostream& fehler) {
-    if (!istPi(text)) {
+    if (!format::istPi(text)) {
         fehler << "trevalo-suche: Der Text ist nicht Pi; --datum sucht nur in Pi.\n";
         return kFehler;
     }
@@ -111,6 +116,29 @@ int datum(const pi::Datum& d, std::string_view text, std::ostream& aus, std::ost
         }
     }
     return kNichtGefunden;
+}
+
+// In pi mode the word counts by its digits alone, as in the window's search
+// line; the characters dropped are named on `fehler`. False when no digit is
+// left.
+bool nurZiffernInPi(Optionen& o, std::string_view text, std::ostream& fehler) {
+    if (!format::istPi(text) || o.suchwortEingabe.empty()) {
+        return true;
+    }
+    const ZiffernWort wort = nurZiffern(o.suchwortEingabe);
+    if (!wort.entfernt.empty()) {
+        fehler << "trevalo-suche: In Pi z\u00e4hlen nur Ziffern; weggelassen:";
+        for (std::size_t i = 0; i < wort.entfernt.size(); ++i) {
+            fehler << (i > 0 ? ", " : " ") << "\u201E" << wort.entfernt[i] << "\u201C";
+        }
+        fehler << ".\n";
+    }
+    if (wort.ziffern.empty()) {
+        fehler << "trevalo-suche: Das Suchwort enth\u00e4lt keine Ziffer.\n";
+        return false;
+    }
+    o.suchwort = wort.ziffern;
+    return true;
 }
 
 int diesesJahr() {
@@ -164,6 +192,10 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
         return kFehler;
     }
 
+    if ((o.modus == Modus::suche || o.modus == Modus::schritte || o.modus == Modus::anzahl) &&
+        !nurZiffernInPi(o, text, fehler)) {
+        return kFehler;
+    }
     switch (o.modus) {
     case Modus::suche:
         return suche(o, text, aus);

@@ -1,9 +1,9 @@
 #include "lessons/Beide.h"
 
+#include "format/satz.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/zahltext.h"
 #include "search/count.h"
-#include "search/series.h"
 #include "text/cp1252.h"
 
 #include <QBarCategoryAxis>
@@ -143,8 +143,7 @@ TBeideForm::TBeideForm(Hauptfenster& haupt, QWidget* parent)
 
 void TBeideForm::leeren(const QString& hinweis) {
     LWort->clear();
-    LFundstelle->setText(haupt_.piModus() ? QStringLiteral("Dezimalstelle")
-                                          : QStringLiteral("Position"));
+    LFundstelle->setText(stellenWort(haupt_.piModus()));
     for (QLineEdit* feld : {EdPositionLinear, EdPositionBoyerMoore, EdVergleicheLinear,
                             EdVergleicheBoyerMoore, EdJeZeichenLinear, EdJeZeichenBoyerMoore}) {
         feld->setText(QStringLiteral("--"));
@@ -172,14 +171,13 @@ void TBeideForm::zeigeLauf(const Suchlauf& lauf) {
     const auto n = static_cast<std::int64_t>(text.size());
     LWort->setText(QStringLiteral("Suchwort \u201E%1\u201C, gesucht ab Textposition %2")
                        .arg(wortAnzeige(lauf.wort), gruppiert(lauf.start + 1)));
-    LFundstelle->setText(haupt_.piModus() ? QStringLiteral("Dezimalstelle")
-                                          : QStringLiteral("Position"));
+    LFundstelle->setText(stellenWort(haupt_.piModus()));
     zeigeSpalte(EdPositionLinear, EdVergleicheLinear, EdJeZeichenLinear, linear.position,
                 linear.comparisons, zeichenAb(lauf.start, linear.position, m, n));
     zeigeSpalte(EdPositionBoyerMoore, EdVergleicheBoyerMoore, EdJeZeichenBoyerMoore, bm.position,
                 bm.comparisons, zeichenAb(lauf.start, bm.position, m, n));
     LSatz->setText(
-        QString::fromStdString(search::vergleichsSatz(linear.comparisons, bm.comparisons)));
+        QString::fromStdString(format::vergleichsSatz(linear.comparisons, bm.comparisons)));
 
     BalkenLinear->replace(0, static_cast<qreal>(linear.comparisons));
     BalkenBoyerMoore->replace(0, static_cast<qreal>(bm.comparisons));
@@ -192,13 +190,12 @@ void TBeideForm::zeigeLauf(const Suchlauf& lauf) {
 void TBeideForm::zeigeSpalte(QLineEdit* position, QLineEdit* vergleiche, QLineEdit* jeZeichen,
                              std::int64_t ergebnis, std::int64_t zaehler, std::int64_t zeichen) {
     if (ergebnis > 0) {
-        position->setText(gruppiert(haupt_.piModus() ? ergebnis - 2 : ergebnis));
+        position->setText(stellenZahl(ergebnis, haupt_.piModus()));
     } else {
         position->setText(QStringLiteral("nicht gefunden"));
     }
     vergleiche->setText(gruppiert(zaehler));
-    jeZeichen->setText(zeichen > 0
-                           ? QString::fromStdString(search::deutscheZahl(
-                                 static_cast<double>(zaehler) / static_cast<double>(zeichen), 3))
-                           : QStringLiteral("--"));
+    jeZeichen->setText(
+        zeichen > 0 ? deutscheZahl(static_cast<double>(zaehler) / static_cast<double>(zeichen), 3)
+                    : QStringLiteral("--"));
 }

@@ -34,7 +34,7 @@ public:
     QLineEdit* EdVergleicheBoyerMoore;
     QLineEdit* EdJeZeichenLinear; // comparisons per text character passed
     QLineEdit* EdJeZeichenBoyerMoore;
-    QLabel* LSatz; // "Boyer-Moore braucht 5,1-mal weniger Vergleiche als ..."
+    QLabel* LSatz; // "Boyer-Moore braucht etwa ein Fünftel der Vergleiche ..."
     QChartView* Diagramm;
     QBarSet* BalkenLinear; // one bar each: the two counters
     QBarSet* BalkenBoyerMoore;

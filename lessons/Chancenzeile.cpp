@@ -1,7 +1,7 @@
 #include "lessons/Chancenzeile.h"
 
+#include "format/stelle.h"
 #include "pi/odds.h"
-#include "search/pitext.h"
 
 #include <QFontMetrics>
 #include <QResizeEvent>
@@ -19,7 +19,7 @@ void TChancenLabel::zeigeChance(bool piModus, std::string_view wort, std::string
     satz_.clear();
     if (piModus && !wort.empty()) {
         // The places as the length display counts them.
-        const std::int64_t n = std::max<std::int64_t>(angezeigteLaenge(text, true), 0);
+        const std::int64_t n = std::max<std::int64_t>(format::angezeigteLaenge(text, true), 0);
         satz_ = QString::fromStdString(pi::chancenSatz(static_cast<int>(wort.size()), n));
     }
     setToolTip(satz_);

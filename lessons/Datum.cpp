@@ -5,8 +5,6 @@
 #include "lessons/zahltext.h"
 #include "pi/odds.h"
 #include "search/occurrences.h"
-#include "search/pitext.h"
-#include "search/suche.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -22,8 +20,8 @@ namespace {
 enum Spalte { form, ziffern, stelle, chance, spalten };
 
 // The number of places as the length display counts them.
-std::int64_t stellenZahl(std::string_view text, bool pi) {
-    return std::max<std::int64_t>(angezeigteLaenge(text, pi), 0);
+std::int64_t stellenImText(std::string_view text, bool pi) {
+    return std::max<std::int64_t>(format::angezeigteLaenge(text, pi), 0);
 }
 
 QTableWidgetItem* zelle(const QString& text, Qt::Alignment ausrichtung = Qt::AlignLeft) {
@@ -128,9 +126,8 @@ void TDatumForm::BSuchenClick() {
 void TDatumForm::sucheFormen() {
     arbeit->brichAbUndWarte();
     const bool piModus = haupt_.piModus();
-    const std::int64_t n = stellenZahl(haupt_.text(), piModus);
-    TFormen->horizontalHeaderItem(stelle)->setText(piModus ? QStringLiteral("erste Dezimalstelle")
-                                                           : QStringLiteral("erste Position"));
+    const std::int64_t n = stellenImText(haupt_.text(), piModus);
+    TFormen->horizontalHeaderItem(stelle)->setText(QStringLiteral("erste ") + stellenWort(piModus));
     TFormen->setRowCount(static_cast<int>(formen_.size()));
     for (int z = 0; z < TFormen->rowCount(); ++z) {
         const pi::Datumsform& f = formen_[static_cast<std::size_t>(z)];
@@ -168,7 +165,7 @@ void TDatumForm::sucheFormen() {
 
 void TDatumForm::zeigeFunde() {
     const bool piModus = haupt_.piModus();
-    const std::int64_t n = stellenZahl(haupt_.text(), piModus);
+    const std::int64_t n = stellenImText(haupt_.text(), piModus);
     for (int z = 0; z < TFormen->rowCount(); ++z) {
         QString text = QStringLiteral("abgebrochen");
         if (static_cast<std::size_t>(z) < suche_->offsets.size()) {
@@ -178,7 +175,7 @@ void TDatumForm::zeigeFunde() {
                            .arg(gruppiert(n),
                                 piModus ? QStringLiteral("Stellen") : QStringLiteral("Zeichen"));
             } else {
-                text = gruppiert(piModus ? o - 1 : o + 1);
+                text = stellenZahl(o + 1, piModus);
             }
         }
         TFormen->item(z, stelle)->setText(text);

@@ -39,7 +39,7 @@ public slots:
 
 private:
     struct Suche {
-        search::OccurrenceProgress scan; // its cancel stops the whole search
+        trevalo::Progress scan; // its cancel stops the whole search
         std::atomic<int> promille{0};
         std::vector<std::int64_t> offsets; // first occurrence of each form, -1 none
     };

@@ -1,13 +1,13 @@
 #include "lessons/Fundstellen.h"
 
+#include "format/csv.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
+#include "lessons/speichern.h"
 #include "lessons/zahltext.h"
-#include "search/suche.h"
 #include "text/cp1252.h"
 
 #include <QAbstractTableModel>
-#include <QFile>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -68,7 +68,9 @@ public:
     bool pi() const { return pi_; }
 
     // The place shown: the decimal place in pi mode, else the position.
-    std::int64_t stelleVon(int zeile) const { return offset(zeile) + (pi_ ? -1 : 1); }
+    std::int64_t stelleVon(int zeile) const {
+        return format::angezeigteStelle(offset(zeile) + 1, pi_).zahl;
+    }
     std::string_view teil(int zeile, Spalte spalte) const {
         const std::string_view text = haupt_.text();
         const std::int64_t o = offset(zeile);
@@ -124,7 +126,7 @@ public:
         }
         switch (abschnitt) {
         case stelle:
-            return pi_ ? QStringLiteral("Dezimalstelle") : QStringLiteral("Position");
+            return stellenWort(pi_);
         case davor:
             return QStringLiteral("davor");
         case fundstelle:
@@ -168,17 +170,6 @@ private:
     QTableView* liste_;
     std::function<void(int)> aktion_;
 };
-
-// One CSV field: quoted when it holds the separator, a quote or a line break.
-QString csvFeld(const QString& s) {
-    if (!s.contains(QLatin1Char(';')) && !s.contains(QLatin1Char('"')) &&
-        !s.contains(QLatin1Char('\r')) && !s.contains(QLatin1Char('\n'))) {
-        return s;
-    }
-    QString q = s;
-    q.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
 
 } // namespace
 
@@ -253,7 +244,7 @@ void TFundstellenForm::zaehle() {
         return;
     }
     LAnzahl->setText(QStringLiteral("Zähle „%1“ …").arg(alsText(wort_)));
-    auto fortschritt = std::make_shared<search::OccurrenceProgress>();
+    auto fortschritt = std::make_shared<trevalo::Progress>();
     auto ergebnis = std::make_shared<search::Occurrences>();
     fortschritt_ = fortschritt;
     ergebnis_ = ergebnis;
@@ -327,23 +318,21 @@ void TFundstellenForm::BSpeichernClick() {
     if (datei.isEmpty()) {
         return;
     }
-    // For spreadsheets: ";" between fields, UTF-8 with byte order mark, CR LF.
-    QString csv =
-        QStringLiteral("%1;davor;Fundstelle;danach\r\n")
-            .arg(modell_->pi() ? QStringLiteral("Dezimalstelle") : QStringLiteral("Position"));
+    format::Csv csv(format::CsvArt::tabelle);
+    csv.zeile({format::stellenBezeichnung(modell_->pi()), "davor", "Fundstelle", "danach"});
     using S = TFundstellenModell;
+    const auto utf8 = [](const QString& s) { return s.toStdString(); };
     for (int z = 0; z < zeilen; ++z) {
-        csv += QString::number(modell_->stelleVon(z)) + QLatin1Char(';') +
-               csvFeld(alsText(modell_->teil(z, S::davor))) + QLatin1Char(';') +
-               csvFeld(alsText(modell_->teil(z, S::fundstelle))) + QLatin1Char(';') +
-               csvFeld(alsText(modell_->teil(z, S::danach))) + QStringLiteral("\r\n");
+        csv.zahl(modell_->stelleVon(z))
+            .text(utf8(alsText(modell_->teil(z, S::davor))))
+            .text(utf8(alsText(modell_->teil(z, S::fundstelle))))
+            .text(utf8(alsText(modell_->teil(z, S::danach))))
+            .ende();
     }
-    QFile f(datei);
-    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + csv.toUtf8();
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() ||
-        !f.flush()) {
+    const QString fehler = speichereAtomar(datei, csv.inhalt());
+    if (!fehler.isEmpty()) {
         haupt_.meldung(QMessageBox::Critical, QStringLiteral("Fehler"),
                        QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
-                           .arg(datei, f.errorString()));
+                           .arg(datei, fehler));
     }
 }

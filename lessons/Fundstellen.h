@@ -46,6 +46,6 @@ private:
     Hauptfenster& haupt_;
     TFundstellenModell* modell_;
     std::string wort_; // the word of the list shown or being counted
-    std::shared_ptr<search::OccurrenceProgress> fortschritt_;
+    std::shared_ptr<trevalo::Progress> fortschritt_;
     std::shared_ptr<search::Occurrences> ergebnis_;
 };

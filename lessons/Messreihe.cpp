@@ -1,11 +1,12 @@
 #include "lessons/Messreihe.h"
 
+#include "format/messreihe.h"
 #include "lessons/Hauptfenster.h"
+#include "lessons/speichern.h"
 #include "lessons/zahltext.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGraphicsLayout>
@@ -43,8 +44,7 @@ QSpinBox* zahlFeld(const char* name, int min, int max, int wert, QWidget* eltern
 }
 
 QString deutsch(const std::optional<double>& wert, int stellen) {
-    return wert ? QString::fromStdString(search::deutscheZahl(*wert, stellen))
-                : QStringLiteral("--");
+    return wert ? deutscheZahl(*wert, stellen) : QStringLiteral("--");
 }
 
 // The file name with `endung` appended when the user typed none.
@@ -155,7 +155,7 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     Tabelle = new QTableWidget(0, 0, this);
     Tabelle->setObjectName(QStringLiteral("Tabelle"));
     QStringList kopf;
-    for (const std::string& k : search::seriesKopf()) {
+    for (const std::string& k : format::messreiheKopf()) {
         kopf << QString::fromStdString(k);
     }
     Tabelle->setColumnCount(static_cast<int>(kopf.size()));
@@ -234,13 +234,13 @@ void TMessreiheForm::BStartClick() {
         return;
     }
     auto lauf = std::make_shared<Lauf>();
-    lauf->optionen.von = EdVon->value();
-    lauf->optionen.bis = std::max(EdVon->value(), EdBis->value());
-    lauf->optionen.woerter = EdWoerter->value();
-    lauf->optionen.art = RBZufall->isChecked() ? search::WortArt::zufall : search::WortArt::text;
-    lauf->optionen.saat = static_cast<std::uint64_t>(EdSaat->value());
+    lauf->optionen.minLength = EdVon->value();
+    lauf->optionen.maxLength = std::max(EdVon->value(), EdBis->value());
+    lauf->optionen.wordsPerLength = EdWoerter->value();
+    lauf->optionen.kind = RBZufall->isChecked() ? search::WordKind::random : search::WordKind::text;
+    lauf->optionen.seed = static_cast<std::uint64_t>(EdSaat->value());
     lauf->fortschritt.total =
-        (lauf->optionen.bis - lauf->optionen.von + 1) * lauf->optionen.woerter;
+        (lauf->optionen.maxLength - lauf->optionen.minLength + 1) * lauf->optionen.wordsPerLength;
     lauf_ = lauf;
     // The text stays valid and unchanged until textWirdErsetzt, which stops
     // this worker before it returns.
@@ -314,8 +314,8 @@ void TMessreiheForm::fertig() {
     arbeiter_ = nullptr;
     uhr_->stop();
     zeilen_ = lauf_->ergebnis.rows;
-    const auto laengen = lauf_->optionen.bis - lauf_->optionen.von + 1;
-    if (lauf_->ergebnis.abgebrochen) {
+    const auto laengen = lauf_->optionen.maxLength - lauf_->optionen.minLength + 1;
+    if (lauf_->ergebnis.cancelled) {
         LStatus->setText(QStringLiteral("Abgebrochen nach %1 von %2 Wortl\u00e4ngen.")
                              .arg(zeilen_.size())
                              .arg(laengen));
@@ -323,7 +323,7 @@ void TMessreiheForm::fertig() {
         Fortschritt->setValue(Fortschritt->maximum());
         LStatus->setText(QStringLiteral("Fertig: %1 Wortl\u00e4ngen mit je %2 W\u00f6rtern.")
                              .arg(laengen)
-                             .arg(gruppiert(lauf_->optionen.woerter)));
+                             .arg(gruppiert(lauf_->optionen.wordsPerLength)));
     }
     zeigeZeilen();
     setzeLaeuft(false);
@@ -337,22 +337,21 @@ void TMessreiheForm::zeigeZeilen() {
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
         const search::SeriesRow& z = zeilen_[i];
         const QString zellen[] = {
-            QString::number(z.laenge),           gruppiert(z.woerter),
-            deutsch(z.linearMittel(), 2),        deutsch(z.boyerMooreMittel(), 2),
-            deutsch(z.verhaeltnis(), 2),         deutsch(z.linearJeZeichen(), 4),
-            deutsch(z.boyerMooreJeZeichen(), 4),
+            QString::number(z.length),         gruppiert(z.words),    deutsch(z.linearMean(), 2),
+            deutsch(z.boyerMooreMean(), 2),    deutsch(z.ratio(), 2), deutsch(z.linearPerChar(), 4),
+            deutsch(z.boyerMoorePerChar(), 4),
         };
         for (int spalte = 0; spalte < 7; ++spalte) {
             auto* zelle = new QTableWidgetItem(zellen[spalte]);
             zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Tabelle->setItem(static_cast<int>(i), spalte, zelle);
         }
-        const auto x = static_cast<double>(z.laenge);
-        if (const auto l = z.linearJeZeichen()) {
+        const auto x = static_cast<double>(z.length);
+        if (const auto l = z.linearPerChar()) {
             linear.append(QPointF(x, *l));
             hoechster = std::max(hoechster, *l);
         }
-        if (const auto b = z.boyerMooreJeZeichen()) {
+        if (const auto b = z.boyerMoorePerChar()) {
             bm.append(QPointF(x, *b));
             hoechster = std::max(hoechster, *b);
         }
@@ -361,8 +360,8 @@ void TMessreiheForm::zeigeZeilen() {
     LinieBoyerMoore->replace(bm);
     // The x axis spans the lengths asked for, so that a running series grows
     // to the right.
-    const auto von = static_cast<double>(lauf_ ? lauf_->optionen.von : EdVon->value());
-    const auto bis = static_cast<double>(lauf_ ? lauf_->optionen.bis : EdBis->value());
+    const auto von = static_cast<double>(lauf_ ? lauf_->optionen.minLength : EdVon->value());
+    const auto bis = static_cast<double>(lauf_ ? lauf_->optionen.maxLength : EdBis->value());
     achseX_->setRange(von, std::max(bis, von + 1));
     // Ticks on whole lengths from the first: every length, or every k-th so
     // that at most about ten are labelled.
@@ -381,15 +380,13 @@ void TMessreiheForm::BCsvClick() {
         return;
     }
     datei = mitEndung(datei, QStringLiteral("csv"));
-    const std::string csv = search::seriesCsvTabelle(zeilen_);
-    QFile f(datei);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        f.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
-        !f.flush()) {
+    const QString fehler =
+        speichereAtomar(datei, format::messreiheCsv(format::CsvArt::tabelle, zeilen_));
+    if (!fehler.isEmpty()) {
         haupt_.meldung(
             QMessageBox::Critical, QStringLiteral("Fehler"),
             QStringLiteral("Die Datei \u201E%1\u201C konnte nicht geschrieben werden: %2")
-                .arg(datei, f.errorString()));
+                .arg(datei, fehler));
     }
 }
 
@@ -401,7 +398,8 @@ void TMessreiheForm::BBildClick() {
         return;
     }
     datei = mitEndung(datei, QStringLiteral("png"));
-    if (!Diagramm->grab().save(datei, "PNG")) {
+    const QPixmap bild = Diagramm->grab();
+    if (!speichereAtomar(datei, [&bild](QIODevice& f) { return bild.save(&f, "PNG"); }).isEmpty()) {
         haupt_.meldung(
             QMessageBox::Critical, QStringLiteral("Fehler"),
             QStringLiteral("Das Bild \u201E%1\u201C konnte nicht geschrieben werden.").arg(datei));

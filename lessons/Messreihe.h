@@ -63,7 +63,7 @@ private:
     // before it finishes and the window reads it only after; progress and
     // cancel are atomics.
     struct Lauf {
-        search::SeriesProgress fortschritt;
+        trevalo::Progress fortschritt;
         search::SeriesResult ergebnis;
         search::SeriesOptions optionen;
     };

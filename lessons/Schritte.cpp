@@ -2,7 +2,6 @@
 
 #include "lessons/Hauptfenster.h"
 #include "lessons/zahltext.h"
-#include "search/suche.h"
 #include "text/cp1252.h"
 
 #include <QComboBox>
@@ -411,10 +410,8 @@ void TSchritteForm::zeigeTabelle() {
 }
 
 QString TSchritteForm::stelle(std::int64_t position) const {
-    if (haupt_.piModus() && position >= 3) {
-        return QStringLiteral("Dezimalstelle ") + gruppiert(position - 2);
-    }
-    return QStringLiteral("Position ") + gruppiert(position);
+    return stellenWort(haupt_.piModus()) + QLatin1Char(' ') +
+           stellenZahl(position, haupt_.piModus());
 }
 
 void TSchritteForm::zeigeZustand() {

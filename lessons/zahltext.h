@@ -1,13 +1,31 @@
 #pragma once
-// Numbers as every window of the program shows them: decimal, grouped with
-// "." (1.234.567).
+// Numbers and places as every window of the program shows them, through the
+// one definition in format/: decimal numbers grouped with "." (1.234.567),
+// and a match's place as "Dezimalstelle" in pi, "Position" otherwise.
 
-#include "search/series.h"
+#include "format/stelle.h"
+#include "format/zahl.h"
 
 #include <QString>
 
 #include <cstdint>
 
 inline QString gruppiert(std::int64_t zahl) {
-    return QString::fromStdString(search::gruppiert(zahl));
+    return QString::fromStdString(format::gruppiert(zahl));
+}
+
+// x with `stellen` places, grouped, decimal comma.
+inline QString deutscheZahl(double x, int stellen) {
+    return QString::fromStdString(format::deutscheZahl(x, stellen));
+}
+
+// "Dezimalstelle" or "Position", the word before a place.
+inline QString stellenWort(bool piModus) {
+    const std::string_view wort = format::stellenBezeichnung(piModus);
+    return QString::fromUtf8(wort.data(), static_cast<qsizetype>(wort.size()));
+}
+
+// The number of the place of a match at the 1-based text position, grouped.
+inline QString stellenZahl(std::int64_t position, bool piModus) {
+    return gruppiert(format::angezeigteStelle(position, piModus).zahl);
 }

@@ -1,7 +1,6 @@
 #include "pi/datum.h"
 
 #include <array>
-#include <cstdio>
 
 namespace pi {
 namespace {
@@ -43,16 +42,21 @@ int zahl(std::string_view ziffern) {
     return n;
 }
 
+// n >= 0 with leading zeros to `breite` digits.
+std::string mitNullen(int n, std::size_t breite) {
+    std::string s = std::to_string(n);
+    if (s.size() < breite) {
+        s.insert(0, breite - s.size(), '0');
+    }
+    return s;
+}
+
 std::string zweistellig(int n) {
-    char puffer[8];
-    std::snprintf(puffer, sizeof puffer, "%02d", n % 100);
-    return puffer;
+    return mitNullen(n % 100, 2);
 }
 
 std::string vierstellig(int n) {
-    char puffer[8];
-    std::snprintf(puffer, sizeof puffer, "%04d", n);
-    return puffer;
+    return mitNullen(n, 4);
 }
 
 } // namespace

@@ -1,43 +1,29 @@
 #include "pi/odds.h"
 
-#include "search/suche.h"
+#include "format/zahl.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace pi {
 namespace {
-
-std::string gruppiert(std::int64_t n) {
-    std::string s = std::to_string(n);
-    punkteEinbauen(s);
-    return s;
-}
 
 // "1" followed by k zeros, grouped: exact for every k, unlike a double.
 std::string zehnHoch(int k) {
     std::string s(static_cast<std::size_t>(k) + 1, '0');
     s.front() = '1';
-    punkteEinbauen(s);
-    return s;
+    return format::gruppierteZiffern(std::move(s));
 }
 
-// Fixed-point text with a decimal comma and trailing zeros dropped.
+// A percentage with a decimal comma and trailing zeros of its fraction
+// dropped ("0,25", "1", "99,5").
 std::string mitKomma(double wert, int nachkomma) {
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.*f", nachkomma, wert);
-    std::string s = puffer;
-    if (s.find('.') != std::string::npos) {
+    std::string s = format::deutscheZahl(wert, nachkomma);
+    if (s.find(',') != std::string::npos) {
         while (s.back() == '0') {
             s.pop_back();
         }
-        if (s.back() == '.') {
+        if (s.back() == ',') {
             s.pop_back();
-        }
-    }
-    for (char& c : s) {
-        if (c == '.') {
-            c = ',';
         }
     }
     return s;
@@ -80,7 +66,7 @@ std::string chancenSatz(int k, std::int64_t n) {
     if (k < 1) {
         return {};
     }
-    const std::string stellen = gruppiert(n) + (n == 1 ? " Stelle" : " Stellen");
+    const std::string stellen = format::gruppiert(n) + (n == 1 ? " Stelle" : " Stellen");
     const std::string folge = "Eine " + std::to_string(k) + "-stellige Ziffernfolge ";
     if (n < k) {
         return folge + "passt nicht in " + stellen + ".";

@@ -16,8 +16,8 @@ using Kernel = std::int64_t (*)(const unsigned char*, std::int64_t, const unsign
 // and cancel are looked at every few milliseconds; a chunk's last alignments
 // read into the next chunk's bytes, so no occurrence is lost at a seam.
 Occurrences runChunks(Kernel kernel, std::string_view word, std::string_view text,
-                      std::int64_t maxOffsets, OccurrenceProgress* progress,
-                      std::int64_t chunkBytes, bool stopAtFirst) {
+                      std::int64_t maxOffsets, trevalo::Progress* progress, std::int64_t chunkBytes,
+                      bool stopAtFirst) {
     Occurrences result;
     const auto m = static_cast<std::int64_t>(word.size());
     const auto n = static_cast<std::int64_t>(text.size());
@@ -92,19 +92,19 @@ Isa widest() {
 } // namespace
 
 Occurrences countOccurrencesOn(Isa isa, std::string_view word, std::string_view text,
-                               std::int64_t maxOffsets, OccurrenceProgress* progress,
+                               std::int64_t maxOffsets, trevalo::Progress* progress,
                                std::int64_t chunkBytes) {
     return runChunks(kernel(isa), word, text, maxOffsets, progress, chunkBytes, false);
 }
 
 Occurrences countOccurrences(std::string_view word, std::string_view text, std::int64_t maxOffsets,
-                             OccurrenceProgress* progress) {
+                             trevalo::Progress* progress) {
     static const Isa isa = widest(); // chosen once, never changed
     return countOccurrencesOn(isa, word, text, maxOffsets, progress);
 }
 
 std::int64_t firstOccurrence(std::string_view word, std::string_view text,
-                             OccurrenceProgress* progress) {
+                             trevalo::Progress* progress) {
     static const Isa isa = widest();
     // Small chunks at first would be cheaper for early matches; 1 MiB keeps the
     // cost of a match near the start low and the loop overhead nil.

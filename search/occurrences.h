@@ -8,9 +8,9 @@
 // "aaaa"), as the search command's "Weitersuchen" finds them one after
 // another. An empty word or a word longer than the text has none.
 
+#include "common/progress.h"
 #include "search/count.h"
 
-#include <atomic>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -26,24 +26,18 @@ struct Occurrences {
     bool cancelled = false;            // stopped early: count and offsets are partial
 };
 
-// Shared between a counting worker and whoever watches it. `done` and
-// `total` are in text bytes; setting `cancel` stops the count within a few
-// milliseconds.
-struct OccurrenceProgress {
-    std::atomic<std::int64_t> done{0};
-    std::atomic<std::int64_t> total{0};
-    std::atomic<bool> cancel{false};
-};
+// A `progress` given to the functions below counts text bytes; setting its
+// `cancel` stops the count within a few milliseconds.
 
 // Counts the occurrences and keeps the offsets of the first `maxOffsets`.
 // Uses the widest vector kernel the CPU supports; reads the text once.
 Occurrences countOccurrences(std::string_view word, std::string_view text,
                              std::int64_t maxOffsets = kMaxOccurrencePositions,
-                             OccurrenceProgress* progress = nullptr);
+                             trevalo::Progress* progress = nullptr);
 
 // The 0-based offset of the first occurrence, or -1; stops there.
 std::int64_t firstOccurrence(std::string_view word, std::string_view text,
-                             OccurrenceProgress* progress = nullptr);
+                             trevalo::Progress* progress = nullptr);
 
 // The literal loop over every alignment: the reference for the tests.
 Occurrences occurrencesPlain(std::string_view word, std::string_view text,
@@ -53,7 +47,7 @@ Occurrences occurrencesPlain(std::string_view word, std::string_view text,
 // supported (isaSupported in search/count.h), in chunks of chunkBytes.
 Occurrences countOccurrencesOn(Isa isa, std::string_view word, std::string_view text,
                                std::int64_t maxOffsets = kMaxOccurrencePositions,
-                               OccurrenceProgress* progress = nullptr,
+                               trevalo::Progress* progress = nullptr,
                                std::int64_t chunkBytes = std::int64_t{1} << 24);
 
 } // namespace search

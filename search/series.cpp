@@ -1,14 +1,12 @@
 #include "search/series.h"
 
 #include "search/count.h"
-#include "search/suche.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace search {
 
-std::uint64_t Zufall::naechste() {
+std::uint64_t SplitMix64::next() {
     state_ += 0x9E3779B97F4A7C15ULL;
     std::uint64_t z = state_;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -20,251 +18,138 @@ namespace {
 
 // The generator of one length: the seed and the length mixed, so that each
 // length has its own stream whatever range it is part of.
-Zufall zufallFuer(std::uint64_t saat, std::int64_t laenge) {
-    Zufall mischer(saat ^ (static_cast<std::uint64_t>(laenge) * 0xD1B54A32D192ED03ULL));
-    return Zufall(mischer.naechste());
+SplitMix64 generatorFor(std::uint64_t seed, std::int64_t length) {
+    SplitMix64 mixer(seed ^ (static_cast<std::uint64_t>(length) * 0xD1B54A32D192ED03ULL));
+    return SplitMix64(mixer.next());
 }
 
 // Characters a search from offset 0 has passed: p + m - 1 up to and
 // including a match at position p, all n when there is none.
-std::int64_t zeichenBis(std::int64_t position, std::int64_t m, std::int64_t n) {
+std::int64_t charsPassed(std::int64_t position, std::int64_t m, std::int64_t n) {
     return position > 0 ? position + m - 1 : n;
 }
 
-std::optional<double> quotient(double zaehler, std::int64_t nenner) {
-    if (nenner == 0) {
+std::optional<double> quotient(double numerator, std::int64_t denominator) {
+    if (denominator == 0) {
         return std::nullopt;
     }
-    return zaehler / static_cast<double>(nenner);
+    return numerator / static_cast<double>(denominator);
 }
 
-} // namespace
-
-namespace {
-
 // The words of one length, one at a time, so that a series holds one word
-// at a time whatever K and the length are.
-class WortQuelle {
+// at a time whatever the count and the length are.
+class WordSource {
 public:
-    WortQuelle(std::string_view text, std::int64_t laenge, WortArt art, std::uint64_t saat)
+    WordSource(std::string_view text, std::int64_t length, WordKind kind, std::uint64_t seed)
         : text_(text)
-        , laenge_(laenge)
-        , art_(art)
-        , zufall_(zufallFuer(saat, laenge)) {}
+        , length_(length)
+        , kind_(kind)
+        , random_(generatorFor(seed, length)) {}
 
     // No word of this length can be drawn from the text.
-    bool leer() const {
+    bool empty() const {
         const auto n = static_cast<std::int64_t>(text_.size());
-        return n == 0 || laenge_ < 1 || (art_ == WortArt::text && laenge_ > n);
+        return n == 0 || length_ < 1 || (kind_ == WordKind::text && length_ > n);
     }
 
-    // The next word into `wort` (reusing its storage); requires !leer().
-    void naechstes(std::string& wort) {
+    // The next word into `word` (reusing its storage); requires !empty().
+    void next(std::string& word) {
         const auto n = static_cast<std::uint64_t>(text_.size());
-        const auto m = static_cast<std::size_t>(laenge_);
-        if (art_ == WortArt::text) {
-            wort.assign(text_.substr(zufall_.unter(n - m + 1), m));
+        const auto m = static_cast<std::size_t>(length_);
+        if (kind_ == WordKind::text) {
+            word.assign(text_.substr(random_.below(n - m + 1), m));
         } else {
-            wort.resize(m);
-            for (char& c : wort) {
-                c = text_[zufall_.unter(n)];
+            word.resize(m);
+            for (char& c : word) {
+                c = text_[random_.below(n)];
             }
         }
     }
 
 private:
     std::string_view text_;
-    std::int64_t laenge_;
-    WortArt art_;
-    Zufall zufall_;
+    std::int64_t length_;
+    WordKind kind_;
+    SplitMix64 random_;
 };
 
 } // namespace
 
-std::vector<std::string> seriesWords(std::string_view text, std::int64_t laenge,
-                                     std::int64_t anzahl, WortArt art, std::uint64_t saat) {
-    std::vector<std::string> woerter;
-    WortQuelle quelle(text, laenge, art, saat);
-    if (quelle.leer()) {
-        return woerter;
+std::vector<std::string> seriesWords(std::string_view text, std::int64_t length, std::int64_t count,
+                                     WordKind kind, std::uint64_t seed) {
+    std::vector<std::string> words;
+    WordSource source(text, length, kind, seed);
+    if (source.empty()) {
+        return words;
     }
-    for (std::int64_t w = 0; w < anzahl; ++w) {
-        quelle.naechstes(woerter.emplace_back());
+    for (std::int64_t w = 0; w < count; ++w) {
+        source.next(words.emplace_back());
     }
-    return woerter;
+    return words;
 }
 
-std::optional<double> SeriesRow::linearMittel() const {
-    return quotient(static_cast<double>(linearVergleiche), woerter);
+std::optional<double> SeriesRow::linearMean() const {
+    return quotient(static_cast<double>(linearComparisons), words);
 }
-std::optional<double> SeriesRow::boyerMooreMittel() const {
-    return quotient(static_cast<double>(boyerMooreVergleiche), woerter);
+std::optional<double> SeriesRow::boyerMooreMean() const {
+    return quotient(static_cast<double>(boyerMooreComparisons), words);
 }
-std::optional<double> SeriesRow::verhaeltnis() const {
-    if (woerter == 0) {
+std::optional<double> SeriesRow::ratio() const {
+    if (words == 0) {
         return std::nullopt;
     }
-    return quotient(static_cast<double>(linearVergleiche), boyerMooreVergleiche);
+    return quotient(static_cast<double>(linearComparisons), boyerMooreComparisons);
 }
-std::optional<double> SeriesRow::linearJeZeichen() const {
-    return quotient(static_cast<double>(linearVergleiche), linearZeichen);
+std::optional<double> SeriesRow::linearPerChar() const {
+    return quotient(static_cast<double>(linearComparisons), linearChars);
 }
-std::optional<double> SeriesRow::boyerMooreJeZeichen() const {
-    return quotient(static_cast<double>(boyerMooreVergleiche), boyerMooreZeichen);
+std::optional<double> SeriesRow::boyerMoorePerChar() const {
+    return quotient(static_cast<double>(boyerMooreComparisons), boyerMooreChars);
 }
 
-SeriesResult runSeries(std::string_view text, const SeriesOptions& optionen,
-                       SeriesProgress* fortschritt,
-                       const std::function<void(const SeriesRow&)>& jeZeile) {
-    SeriesResult ergebnis;
+SeriesResult runSeries(std::string_view text, const SeriesOptions& options,
+                       trevalo::Progress* progress,
+                       const std::function<void(const SeriesRow&)>& onRow) {
+    SeriesResult result;
     const auto n = static_cast<std::int64_t>(text.size());
-    if (fortschritt != nullptr) {
-        const std::int64_t laengen = std::max<std::int64_t>(0, optionen.bis - optionen.von + 1);
-        fortschritt->total = laengen * optionen.woerter;
-        fortschritt->done = 0;
+    if (progress != nullptr) {
+        const std::int64_t lengths =
+            std::max<std::int64_t>(0, options.maxLength - options.minLength + 1);
+        progress->total = lengths * options.wordsPerLength;
+        progress->done = 0;
     }
-    for (std::int64_t m = optionen.von; m <= optionen.bis; ++m) {
-        SeriesRow zeile;
-        zeile.laenge = m;
-        WortQuelle quelle(text, m, optionen.art, optionen.saat);
-        std::string wort;
-        for (std::int64_t w = 0; !quelle.leer() && w < optionen.woerter; ++w) {
-            quelle.naechstes(wort);
-            if (fortschritt != nullptr && fortschritt->cancel.load(std::memory_order_relaxed)) {
-                ergebnis.abgebrochen = true;
-                return ergebnis;
+    for (std::int64_t m = options.minLength; m <= options.maxLength; ++m) {
+        SeriesRow row;
+        row.length = m;
+        WordSource source(text, m, options.kind, options.seed);
+        std::string word;
+        for (std::int64_t w = 0; !source.empty() && w < options.wordsPerLength; ++w) {
+            source.next(word);
+            if (progress != nullptr && progress->cancelled()) {
+                result.cancelled = true;
+                return result;
             }
-            const Count linear = linearFast(wort, text, 0);
-            const Count bm = horspoolFast(wort, text, 0);
-            ++zeile.woerter;
-            zeile.linearVergleiche += linear.comparisons;
-            zeile.boyerMooreVergleiche += bm.comparisons;
-            zeile.linearZeichen += zeichenBis(linear.position, m, n);
-            zeile.boyerMooreZeichen += zeichenBis(bm.position, m, n);
-            if (fortschritt != nullptr) {
-                fortschritt->done.fetch_add(1, std::memory_order_relaxed);
+            const Count linear = linearFast(word, text, 0);
+            const Count bm = horspoolFast(word, text, 0);
+            ++row.words;
+            row.linearComparisons += linear.comparisons;
+            row.boyerMooreComparisons += bm.comparisons;
+            row.linearChars += charsPassed(linear.position, m, n);
+            row.boyerMooreChars += charsPassed(bm.position, m, n);
+            if (progress != nullptr) {
+                progress->done.fetch_add(1, std::memory_order_relaxed);
             }
         }
-        ergebnis.rows.push_back(zeile);
-        if (jeZeile) {
-            jeZeile(zeile);
+        result.rows.push_back(row);
+        if (onRow) {
+            onRow(row);
         }
-        if (fortschritt != nullptr) {
+        if (progress != nullptr) {
             // Also counts the words a length could not draw from a short text.
-            fortschritt->done = (m - optionen.von + 1) * optionen.woerter;
+            progress->done = (m - options.minLength + 1) * options.wordsPerLength;
         }
     }
-    return ergebnis;
-}
-
-std::string festkomma(double x, int stellen) {
-    char puffer[64];
-    const auto [ende, fehler] =
-        std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, stellen);
-    if (fehler != std::errc()) {
-        return {};
-    }
-    return std::string(puffer, ende);
-}
-
-std::string gruppiert(std::int64_t zahl) {
-    std::string s = std::to_string(zahl);
-    punkteEinbauen(s);
-    return s;
-}
-
-std::string deutscheZahl(double x, int stellen) {
-    const std::string s = festkomma(x, stellen);
-    const std::size_t punkt = s.find('.');
-    std::string ganz = s.substr(0, punkt);
-    std::string vorzeichen;
-    if (!ganz.empty() && ganz.front() == '-') {
-        vorzeichen = "-";
-        ganz.erase(0, 1);
-    }
-    punkteEinbauen(ganz);
-    std::string ergebnis = vorzeichen + ganz;
-    if (punkt != std::string::npos) {
-        ergebnis += ',' + s.substr(punkt + 1);
-    }
-    return ergebnis;
-}
-
-namespace {
-
-// One table, either form. The spreadsheet form groups nothing: a
-// spreadsheet reads "1234,5" as a number, "1.234,5" not in every locale.
-std::string csv(const std::vector<SeriesRow>& rows, bool tabelle) {
-    const char* const zeilenende = tabelle ? "\r\n" : "\n";
-    std::string aus;
-    if (tabelle) {
-        aus = "\xEF\xBB\xBF";
-        const std::vector<std::string> kopf = seriesKopf();
-        for (std::size_t i = 0; i < kopf.size(); ++i) {
-            aus += (i > 0 ? ";" : "") + kopf[i];
-        }
-        aus += zeilenende;
-    } else {
-        aus = "laenge;woerter;linear_vergleiche;boyer_moore_vergleiche;verhaeltnis;"
-              "linear_je_zeichen;boyer_moore_je_zeichen\n";
-    }
-    const auto zahl = [tabelle](const std::optional<double>& wert) {
-        if (!wert) {
-            return std::string();
-        }
-        std::string s = festkomma(*wert, 4);
-        if (tabelle) {
-            s[s.find('.')] = ',';
-        }
-        return s;
-    };
-    for (const SeriesRow& z : rows) {
-        aus += std::to_string(z.laenge) + ';' + std::to_string(z.woerter) + ';' +
-               zahl(z.linearMittel()) + ';' + zahl(z.boyerMooreMittel()) + ';' +
-               zahl(z.verhaeltnis()) + ';' + zahl(z.linearJeZeichen()) + ';' +
-               zahl(z.boyerMooreJeZeichen()) + zeilenende;
-    }
-    return aus;
-}
-
-} // namespace
-
-std::vector<std::string> seriesKopf() {
-    return {"Wortlänge",
-            "Wörter",
-            "Vergleiche linear (Mittel)",
-            "Vergleiche Boyer-Moore (Mittel)",
-            "Verhältnis linear : Boyer-Moore",
-            "Vergleiche je Zeichen linear",
-            "Vergleiche je Zeichen Boyer-Moore"};
-}
-
-std::string seriesCsvSkript(const std::vector<SeriesRow>& rows) {
-    return csv(rows, false);
-}
-
-std::string seriesCsvTabelle(const std::vector<SeriesRow>& rows) {
-    return csv(rows, true);
-}
-
-std::string vergleichsSatz(std::int64_t linear, std::int64_t boyerMoore) {
-    if (linear == boyerMoore) {
-        return "Beide Algorithmen brauchen gleich viele Vergleiche.";
-    }
-    const bool bmBesser = boyerMoore < linear;
-    const std::string besser = bmBesser ? "Boyer-Moore" : "Die lineare Suche";
-    const std::string andere = bmBesser ? "die lineare Suche" : "Boyer-Moore";
-    const std::int64_t wenig = bmBesser ? boyerMoore : linear;
-    const std::int64_t viel = bmBesser ? linear : boyerMoore;
-    if (wenig == 0) {
-        return besser + " braucht keine Vergleiche, " + andere + ' ' + gruppiert(viel) + '.';
-    }
-    const std::string faktor =
-        deutscheZahl(static_cast<double>(viel) / static_cast<double>(wenig), 1);
-    if (faktor == "1,0") {
-        return besser + " braucht etwas weniger Vergleiche als " + andere + '.';
-    }
-    return besser + " braucht " + faktor + "-mal weniger Vergleiche als " + andere + '.';
+    return result;
 }
 
 } // namespace search

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cassert>
 #include <limits>
-#include <ostream>
 
 namespace search {
 
@@ -475,39 +474,6 @@ void forEachAlignment(std::string_view word, std::string_view text, std::int64_t
             return;
         }
     }
-}
-
-std::string schritteKopf(bool mitAlgorithmus) {
-    return std::string(mitAlgorithmus ? "algorithmus;" : "") +
-           "ausrichtung;verglichen;ergebnis;verschiebung;vergleiche\n";
-}
-
-Count schritteZeilen(std::ostream& out, std::string_view word, std::string_view text,
-                     std::int64_t start, Algorithm algorithm, std::string_view algorithmus) {
-    std::optional<AlignmentRow> pending;
-    auto write = [&](const AlignmentRow& r, bool lastRow) {
-        if (!algorithmus.empty()) {
-            out << algorithmus << ';';
-        }
-        out << r.alignment << ';' << r.compared << ';' << (r.match ? "treffer" : "weiter") << ';';
-        if (!lastRow) {
-            out << r.shift;
-        }
-        out << ';' << r.comparisons << '\n';
-    };
-    forEachAlignment(word, text, start, algorithm, [&](const AlignmentRow& r) {
-        if (pending) {
-            write(*pending, false);
-        }
-        pending = r;
-    });
-    Count result;
-    if (pending) {
-        write(*pending, true);
-        result.position = pending->match ? pending->alignment + 1 : -1;
-        result.comparisons = pending->comparisons;
-    }
-    return result;
 }
 
 } // namespace search

@@ -39,7 +39,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -107,8 +106,6 @@ public:
     // linear search goes 0, 1, ..., Horspool m - 1, m - 2, ...
     std::int64_t wordIndexOf(std::int64_t nthComparison) const;
     std::int64_t comparisons() const;
-    // The counter on entering the current alignment.
-    std::int64_t counterAtAlignment() const { return base_; }
     bool atStart() const;
     bool finished() const { return phase_ != Phase::running; }
     // 0 while running, else the routine's result: 1-based position or -1.
@@ -239,16 +236,5 @@ struct AlignmentRow {
 // an empty word or text, or a start past the last alignment.
 void forEachAlignment(std::string_view word, std::string_view text, std::int64_t start,
                       Algorithm algorithm, const std::function<void(const AlignmentRow&)>& row);
-
-// The CSV of `trevalo-suche --schritte`: separator ";", LF line ends, numbers
-// ungrouped. schritteKopf is the header line "ausrichtung;verglichen;ergebnis;
-// verschiebung;vergleiche\n", with a first column "algorithmus" when asked.
-// schritteZeilen writes one row per alignment tried: `ergebnis` "treffer" or
-// "weiter", `verschiebung` empty in the last row; with `algorithmus` given
-// ("linear" or "boyer-moore") each row starts with it. Returns the routine's
-// result (position -1 and counter 0 for an empty word or text).
-std::string schritteKopf(bool mitAlgorithmus);
-Count schritteZeilen(std::ostream& out, std::string_view word, std::string_view text,
-                     std::int64_t start, Algorithm algorithm, std::string_view algorithmus = {});
 
 } // namespace search

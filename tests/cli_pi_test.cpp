@@ -3,6 +3,7 @@
 #include "cli/anzahl.h"
 #include "cli/datum.h"
 #include "cli/programm.h"
+#include "cli/ziffern.h"
 #include "search/occurrences.h"
 
 #include <gtest/gtest.h>
@@ -111,3 +112,85 @@ TEST(CliDatum, OutputFunctions) {
 }
 
 } // namespace
+
+// In pi the search word counts by its digits, as in the window's search line;
+// stderr names what was dropped, each character once. Other texts take the
+// word as it is.
+TEST(CliPiWort, KeepsOnlyTheDigitsAndSaysWhatItDropped) {
+    const std::string pi = "3.14159265358979"
+                           "0176123412401415";
+    struct Fall {
+        const char* name;
+        std::vector<std::string> args;
+        std::string text;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const std::string weggelassen = "trevalo-suche: In Pi z\u00e4hlen nur Ziffern; weggelassen: ";
+    const Fall faelle[] = {
+        {"decimal point",
+         {"-alinear", "--csv", "14.15"},
+         pi,
+         0,
+         "algorithmus;start;position;dezimalstelle;vergleiche\nlinear;0;3;1;7\n",
+         weggelassen + "\u201E.\u201C.\n"},
+        {"phone number",
+         {"--anzahl", "0176 / 12-34"},
+         pi,
+         0,
+         "1\n",
+         weggelassen + "\u201E \u201C, \u201E/\u201C, \u201E-\u201C.\n"},
+        {"letter", {"--anzahl", "12a4"}, pi, 0, "1\n", weggelassen + "\u201Ea\u201C.\n"},
+        {"digits of another script", {"--anzahl", "\u0661\u0664\u0661\u0665"}, pi, 0, "2\n", ""},
+        {"steps",
+         {"--schritte", "-alinear", "1.4"},
+         "3.1415926",
+         0,
+         "ausrichtung;verglichen;ergebnis;verschiebung;vergleiche\n0;1;weiter;1;1\n"
+         "1;1;weiter;1;2\n2;2;treffer;;5\n",
+         weggelassen + "\u201E.\u201C.\n"},
+        {"no digit left",
+         {"--anzahl", "x.y"},
+         pi,
+         2,
+         "",
+         weggelassen + "\u201Ex\u201C, \u201E.\u201C, \u201Ey\u201C.\n"
+                       "trevalo-suche: Das Suchwort enth\u00e4lt keine Ziffer.\n"},
+        {"not pi: the word as it is", {"--anzahl", "14.15"}, "a14.15b", 0, "1\n", ""},
+    };
+    for (const Fall& f : faelle) {
+        const Ausgabe r = run(f.args, f.text);
+        EXPECT_EQ(r.status, f.status) << f.name;
+        EXPECT_EQ(r.out, f.out) << f.name;
+        EXPECT_EQ(r.err, f.err) << f.name;
+    }
+}
+
+TEST(CliPiWort, DigitsOfEveryScriptByTheirValue) {
+    struct Fall {
+        const char* name;
+        std::string wort;
+        std::string ziffern;
+        std::vector<std::string> entfernt;
+    };
+    const Fall faelle[] = {
+        {"ASCII", "0123456789", "0123456789", {}},
+        {"Arabic-Indic", "\u0660\u0669", "09", {}},
+        {"fullwidth", "\uFF11\uFF10", "10", {}},
+        // Five runs of ten in a row: bold 9, double-struck 0 and 9.
+        {"mathematical", "\U0001D7D7\U0001D7D8\U0001D7E1", "909", {}},
+        {"superscript two is no decimal digit", "2\u00B2", "2", {"\u00B2"}},
+        {"each dropped character once", "1-2-3 4", "1234", {"-", " "}},
+        {"a byte outside UTF-8",
+         "1\xff"
+         "2",
+         "12",
+         {"\uFFFD"}},
+    };
+    for (const Fall& f : faelle) {
+        const cli::ZiffernWort w = cli::nurZiffern(f.wort);
+        EXPECT_EQ(w.ziffern, f.ziffern) << f.name;
+        EXPECT_EQ(w.entfernt, f.entfernt) << f.name;
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "cli/optionen.h"
 #include "cli/programm.h"
+#include "format/messreihe.h"
 #include "search/count.h"
 #include "search/series.h"
 #include "text/load.h"
@@ -160,21 +161,23 @@ TEST(CliSaetze, GermanWithGroupedNumbers) {
     const fs::path pi = dir.file("pi.txt", digits);
     const Ausgabe r = run({"12"}, dir.path());
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "Lineare Suche ab 0: gefunden an Dezimalstelle 1.999 nach 2.005 Vergleichen.\n"
-                     "Boyer-Moore ab 0: gefunden an Dezimalstelle 1.999 nach 1.003 Vergleichen.\n"
-                     "Boyer-Moore braucht 2,0-mal weniger Vergleiche als die lineare Suche.\n");
+    EXPECT_EQ(r.out,
+              "Lineare Suche ab 0: gefunden an Dezimalstelle 1.999 nach 2.005 Vergleichen.\n"
+              "Boyer-Moore ab 0: gefunden an Dezimalstelle 1.999 nach 1.003 Vergleichen.\n"
+              "Boyer-Moore braucht etwa die H\u00e4lfte der Vergleiche der linearen Suche.\n");
 
     const fs::path text = dir.file("t.txt", "abc");
     EXPECT_EQ(run({"-alinear", "--ab=1", "a", text.string()}).out,
               "Lineare Suche ab 1: nicht gefunden nach 2 Vergleichen.\n");
     EXPECT_EQ(run({"--algorithmus=boyer-moore", "a", text.string()}).out,
               "Boyer-Moore ab 0: gefunden an Position 1 nach 1 Vergleich.\n");
-    EXPECT_EQ(run({"--alle", "b", text.string()}).out,
-              "Lineare Suche ab 0: gefunden an Position 2 nach 3 Vergleichen.\n"
-              "Lineare Suche ab 2: nicht gefunden nach 1 Vergleich.\n"
-              "Boyer-Moore ab 0: gefunden an Position 2 nach 2 Vergleichen.\n"
-              "Boyer-Moore ab 2: nicht gefunden nach 1 Vergleich.\n"
-              "Insgesamt: Boyer-Moore braucht 1,3-mal weniger Vergleiche als die lineare Suche.\n");
+    EXPECT_EQ(
+        run({"--alle", "b", text.string()}).out,
+        "Lineare Suche ab 0: gefunden an Position 2 nach 3 Vergleichen.\n"
+        "Lineare Suche ab 2: nicht gefunden nach 1 Vergleich.\n"
+        "Boyer-Moore ab 0: gefunden an Position 2 nach 2 Vergleichen.\n"
+        "Boyer-Moore ab 2: nicht gefunden nach 1 Vergleich.\n"
+        "Insgesamt: Die lineare Suche braucht 1,3-mal so viele Vergleiche wie Boyer-Moore.\n");
 }
 
 TEST(CliFehler, ExitStatusTwoAndAGermanMessage) {
@@ -227,17 +230,38 @@ TEST(CliOptionen, HelpVersionAndTheEndOfOptions) {
     EXPECT_EQ(run({"--hilfe"}).out, hilfe.out);
     EXPECT_EQ(run({"--version"}).out.rfind("trevalo-suche ", 0), 0u);
 
+    // The help lists the option table: every option line names an option the
+    // parser knows, and its explanation starts in the common column.
+    std::istringstream zeilen(hilfe.out);
+    int optionen = 0;
+    for (std::string z; std::getline(zeilen, z);) {
+        if (!z.starts_with("  -") && !z.starts_with("      --")) {
+            continue;
+        }
+        ++optionen;
+        const std::size_t lang = z.find("--");
+        const std::string name = z.substr(lang, z.find(' ', lang) - lang);
+        EXPECT_EQ(z.substr(25, 2), "  ") << z;
+        EXPECT_NE(z.at(27), ' ') << z;
+        try {
+            (void)cli::leseOptionen({name, "1"});
+        } catch (const cli::OptionFehler& e) {
+            EXPECT_EQ(std::string(e.what()).find("Unbekannte"), std::string::npos) << name;
+        }
+    }
+    EXPECT_GE(optionen, 13);
+
     const cli::Optionen o = cli::leseOptionen({"--", "-1", "datei"});
     EXPECT_EQ(o.suchwort, "-1");
     EXPECT_EQ(o.datei, fs::path("datei"));
     const cli::Optionen m = cli::leseOptionen(
         {"--messreihe", "3-7", "--woerter=5", "--art", "zufall", "--saat", "18446744073709551615"});
     EXPECT_EQ(m.modus, cli::Modus::messreihe);
-    EXPECT_EQ(m.messreihe.von, 3);
-    EXPECT_EQ(m.messreihe.bis, 7);
-    EXPECT_EQ(m.messreihe.woerter, 5);
-    EXPECT_EQ(m.messreihe.art, search::WortArt::zufall);
-    EXPECT_EQ(m.messreihe.saat, UINT64_MAX);
+    EXPECT_EQ(m.messreihe.minLength, 3);
+    EXPECT_EQ(m.messreihe.maxLength, 7);
+    EXPECT_EQ(m.messreihe.wordsPerLength, 5);
+    EXPECT_EQ(m.messreihe.kind, search::WordKind::random);
+    EXPECT_EQ(m.messreihe.seed, UINT64_MAX);
     EXPECT_FALSE(m.datei);
 }
 
@@ -248,12 +272,13 @@ TEST(CliMessreihe, PrintsTheSeriesOfTheEngine) {
         {"--messreihe", "2-4", "--woerter", "7", "--art", "zufall", "--saat", "9", file.string()});
     EXPECT_EQ(r.status, 0);
     search::SeriesOptions o;
-    o.von = 2;
-    o.bis = 4;
-    o.woerter = 7;
-    o.art = search::WortArt::zufall;
-    o.saat = 9;
-    EXPECT_EQ(r.out, search::seriesCsvSkript(search::runSeries(loadText(file), o).rows));
+    o.minLength = 2;
+    o.maxLength = 4;
+    o.wordsPerLength = 7;
+    o.kind = search::WordKind::random;
+    o.seed = 9;
+    EXPECT_EQ(r.out, format::messreiheCsv(format::CsvArt::skript,
+                                          search::runSeries(loadText(file), o).rows));
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
               "laenge;woerter;linear_vergleiche;boyer_moore_vergleiche;verhaeltnis;"
               "linear_je_zeichen;boyer_moore_je_zeichen");

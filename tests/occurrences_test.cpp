@@ -114,17 +114,17 @@ TEST(Occurrences, KeepsTheFirstOffsetsAndCountsOn) {
 TEST(Occurrences, FirstOccurrenceAndProgress) {
     std::string text(3'000'000, '1');
     text.replace(2'500'000, 3, "123");
-    search::OccurrenceProgress progress;
+    trevalo::Progress progress;
     EXPECT_EQ(search::firstOccurrence("123", text, &progress), 2'500'000);
     EXPECT_EQ(search::firstOccurrence("9", text), -1);
     EXPECT_EQ(search::firstOccurrence("", text), -1);
 
-    search::OccurrenceProgress fertig;
+    trevalo::Progress fertig;
     search::countOccurrences("123", text, 10, &fertig);
     EXPECT_EQ(fertig.done.load(), 3'000'000);
     EXPECT_EQ(fertig.total.load(), 3'000'000);
 
-    search::OccurrenceProgress abbruch;
+    trevalo::Progress abbruch;
     abbruch.cancel = true;
     const Occurrences r = search::countOccurrences("1", text, 10, &abbruch);
     EXPECT_TRUE(r.cancelled);

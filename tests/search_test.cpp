@@ -38,7 +38,7 @@ TEST(PunkteEinbauen, GroupsThousandsFromTheRight) {
     }
 }
 
-// ---------------------------------------------------------- the Parts' cases
+// ------------------------------------------- positions and counters by hand
 
 struct Case {
     const char* name;
@@ -76,7 +76,7 @@ const std::vector<Case>& cases() {
     return list;
 }
 
-TEST(Searches, GiveTheSpecifiedPositionsAndCounters) {
+TEST(Searches, GiveTheHandCountedPositionsAndCounters) {
     for (const Case& c : cases()) {
         std::int64_t result = 0;
         auto counter = lineareSuche(c.word, c.text, c.start, result);

@@ -2,6 +2,7 @@
 // to the next alignment or to the end, and stepping back must all agree with
 // the routines' positions and counters and with each other's states; and the
 // rows of `trevalo-suche --schritte`.
+#include "format/schritte.h"
 #include "search/count.h"
 #include "search/steps.h"
 
@@ -396,7 +397,7 @@ TEST(StepStrip, PseudocodeLineOfEachStep) {
 std::string rows(std::string_view word, std::string_view text, std::int64_t start, Algorithm a,
                  std::string_view algorithmus = {}) {
     std::ostringstream o;
-    search::schritteZeilen(o, word, text, start, a, algorithmus);
+    format::schritteZeilen(o, word, text, start, a, algorithmus);
     return o.str();
 }
 
@@ -468,9 +469,9 @@ TEST(Schritte, RowsOfTheListedCasesEndWithTheRoutinesResult) {
 }
 
 TEST(Schritte, ExactRows) {
-    EXPECT_EQ(search::schritteKopf(false),
+    EXPECT_EQ(format::schritteKopf(false),
               "ausrichtung;verglichen;ergebnis;verschiebung;vergleiche\n");
-    EXPECT_EQ(search::schritteKopf(true),
+    EXPECT_EQ(format::schritteKopf(true),
               "algorithmus;ausrichtung;verglichen;ergebnis;verschiebung;vergleiche\n");
     EXPECT_EQ(rows("ab", "xxab", 0, Algorithm::linear),
               "0;1;weiter;1;1\n1;1;weiter;1;2\n2;2;treffer;;5\n");

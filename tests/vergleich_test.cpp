@@ -2,6 +2,8 @@
 // driven through a fake main window; one test drives "Beide Algorithmen"
 // from the real main window. Charts are checked by their series' data.
 
+#include "format/messreihe.h"
+#include "format/zahl.h"
 #include "lessons/Beide.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Messreihe.h"
@@ -116,13 +118,12 @@ void VergleichTest::beideNachSuche_data() {
     QTest::newRow("pi_linear_ran")
         << QByteArray("3.14159265358979") << true << QByteArray("1415") << qint64(0) << true
         << "Dezimalstelle" << QStringList{"1", "7", "1,167"} << QStringList{"1", "5", "0,833"}
-        << "Boyer-Moore braucht 1,4-mal weniger Vergleiche als die "
-           "lineare Suche.";
+        << "Die lineare Suche braucht 1,4-mal so viele Vergleiche wie Boyer-Moore.";
     // From start 2 both find the overlapping match at 3, passing 2 characters.
     QTest::newRow("continued_bm_ran")
         << QByteArray("aaaa") << false << QByteArray("aa") << qint64(2) << false << "Position"
         << QStringList{"3", "3", "1,500"} << QStringList{"3", "2", "1,000"}
-        << "Boyer-Moore braucht 1,5-mal weniger Vergleiche als die lineare Suche.";
+        << "Die lineare Suche braucht 1,5-mal so viele Vergleiche wie Boyer-Moore.";
     QTest::newRow("not_found") << QByteArray("abc") << false << QByteArray("x") << qint64(0) << true
                                << "Position" << QStringList{"nicht gefunden", "3", "1,000"}
                                << QStringList{"nicht gefunden", "3", "1,000"}
@@ -131,8 +132,8 @@ void VergleichTest::beideNachSuche_data() {
                              << qint64(0) << true << "Position"
                              << QStringList{"1.500", "3.001", "1,999"}
                              << QStringList{"1.500", "1.501", "1,000"}
-                             << "Boyer-Moore braucht 2,0-mal weniger Vergleiche als die lineare "
-                                "Suche.";
+                             << "Boyer-Moore braucht etwa die Hälfte der Vergleiche der "
+                                "linearen Suche.";
     QTest::newRow("past_the_end") << QByteArray("abc") << false << QByteArray("c") << qint64(3)
                                   << false << "Position" << QStringList{"nicht gefunden", "0", "--"}
                                   << QStringList{"nicht gefunden", "0", "--"}
@@ -238,11 +239,11 @@ void VergleichTest::messreiheRechnetWieDieMaschine() {
         QCOMPARE(f.Fortschritt->value(), f.Fortschritt->maximum());
 
         search::SeriesOptions o;
-        o.von = 2;
-        o.bis = 9;
-        o.woerter = 30;
-        o.saat = 77;
-        o.art = zufall ? search::WortArt::zufall : search::WortArt::text;
+        o.minLength = 2;
+        o.maxLength = 9;
+        o.wordsPerLength = 30;
+        o.seed = 77;
+        o.kind = zufall ? search::WordKind::random : search::WordKind::text;
         const auto erwartet = search::runSeries(haupt.inhalt, o).rows;
         QVERIFY(f.zeilen() == erwartet);
 
@@ -251,14 +252,14 @@ void VergleichTest::messreiheRechnetWieDieMaschine() {
         QCOMPARE(f.LinieBoyerMoore->count(), 8);
         for (int i = 0; i < 8; ++i) {
             const search::SeriesRow& z = erwartet[static_cast<std::size_t>(i)];
-            QCOMPARE(f.LinieLinear->at(i), QPointF(double(z.laenge), *z.linearJeZeichen()));
-            QCOMPARE(f.LinieBoyerMoore->at(i), QPointF(double(z.laenge), *z.boyerMooreJeZeichen()));
-            QCOMPARE(f.Tabelle->item(i, 0)->text(), QString::number(z.laenge));
+            QCOMPARE(f.LinieLinear->at(i), QPointF(double(z.length), *z.linearPerChar()));
+            QCOMPARE(f.LinieBoyerMoore->at(i), QPointF(double(z.length), *z.boyerMoorePerChar()));
+            QCOMPARE(f.Tabelle->item(i, 0)->text(), QString::number(z.length));
             QCOMPARE(f.Tabelle->item(i, 1)->text(), QStringLiteral("30"));
             QCOMPARE(f.Tabelle->item(i, 2)->text(),
-                     QString::fromStdString(search::deutscheZahl(*z.linearMittel(), 2)));
+                     QString::fromStdString(format::deutscheZahl(*z.linearMean(), 2)));
             QCOMPARE(f.Tabelle->item(i, 6)->text(),
-                     QString::fromStdString(search::deutscheZahl(*z.boyerMooreJeZeichen(), 4)));
+                     QString::fromStdString(format::deutscheZahl(*z.boyerMoorePerChar(), 4)));
         }
     }
 }
@@ -281,7 +282,7 @@ void VergleichTest::messreiheSpeichert() {
     haupt.speicherAntwort = dir.filePath(QStringLiteral("reihe"));
     f.BCsv->click();
     QCOMPARE(dateiInhalt(dir.filePath(QStringLiteral("reihe.csv"))),
-             search::seriesCsvTabelle(f.zeilen()));
+             format::messreiheCsv(format::CsvArt::tabelle, f.zeilen()));
     haupt.speicherAntwort = dir.filePath(QStringLiteral("reihe.png"));
     f.BBild->click();
     const QImage bild(dir.filePath(QStringLiteral("reihe.png")), "PNG");
@@ -323,7 +324,7 @@ void VergleichTest::messreiheAbbrechen() {
         QTRY_VERIFY_WITH_TIMEOUT(!f.zeilen().empty(), 60000);
         QVERIFY(f.laeuft());
         QCOMPARE(f.LinieLinear->count(), static_cast<int>(f.zeilen().size()));
-        QCOMPARE(f.zeilen().front().laenge, 12);
+        QCOMPARE(f.zeilen().front().length, 12);
         f.BAbbrechen->click();
         QTRY_VERIFY(!f.laeuft());
         QVERIFY(f.LStatus->text().startsWith(QStringLiteral("Abgebrochen nach ")));

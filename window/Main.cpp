@@ -1,5 +1,7 @@
 #include "window/Main.h"
 
+#include "format/stelle.h"
+#include "format/zahl.h"
 #include "help/Info.h"
 #include "help/liesmich.h"
 #include "lessons/Beide.h"
@@ -793,17 +795,12 @@ void TMainForm::BSucheClick() {
 
 void TMainForm::markiere(std::int64_t position) {
     if (position > 0) {
-        std::int64_t zahl = position;
-        if (piModus) {
-            LGefundenPos->setText(QStringLiteral("gefunden an Dezimalstelle"));
-            zahl = position - 2;
-        } else {
-            LGefundenPos->setText(QStringLiteral("gefunden an Position"));
-        }
+        const format::Stelle stelle = format::angezeigteStelle(position, piModus);
+        LGefundenPos->setText(QStringLiteral("gefunden an ") +
+                              QString::fromUtf8(stelle.bezeichnung.data(),
+                                                static_cast<qsizetype>(stelle.bezeichnung.size())));
         LGefundenPos->adjustSize();
-        std::string text = std::to_string(zahl);
-        punkteEinbauen(text);
-        EdGefundenePos->setText(QString::fromStdString(text));
+        EdGefundenePos->setText(QString::fromStdString(format::gruppiert(stelle.zahl)));
         textfeld->setSelectionStart(position - 1);
         textfeld->setSelectionLength(static_cast<std::int64_t>(suchwort().size()));
     } else {

@@ -1,10 +1,9 @@
 #include "window/textart.h"
 
-#include "search/suche.h"
+#include "format/zahl.h"
 
 std::string laengenText(std::string_view text, bool piModus) {
-    std::string zahl = std::to_string(angezeigteLaenge(text, piModus));
-    punkteEinbauen(zahl);
+    const std::string zahl = format::gruppiert(angezeigteLaenge(text, piModus));
     if (piModus) {
         return "Pi mit \r\n" + zahl + " Stellen";
     }

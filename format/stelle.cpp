@@ -1,4 +1,6 @@
-#include "search/pitext.h"
+#include "format/stelle.h"
+
+namespace format {
 
 bool istPi(std::string_view text) {
     const std::string_view anfang = text.substr(0, 9);
@@ -14,3 +16,13 @@ std::int64_t angezeigteLaenge(std::string_view text, bool piModus) {
     }
     return piModus ? laenge - 2 : laenge;
 }
+
+std::string_view stellenBezeichnung(bool piModus) {
+    return piModus ? "Dezimalstelle" : "Position";
+}
+
+Stelle angezeigteStelle(std::int64_t position, bool piModus) {
+    return {piModus ? position - 2 : position, stellenBezeichnung(piModus)};
+}
+
+} // namespace format

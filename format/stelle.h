@@ -1,0 +1,32 @@
+#pragma once
+// Which places a text has and where a match stands, as every window and the
+// command line show them. In pi mode the text is "3." and the decimal places,
+// and a place is counted after the decimal separator.
+
+#include <cstdint>
+#include <string_view>
+
+namespace format {
+
+// True exactly when the first nine characters are "3.1415926" or "3,1415926".
+bool istPi(std::string_view text);
+
+// The number the length display shows: the text's length without at most two
+// trailing line-break characters (CR or LF, in any combination), and in pi mode
+// without the leading "3" and the decimal separator, so it counts decimal places.
+std::int64_t angezeigteLaenge(std::string_view text, bool piModus);
+
+// The displayed place of a match at the 1-based text position `position`
+// (> 0): in pi mode the decimal place position - 2, so that the first
+// decimal "1" is place 1, the separator place 0 and the leading "3" place -1;
+// otherwise the position itself. `bezeichnung` is the word shown before it.
+struct Stelle {
+    std::int64_t zahl = 0;
+    std::string_view bezeichnung; // "Dezimalstelle" or "Position"
+};
+Stelle angezeigteStelle(std::int64_t position, bool piModus);
+
+// The word for a place without its number, e.g. a column's header.
+std::string_view stellenBezeichnung(bool piModus);
+
+} // namespace format

@@ -1,0 +1,51 @@
+#include "format/zahl.h"
+
+#include "search/suche.h"
+
+#include <charconv>
+
+namespace format {
+
+std::string gruppiert(std::int64_t zahl) {
+    char puffer[24];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, zahl).ptr;
+    std::string s(puffer, ende);
+    punkteEinbauen(s);
+    return s;
+}
+
+std::string gruppierteZiffern(std::string ziffern) {
+    punkteEinbauen(ziffern);
+    return ziffern;
+}
+
+std::string festkomma(double x, int stellen) {
+    char puffer[400]; // the fixed form of any double with up to 60 places
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, stellen);
+    if (fehler != std::errc()) {
+        return {};
+    }
+    return std::string(puffer, ende);
+}
+
+std::string kommaZahl(double x, int stellen) {
+    std::string s = festkomma(x, stellen);
+    if (const std::size_t punkt = s.find('.'); punkt != std::string::npos) {
+        s[punkt] = ',';
+    }
+    return s;
+}
+
+std::string deutscheZahl(double x, int stellen) {
+    const std::string s = festkomma(x, stellen);
+    const std::size_t punkt = s.find('.');
+    std::string ganz = s.substr(0, punkt);
+    punkteEinbauen(ganz); // keeps a leading minus sign in front
+    if (punkt != std::string::npos) {
+        ganz += ',' + s.substr(punkt + 1);
+    }
+    return ganz;
+}
+
+} // namespace format

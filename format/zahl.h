@@ -1,0 +1,30 @@
+#pragma once
+// Numbers as the program writes them, independent of the C library's locale:
+// digits come from std::to_chars, and the German separators ("." between
+// thousands, "," before the fraction) are put in on purpose.
+
+#include <cstdint>
+#include <string>
+
+namespace format {
+
+// An integer with its digits grouped by punkteEinbauen: "1.234.567", "-1.234".
+std::string gruppiert(std::int64_t zahl);
+
+// A string of decimal digits grouped the same way, however long: "1" and
+// twenty zeros become "100.000.000.000.000.000.000".
+std::string gruppierteZiffern(std::string ziffern);
+
+// x with `stellen` decimal places, rounded, in the C form ("1234.5678"), as
+// scripts read it. Empty for a value to_chars cannot write (never for finite x).
+std::string festkomma(double x, int stellen);
+
+// x as German writes it: integer part grouped, decimal comma ("1.234,57" for
+// 1234.5678 and 2 places).
+std::string deutscheZahl(double x, int stellen);
+
+// x with `stellen` places and a decimal comma, not grouped: what a German
+// spreadsheet reads as a number ("1234,5000").
+std::string kommaZahl(double x, int stellen);
+
+} // namespace format
