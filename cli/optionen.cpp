@@ -171,6 +171,19 @@ const std::vector<OptionDef>& optionsTabelle() {
          .setze = [](Optionen& o, const std::string& w) { o.datum = w; },
          .hilfe = "wo die Ziffernformen eines Datums (T.M.JJJJ oder\n"
                   "T.M.JJ) zuerst in Pi stehen, als CSV\nform;ziffern;dezimalstelle"},
+        {.lang = "--tabelle",
+         .wert = "DATEI.xlsx",
+         .giltIn = {Modus::messreihe, Modus::anzahl},
+         .setze =
+             [](Optionen& o, const std::string& w) {
+                 if (w.empty()) {
+                     throw OptionFehler("--tabelle braucht einen Dateinamen.");
+                 }
+                 o.tabelle = std::filesystem::path(w);
+             },
+         .hilfe = "schreibt die Messreihe oder die Liste der Fundstellen\n"
+                  "(--anzahl) auch als Arbeitsmappe f\u00fcr Tabellen-\n"
+                  "kalkulationen: Ziffernfolgen als Text, Zahlen als Zahlen"},
         {.lang = "--hilfe",
          .kurz = 'h',
          .modus = Modus::hilfe,
