@@ -230,6 +230,19 @@ const std::vector<OptionDef>& optionsTabelle() {
          .setze = [](Optionen& o, const std::string& w) { o.datum = w; },
          .hilfe = "wo die Ziffernformen eines Datums (T.M.JJJJ oder\n"
                   "T.M.JJ) zuerst in Pi stehen, als CSV\nform;ziffern;dezimalstelle"},
+        {.lang = "--tabelle",
+         .wert = "DATEI",
+         .giltIn = {Modus::messreihe, Modus::anzahl},
+         .setze =
+             [](Optionen& o, const std::string& w) {
+                 if (w.empty()) {
+                     throw OptionFehler("--tabelle braucht einen Dateinamen.");
+                 }
+                 o.tabelle = std::filesystem::path(w);
+             },
+         .hilfe = "die Messreihe oder die Fundstellen (--anzahl) auch\n"
+                  "als Arbeitsmappe (.xlsx): Ziffernfolgen als Text,\n"
+                  "Zahlen als Zahlen"},
         {.lang = "--hilfe",
          .kurz = 'h',
          .modus = Modus::hilfe,

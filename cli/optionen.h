@@ -47,7 +47,9 @@ struct Optionen {
     std::string suchwortEingabe;     // the same word in UTF-8 as typed
     std::string datum;               // the date of --datum as typed
     std::optional<std::filesystem::path> datei; // none: pi.txt beside the program
-    std::set<std::string> gegeben;              // long names of the options given
+    // --tabelle: the series or the list of occurrences also as an .xlsx workbook.
+    std::optional<std::filesystem::path> tabelle;
+    std::set<std::string> gegeben; // long names of the options given
 };
 
 // A command line the program refuses; what() is a German sentence.

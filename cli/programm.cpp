@@ -4,6 +4,7 @@
 #include "cli/ausgabe.h"
 #include "cli/datum.h"
 #include "cli/optionen.h"
+#include "cli/tabelle.h"
 #include "cli/ziffern.h"
 #include "common/build_info.h"
 #include "common/datafile.h"
@@ -93,8 +94,16 @@ int messreihe(const Optionen& o, std::string_view text, std::ostream& aus) {
     return kGefunden;
 }
 
-int zaehle(const Optionen& o, std::string_view text, std::ostream& aus) {
+int zaehle(const Optionen& o, std::string_view text, std::ostream& aus, std::ostream& fehler) {
     const std::int64_t n = anzahl(o.suchwort, text);
+    if (o.tabelle) {
+        const std::string grund =
+            schreibeTabelle(*o.tabelle, fundstellenSheet(o.suchwort, text, format::istPi(text)));
+        if (!grund.empty()) {
+            fehler << "trevalo-suche: " << grund << '\n';
+            return kFehler;
+        }
+    }
     aus << anzahlAusgabe(n, o.csv);
     return n > 0 ? kGefunden : kNichtGefunden;
 }
@@ -201,7 +210,7 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
     case Modus::schritte:
         return schritte(o, text, aus);
     case Modus::anzahl:
-        return zaehle(o, text, aus);
+        return zaehle(o, text, aus, fehler);
     case Modus::datum:
         return datum(*eingabe.datum, text, aus, fehler);
     case Modus::hilfe:

@@ -1,5 +1,9 @@
 #include "lessons/Fundstellen.h"
 
+#include "format/fundstellen.h"
+#include "format/sheet.h"
+#include "format/xlsx.h"
+
 #include "format/csv.h"
 #include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
@@ -23,8 +27,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr std::int64_t kUmgebung = 10; // characters shown on each side
 
 // A strip of the text for a table cell: control characters (the line
 // breaks) become a middle dot, so every character keeps its cell.
@@ -75,22 +77,9 @@ public:
         return format::angezeigteStelle(offset(zeile) + 1, pi_).zahl;
     }
     std::string_view teil(int zeile, Spalte spalte) const {
-        const std::string_view text = haupt_.text();
-        const std::int64_t o = offset(zeile);
-        const auto n = static_cast<std::int64_t>(text.size());
-        switch (spalte) {
-        case davor: {
-            const std::int64_t von = std::max<std::int64_t>(0, o - kUmgebung);
-            return text.substr(static_cast<std::size_t>(von), static_cast<std::size_t>(o - von));
-        }
-        case fundstelle:
-            return text.substr(static_cast<std::size_t>(o), static_cast<std::size_t>(laenge_));
-        default: {
-            const std::int64_t von = o + laenge_;
-            return text.substr(static_cast<std::size_t>(von),
-                               static_cast<std::size_t>(std::min(kUmgebung, n - von)));
-        }
-        }
+        const format::FundstellenTeile t =
+            format::fundstellenTeile(haupt_.text(), offset(zeile), laenge_);
+        return spalte == davor ? t.davor : spalte == fundstelle ? t.fund : t.danach;
     }
 
     int rowCount(const QModelIndex& eltern = {}) const override {
@@ -216,11 +205,16 @@ TFundstellenForm::TFundstellenForm(Hauptfenster& haupt, QWidget* parent)
     BSpeichern->setEnabled(false);
     connect(BZaehlen, &QPushButton::clicked, this, &TFundstellenForm::zaehle);
     connect(BSpeichern, &QPushButton::clicked, this, &TFundstellenForm::BSpeichernClick);
+    BTabelle = new QPushButton(QStringLiteral("Als Tabe&lle speichern\u2026"), this);
+    BTabelle->setObjectName(QStringLiteral("BTabelle"));
+    BTabelle->setEnabled(false);
+    connect(BTabelle, &QPushButton::clicked, this, &TFundstellenForm::BTabelleClick);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(BZaehlen);
     knoepfe->addStretch(1);
     knoepfe->addWidget(BSpeichern);
+    knoepfe->addWidget(BTabelle);
     auto* spalte = new QVBoxLayout(rollbareFlaeche(this).inhalt);
     spalte->addWidget(LAnzahl);
     spalte->addWidget(fortschrittsZeile);
@@ -243,6 +237,7 @@ void TFundstellenForm::zaehle() {
     arbeit->brichAbUndWarte();
     modell_->setze(nullptr, 0, haupt_.piModus());
     BSpeichern->setEnabled(false);
+    BTabelle->setEnabled(false);
     wort_ = haupt_.suchwort();
     if (wort_.empty()) {
         LAnzahl->setText(QStringLiteral("Kein Suchwort: Bitte im Hauptfenster eines eingeben."));
@@ -290,6 +285,7 @@ void TFundstellenForm::zeigeErgebnis() {
     modell_->setze(ergebnis_, static_cast<std::int64_t>(wort_.size()), haupt_.piModus());
     TFundstellen->resizeColumnsToContents();
     BSpeichern->setEnabled(!e.offsets.empty());
+    BTabelle->setEnabled(!e.offsets.empty());
     sprichErgebnis(*this, text);
 }
 
@@ -310,12 +306,31 @@ void TFundstellenForm::textWirdErsetzt() {
     arbeit->brichAbUndWarte();
     modell_->setze(nullptr, 0, haupt_.piModus());
     BSpeichern->setEnabled(false);
+    BTabelle->setEnabled(false);
     LAnzahl->clear();
 }
 
+// The list as the spreadsheet CSV or as a workbook, through one function.
+template <class Tabelle> void TFundstellenForm::fuelle(Tabelle& t) const {
+    std::vector<std::int64_t> offsets(static_cast<std::size_t>(modell_->rowCount()));
+    for (int z = 0; z < modell_->rowCount(); ++z) {
+        offsets[static_cast<std::size_t>(z)] = modell_->offset(z);
+    }
+    format::fundstellenTabelle(t, haupt_.text(), offsets, modell_->wortLaenge(), modell_->pi(),
+                               [](std::string_view s) { return alsText(s).toStdString(); });
+}
+
+void TFundstellenForm::speichere(QWidget* anlass, const QString& datei, const std::string& inhalt) {
+    const QString fehler = speichereAtomar(datei, inhalt);
+    if (!fehler.isEmpty()) {
+        haupt_.meldung(anlass, QMessageBox::Critical, QStringLiteral("Fehler"),
+                       QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
+                           .arg(datei, fehler));
+    }
+}
+
 void TFundstellenForm::BSpeichernClick() {
-    const int zeilen = modell_->rowCount();
-    if (zeilen == 0) {
+    if (modell_->rowCount() == 0) {
         return;
     }
     const QString datei = haupt_.speicherOrt(this, QStringLiteral("Fundstellen speichern"),
@@ -325,20 +340,30 @@ void TFundstellenForm::BSpeichernClick() {
         return;
     }
     format::Csv csv(format::CsvArt::tabelle);
-    csv.zeile({format::stellenBezeichnung(modell_->pi()), "davor", "Fundstelle", "danach"});
-    using S = TFundstellenModell;
-    const auto utf8 = [](const QString& s) { return s.toStdString(); };
-    for (int z = 0; z < zeilen; ++z) {
-        csv.zahl(modell_->stelleVon(z))
-            .text(utf8(alsText(modell_->teil(z, S::davor))))
-            .text(utf8(alsText(modell_->teil(z, S::fundstelle))))
-            .text(utf8(alsText(modell_->teil(z, S::danach))))
-            .ende();
+    fuelle(csv);
+    speichere(BSpeichern, datei, csv.inhalt());
+}
+
+void TFundstellenForm::BTabelleClick() {
+    if (modell_->rowCount() == 0) {
+        return;
     }
-    const QString fehler = speichereAtomar(datei, csv.inhalt());
-    if (!fehler.isEmpty()) {
-        haupt_.meldung(BSpeichern, QMessageBox::Critical, QStringLiteral("Fehler"),
-                       QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
-                           .arg(datei, fehler));
+    QString datei = haupt_.speicherOrt(this, QStringLiteral("Fundstellen als Tabelle speichern"),
+                                       QStringLiteral("fundstellen.xlsx"),
+                                       QStringLiteral("Excel-Arbeitsmappen (*.xlsx)"));
+    if (datei.isEmpty()) {
+        return;
+    }
+    if (!datei.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
+        datei += QStringLiteral(".xlsx");
+    }
+    format::SheetBuilder blatt("Fundstellen");
+    fuelle(blatt);
+    try {
+        speichere(BTabelle, datei, format::xlsxBytes(blatt.sheet()));
+    } catch (const format::XlsxError& e) {
+        haupt_.meldung(BTabelle, QMessageBox::Critical, QStringLiteral("Fehler"),
+                       QStringLiteral("Die Arbeitsmappe konnte nicht erstellt werden: %1")
+                           .arg(QString::fromUtf8(e.what())));
     }
 }

@@ -28,6 +28,7 @@ public:
     QTableView* TFundstellen;
     QPushButton* BZaehlen;
     QPushButton* BSpeichern;
+    QPushButton* BTabelle; // the list as an .xlsx workbook
     THintergrundarbeit* arbeit;
 
 public slots:
@@ -37,11 +38,15 @@ public slots:
     void zeigeZeile(int zeile);
     // "Als CSV speichern…": asks where, then writes the list.
     void BSpeichernClick();
+    // "Als Tabelle speichern…": the same list as a workbook.
+    void BTabelleClick();
 
 private:
     void sucheGelaufen(const Suchlauf& lauf);
     void textWirdErsetzt();
     void zeigeErgebnis();
+    template <class Tabelle> void fuelle(Tabelle& t) const;
+    void speichere(QWidget* anlass, const QString& datei, const std::string& inhalt);
 
     Hauptfenster& haupt_;
     TFundstellenModell* modell_;
