@@ -86,8 +86,15 @@ int schritte(const Optionen& o, std::string_view text, std::ostream& aus) {
     return gefunden ? kGefunden : kNichtGefunden;
 }
 
-int messreihe(const Optionen& o, std::string_view text, std::ostream& aus) {
+int messreihe(const Optionen& o, std::string_view text, std::ostream& aus, std::ostream& fehler) {
     const search::SeriesResult r = search::runSeries(text, o.messreihe);
+    if (o.tabelle) {
+        const std::string grund = schreibeTabelle(*o.tabelle, messreiheSheet(o.messreihe, r.rows));
+        if (!grund.empty()) {
+            fehler << "trevalo-suche: " << grund << '\n';
+            return kFehler;
+        }
+    }
     aus << (o.messreihe.algorithms.empty()
                 ? format::messreiheCsv(format::CsvArt::skript, r.rows)
                 : format::messreiheCsvAlgorithmen(r.rows, o.messreihe.algorithms));
@@ -206,7 +213,7 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
     case Modus::suche:
         return suche(o, text, aus);
     case Modus::messreihe:
-        return messreihe(o, text, aus);
+        return messreihe(o, text, aus, fehler);
     case Modus::schritte:
         return schritte(o, text, aus);
     case Modus::anzahl:

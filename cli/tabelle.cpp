@@ -1,6 +1,7 @@
 #include "cli/tabelle.h"
 
 #include "format/fundstellen.h"
+#include "format/messreihe.h"
 #include "format/xlsx.h"
 #include "search/occurrences.h"
 #include "text/cp1252.h"
@@ -53,6 +54,17 @@ format::Sheet fundstellenSheet(std::string_view wort, std::string_view text, boo
                                    }
                                    return utf8;
                                });
+    return blatt.sheet();
+}
+
+format::Sheet messreiheSheet(const search::SeriesOptions& optionen,
+                             const std::vector<search::SeriesRow>& rows) {
+    format::SheetBuilder blatt("Messreihe");
+    if (optionen.algorithms.empty()) {
+        format::messreiheTabelle(blatt, true, rows);
+    } else {
+        format::messreiheTabelleAlgorithmen(blatt, true, rows, optionen.algorithms);
+    }
     return blatt.sheet();
 }
 

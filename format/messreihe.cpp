@@ -17,46 +17,21 @@ const std::vector<std::string>& messreiheKopf() {
 
 std::string messreiheCsv(CsvArt art, const std::vector<search::SeriesRow>& rows) {
     Csv csv(art);
-    if (art == CsvArt::tabelle) {
-        for (const std::string& k : messreiheKopf()) {
-            csv.text(k);
-        }
-        csv.ende();
-    } else {
-        csv.zeile({"laenge", "woerter", "linear_vergleiche", "boyer_moore_vergleiche",
-                   "verhaeltnis", "linear_je_zeichen", "boyer_moore_je_zeichen"});
-    }
-    for (const search::SeriesRow& z : rows) {
-        csv.zahl(z.length)
-            .zahl(z.words)
-            .zahl(z.linearMean(), 4)
-            .zahl(z.boyerMooreMean(), 4)
-            .zahl(z.ratio(), 4)
-            .zahl(z.linearPerChar(), 4)
-            .zahl(z.boyerMoorePerChar(), 4)
-            .ende();
-    }
+    messreiheTabelle(csv, art == CsvArt::tabelle, rows);
     return csv.nimm();
+}
+
+std::optional<double> mittelVon(const search::SeriesRow& row, search::Algorithm algorithm) {
+    const auto it = std::find_if(
+        row.algorithms.begin(), row.algorithms.end(),
+        [algorithm](const search::AlgorithmSums& s) { return s.algorithm == algorithm; });
+    return it != row.algorithms.end() ? search::mittel(row, *it) : std::nullopt;
 }
 
 std::string messreiheCsvAlgorithmen(const std::vector<search::SeriesRow>& rows,
                                     const std::vector<search::Algorithm>& algorithms) {
     Csv csv(CsvArt::skript);
-    csv.text("laenge").text("woerter");
-    for (search::Algorithm a : algorithms) {
-        csv.text(search::columnName(a) + "_vergleiche");
-    }
-    csv.ende();
-    for (const search::SeriesRow& z : rows) {
-        csv.zahl(z.length).zahl(z.words);
-        for (search::Algorithm a : algorithms) {
-            const auto it =
-                std::find_if(z.algorithms.begin(), z.algorithms.end(),
-                             [a](const search::AlgorithmSums& s) { return s.algorithm == a; });
-            csv.zahl(it != z.algorithms.end() ? search::mittel(z, *it) : std::nullopt, 4);
-        }
-        csv.ende();
-    }
+    messreiheTabelleAlgorithmen(csv, false, rows, algorithms);
     return csv.nimm();
 }
 

@@ -5,6 +5,7 @@
 #include "format/csv.h"
 #include "search/series.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,54 @@ std::string messreiheCsv(CsvArt art, const std::vector<search::SeriesRow>& rows)
 // as underscores; otherwise as the skript dialect of messreiheCsv.
 std::string messreiheCsvAlgorithmen(const std::vector<search::SeriesRow>& rows,
                                     const std::vector<search::Algorithm>& algorithms);
+
+// The mean comparisons per word of `algorithm` in a row, if it ran there.
+std::optional<double> mittelVon(const search::SeriesRow& row, search::Algorithm algorithm);
+
+// The same tables for any builder with the calls of format::Csv (a Csv, or
+// a SheetBuilder for a workbook): `deutsch` chooses the German headers of
+// the window's table over the command line's column names.
+template <class Tabelle>
+void messreiheTabelle(Tabelle& t, bool deutsch, const std::vector<search::SeriesRow>& rows) {
+    if (deutsch) {
+        for (const std::string& k : messreiheKopf()) {
+            t.text(k);
+        }
+        t.ende();
+    } else {
+        t.zeile({"laenge", "woerter", "linear_vergleiche", "boyer_moore_vergleiche", "verhaeltnis",
+                 "linear_je_zeichen", "boyer_moore_je_zeichen"});
+    }
+    for (const search::SeriesRow& z : rows) {
+        t.zahl(z.length)
+            .zahl(z.words)
+            .zahl(z.linearMean(), 4)
+            .zahl(z.boyerMooreMean(), 4)
+            .zahl(z.ratio(), 4)
+            .zahl(z.linearPerChar(), 4)
+            .zahl(z.boyerMoorePerChar(), 4)
+            .ende();
+    }
+}
+
+template <class Tabelle>
+void messreiheTabelleAlgorithmen(Tabelle& t, bool deutsch,
+                                 const std::vector<search::SeriesRow>& rows,
+                                 const std::vector<search::Algorithm>& algorithms) {
+    t.text(deutsch ? "Wortlänge" : "laenge").text(deutsch ? "Wörter" : "woerter");
+    for (search::Algorithm a : algorithms) {
+        t.text(deutsch
+                   ? "Vergleiche " + std::string(search::algorithmInfo(a).displayName) + " (Mittel)"
+                   : search::columnName(a) + "_vergleiche");
+    }
+    t.ende();
+    for (const search::SeriesRow& z : rows) {
+        t.zahl(z.length).zahl(z.words);
+        for (search::Algorithm a : algorithms) {
+            t.zahl(mittelVon(z, a), 4);
+        }
+        t.ende();
+    }
+}
 
 } // namespace format

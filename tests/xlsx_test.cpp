@@ -97,4 +97,40 @@ TEST(Xlsx, CommandLineWritesTheOccurrences) {
     fs::remove_all(dir);
 }
 
+// trevalo-suche --messreihe --tabelle: the series as numbers under German
+// headers, one column per algorithm when a list is chosen; stdout unchanged.
+TEST(Xlsx, CommandLineWritesTheSeries) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("xlsx_reihe_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path text = dir / "t.txt";
+    std::ofstream(text, std::ios::binary) << "abracadabra und noch ein wenig mehr Text";
+    for (const bool liste : {false, true}) {
+        const fs::path mappe = dir / (liste ? "l.xlsx" : "d.xlsx");
+        std::vector<std::string> args{"--messreihe", "2-3", "--woerter", "5"};
+        if (liste) {
+            args.insert(args.end(), {"--algorithmen", "sunday,rabin-karp"});
+        }
+        std::ostringstream ohne, fehlerOhne;
+        auto nurCsv = args;
+        nurCsv.push_back(text.string());
+        ASSERT_EQ(cli::fuehreAus(nurCsv, ohne, fehlerOhne, "/x"), 0) << fehlerOhne.str();
+        args.insert(args.end(), {"--tabelle", mappe.string(), text.string()});
+        std::ostringstream aus, fehler;
+        ASSERT_EQ(cli::fuehreAus(args, aus, fehler, "/x"), 0) << fehler.str();
+        EXPECT_EQ(aus.str(), ohne.str());
+        std::ifstream ein(mappe, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(ein)), {});
+        const auto xml = zipMember(bytes, "xl/worksheets/sheet1.xml");
+        ASSERT_TRUE(xml.has_value());
+        EXPECT_NE(xml->find("<t>Wortl\xc3\xa4nge</t>"), std::string::npos);
+        EXPECT_NE(xml->find(liste ? "<t>Vergleiche Rabin-Karp (Mittel)</t>"
+                                  : "<t>Vergleiche linear (Mittel)</t>"),
+                  std::string::npos)
+            << *xml;
+        EXPECT_NE(xml->find("r=\"A3\"><v>3</v>"), std::string::npos); // length 3 as a number
+    }
+    fs::remove_all(dir);
+}
+
 } // namespace
