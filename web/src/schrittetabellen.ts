@@ -54,10 +54,10 @@ function verschiebung(id: string, b: SchrittBild, t: SchrittTabellen, g: Gruppie
       return `${um}: Regel des schlechten Zeichens: ${g(s.schlechtesZeichen)}, Regel des guten Endes: ${g(s.gutesEnde)} → ${g(s.verschiebung)}.`;
     case "knuth-morris-pratt":
       if (s.praefixIndex < 0) {
-        return `Ungleich bei j = 0: weiter mit dem nächsten Textzeichen, ${um.toLowerCase()}.`;
+        return `Ungleich bei j = 0: weiter mit dem nächsten Textzeichen, ${um}.`;
       }
       {
-        const weiter = `Rückfall: j = P[${g(s.praefixIndex)}] = ${g(s.bekannt)}, ${um.toLowerCase()}`;
+        const weiter = `Rückfall: j = P[${g(s.praefixIndex)}] = ${g(s.bekannt)}, ${um}`;
         if (s.bekannt === 0) return `${weiter}; der Vergleich beginnt wieder bei j = 0.`;
         const bekannt = s.bekannt === 1 ? "1 Zeichen ist" : `${g(s.bekannt)} Zeichen sind`;
         return `${weiter}; ${bekannt} schon als gleich bekannt, weiter bei j = ${g(s.bekannt)}.`;
