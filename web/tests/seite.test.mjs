@@ -93,6 +93,43 @@ test("searches in pi and in own files equal trevalo-suche --csv", async () => {
   await ladePi();
 });
 
+test("the table of all six algorithms equals trevalo-suche -a alle, also after Weitersuchen", async () => {
+  const datei = path.join(FIXTURES, "text", "utf8_umlauts.txt");
+  await seite.click("#familie summary");
+  try {
+    for (const [quelle, wort] of [[null, "26535"], [null, "999999"], [datei, "e"], [datei, "Äpfel"]]) {
+      if (quelle) await ladeDatei(quelle);
+      else await ladePi();
+      let ab = 0;
+      await seite.fill("#suchwort", wort);
+      await seite.click("#suchen");
+      for (const runde of [0, 1]) {
+        const zeilen = csvZeilen(suche("--csv", "-a", "alle", "--hash-vergleiche", "--ab", String(ab), wort, ...(quelle ? [quelle] : [])));
+        const zeige = (z) => [
+          Number(z.position) < 0 ? "nicht gefunden" : gruppiert(quelle ? z.position : z.dezimalstelle),
+          gruppiert(z.vergleiche),
+          z.hash_vergleiche === "" ? "–" : new RegExp(`^${gruppiert(z.hash_vergleiche)} \\(falsche Treffer: [\\d.]+\\)$`),
+        ];
+        const ist = await seite.$$eval("#familie-tabelle tbody tr", (r) => r.map((z) => Array.from(z.cells).slice(1).map((c) => c.textContent)));
+        assert.equal(ist.length, 6);
+        zeilen.forEach((z, i) => {
+          const [stelle, vergleiche, hash] = zeige(z);
+          const fall = `${wort} ${z.algorithmus} ab ${ab}`;
+          assert.deepEqual(ist[i].slice(0, 2), [stelle, vergleiche], fall);
+          if (hash instanceof RegExp) assert.match(ist[i][2], hash, fall);
+          else assert.equal(ist[i][2], hash, fall);
+        });
+        if (Number(zeilen[0].position) < 0 || runde === 1) break;
+        ab = Number(zeilen[0].position);
+        await seite.click("#weitersuchen");
+      }
+    }
+  } finally {
+    await seite.click("#familie summary");
+    await ladePi();
+  }
+});
+
 test("in pi mode the search line keeps only digits on every input path", async () => {
   const wege = [
     ["fill", (t) => seite.fill("#suchwort", t)],
