@@ -23,6 +23,7 @@ export function richteFamilieEin(seite: Seite): Familientabelle {
   const zeichne = () => {
     const hinweis = $("familie-hinweis");
     hinweis.textContent = "";
+    $("familie-stelle").textContent = "";
     koerper.replaceChildren();
     if (start === null || !bereich.open) return;
     if (sitzung.textLaenge() > FAMILIE_HOECHSTENS) {
@@ -30,17 +31,18 @@ export function richteFamilieEin(seite: Seite): Familientabelle {
       return;
     }
     const pi = sitzung.pi();
-    sitzung.familienSuche(start, MODUL).forEach((r, i) => {
+    const ergebnisse = sitzung.familienSuche(start, MODUL);
+    // Every algorithm finds the same first match; its place is said once.
+    const p = ergebnisse[0].position;
+    $("familie-stelle").textContent =
+      p > 0 ? `Alle gefunden an ${pi ? "Dezimalstelle" : "Position"} ${g(pi ? p - 2 : p)}.` : "Alle: nicht gefunden.";
+    ergebnisse.forEach((r, i) => {
       const tr = koerper.insertRow();
       const th = document.createElement("th");
       th.scope = "row";
       th.textContent = familie[i].name;
       tr.appendChild(th);
-      const zellen = [
-        r.position > 0 ? g(pi ? r.position - 2 : r.position) : "nicht gefunden",
-        g(r.vergleiche),
-        familie[i].id === "rabin-karp" ? `${g(r.hashVergleiche)} (falsche Treffer: ${g(r.falscheTreffer)})` : "–",
-      ];
+      const zellen = [g(r.vergleiche), familie[i].id === "rabin-karp" ? `${g(r.hashVergleiche)} (${g(r.falscheTreffer)})` : "–"];
       for (const z of zellen) {
         const td = tr.insertCell();
         td.textContent = z;

@@ -132,7 +132,6 @@ async function starte(): Promise<void> {
     $("dateiname").textContent = name;
     suchwort.inputMode = pi ? "numeric" : "text";
     $("geburtstag-stellenkopf").textContent = pi ? "erste Dezimalstelle" : "erste Position";
-    $("familie-stellenkopf").textContent = pi ? "Dezimalstelle" : "Position";
     $("fundstellen-stellenkopf").textContent = pi ? "Dezimalstelle" : "Position";
     filtereSuchwort();
     start = 0;

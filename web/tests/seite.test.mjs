@@ -14,6 +14,7 @@ let seite;
 const BILDER = path.join(BUILD, "web-test");
 // The step view's algorithms, by trevalo-suche's names.
 const FAMILIE = ["linear", "boyer-moore", "knuth-morris-pratt", "boyer-moore-voll", "sunday", "rabin-karp"];
+const FAMILIENNAMEN = ["lineare Suche", "Boyer-Moore (Horspool)", "Knuth-Morris-Pratt", "Boyer-Moore (vollständig)", "Sunday (Quick Search)", "Rabin-Karp"];
 
 before(async () => {
   dienst = await server();
@@ -105,20 +106,20 @@ test("the table of all six algorithms equals trevalo-suche -a alle, also after W
       await seite.click("#suchen");
       for (const runde of [0, 1]) {
         const zeilen = csvZeilen(suche("--csv", "-a", "alle", "--hash-vergleiche", "--ab", String(ab), wort, ...(quelle ? [quelle] : [])));
-        const zeige = (z) => [
-          Number(z.position) < 0 ? "nicht gefunden" : gruppiert(quelle ? z.position : z.dezimalstelle),
-          gruppiert(z.vergleiche),
-          z.hash_vergleiche === "" ? "–" : new RegExp(`^${gruppiert(z.hash_vergleiche)} \\(falsche Treffer: [\\d.]+\\)$`),
-        ];
-        const ist = await seite.$$eval("#familie-tabelle tbody tr", (r) => r.map((z) => Array.from(z.cells).slice(1).map((c) => c.textContent)));
-        assert.equal(ist.length, 6);
-        zeilen.forEach((z, i) => {
-          const [stelle, vergleiche, hash] = zeige(z);
-          const fall = `${wort} ${z.algorithmus} ab ${ab}`;
-          assert.deepEqual(ist[i].slice(0, 2), [stelle, vergleiche], fall);
-          if (hash instanceof RegExp) assert.match(ist[i][2], hash, fall);
-          else assert.equal(ist[i][2], hash, fall);
-        });
+        // One place for all, then each one's counts.
+        const p = zeilen[0].position;
+        assert.ok(zeilen.every((z) => z.position === p));
+        const stelle = Number(p) < 0 ? "Alle: nicht gefunden." : `Alle gefunden an ${quelle ? "Position" : "Dezimalstelle"} ${gruppiert(quelle ? p : zeilen[0].dezimalstelle)}.`;
+        assert.equal(await seite.textContent("#familie-stelle"), stelle, `${wort} ab ${ab}`);
+        const ist = await seite.$$eval("#familie-tabelle tbody tr", (r) => r.map((z) => Array.from(z.cells).map((c) => c.textContent)));
+        assert.deepEqual(
+          ist.map((z) => z.slice(0, 2)),
+          zeilen.map((z, i) => [FAMILIENNAMEN[i], gruppiert(z.vergleiche)]),
+          `${wort} ab ${ab}`,
+        );
+        // Rabin-Karp's hash comparisons, with its false hits in brackets.
+        assert.match(ist[5][2], new RegExp(`^${gruppiert(zeilen[5].hash_vergleiche).replaceAll(".", "\\.")} \\([\\d.]+\\)$`));
+        assert.deepEqual(ist.slice(0, 5).map((z) => z[2]), Array(5).fill("–"));
         if (Number(zeilen[0].position) < 0 || runde === 1) break;
         ab = Number(zeilen[0].position);
         await seite.click("#weitersuchen");
@@ -237,7 +238,7 @@ test("the step view offers every algorithm, its counter equal to trevalo-suche -
   const optionen = await seite.$$eval("#schritte-verfahren option", (o) => o.map((x) => [x.value, x.textContent]));
   assert.deepEqual(
     optionen.map(([, name]) => name),
-    ["lineare Suche", "Boyer-Moore (Horspool)", "Knuth-Morris-Pratt", "Boyer-Moore (vollständig)", "Sunday (Quick Search)", "Rabin-Karp"],
+    FAMILIENNAMEN,
   );
   const ids = FAMILIE;
   for (const [i, [wert]] of optionen.entries()) {
@@ -468,6 +469,8 @@ test("no horizontal scrolling and 44 px targets at 1024×768, 390×844 and 200 %
     await s.click("#suchen");
     for (const ansicht of ANSICHTEN) {
       await s.click(`#reiter-${ansicht}`);
+      // The search view with the table of all six open.
+      if (ansicht === "suche") await s.click("#familie summary");
       if (ansicht !== "schritte") {
         await pruefeLayout(s, `${name}-${ansicht}`, ansicht === "suche");
         continue;
