@@ -31,23 +31,22 @@ using emscripten::val;
 
 namespace {
 
-// The counted searches the page offers, in the order it shows them: the
-// CSV name of trevalo-suche, the name in sentences, and the step engine's
-// routine, and whether the step view shows Horspool's shift table for it.
-// The page builds its lists from this table.
+// The counted searches the search view and the series offer, in the order
+// they show them: the CSV name of trevalo-suche, the name in sentences, the
+// step engine's routine. The page builds those lists from this table; the
+// step view offers the whole family (familie()).
 struct Verfahren {
     const char* id;
     const char* name;
     search::Algorithm algorithmus;
-    bool verschiebetabelle;
     std::optional<std::string> (*suche)(std::string_view, std::string_view, std::int64_t,
                                         std::int64_t&);
 };
 
 const std::vector<Verfahren>& verfahren() {
     static const std::vector<Verfahren> liste = {
-        {"linear", "Lineare Suche", search::Algorithm::linear, false, lineareSuche},
-        {"boyer-moore", "Boyer-Moore", search::Algorithm::horspool, true, boyerMooreSuche},
+        {"linear", "Lineare Suche", search::Algorithm::linear, lineareSuche},
+        {"boyer-moore", "Boyer-Moore", search::Algorithm::horspool, boyerMooreSuche},
     };
     return liste;
 }
@@ -338,19 +337,6 @@ public:
         return r;
     }
 
-    // Horspool's shift table of the step view's word: [{zeichen, verschiebung}],
-    // then "alle anderen" with the word's length.
-    val verschiebeTabelle() const {
-        val liste = val::array();
-        for (const search::ShiftEntry& e : search::shiftEntries(schrittWort_)) {
-            val z = val::object();
-            z.set("zeichen", utf8(std::string(1, static_cast<char>(e.byte))));
-            z.set("verschiebung", zahl(e.shift));
-            liste.call<void>("push", z);
-        }
-        return liste;
-    }
-
     // ---- the measurement series, one length per call so the page stays
     // responsive and can stop between lengths
 
@@ -447,7 +433,6 @@ public:
             val z = val::object();
             z.set("id", std::string(v.id));
             z.set("name", std::string(v.name));
-            z.set("verschiebetabelle", v.verschiebetabelle);
             liste.call<void>("push", z);
         }
         return liste;
@@ -467,7 +452,8 @@ public:
     // The pseudocode lines of an algorithm of familie() (UTF-8).
     static val pseudocode(int algorithmus) {
         val liste = val::array();
-        for (const anzeige::PseudoZeile& z : anzeige::pseudocode(familienMitglied(algorithmus).algorithm)) {
+        for (const anzeige::PseudoZeile& z :
+             anzeige::pseudocode(familienMitglied(algorithmus).algorithm)) {
             liste.call<void>("push", z.text);
         }
         return liste;
@@ -516,8 +502,8 @@ private:
         const std::int64_t a = e.alignment();
         val h = val::object();
         const bool imText = a >= 0 && a <= e.lastAlignment();
-        h.set("fenster", imText ? val(zahl(static_cast<std::int64_t>(e.windowHash(a))))
-                                : val::null());
+        h.set("fenster",
+              imText ? val(zahl(static_cast<std::int64_t>(e.windowHash(a)))) : val::null());
         if (imText && letzter && letzter->kind == search::StepKind::shift && a >= 1 &&
             letzter->alignment == a - 1) {
             const auto m = static_cast<std::size_t>(e.word().size());
@@ -575,7 +561,6 @@ EMSCRIPTEN_BINDINGS(trevalo) {
         .function("bisZumEnde", &Sitzung::bisZumEnde)
         .function("vonVorn", &Sitzung::vonVorn)
         .function("schrittBild", &Sitzung::schrittBild)
-        .function("verschiebeTabelle", &Sitzung::verschiebeTabelle)
         .function("schrittTabellen", &Sitzung::schrittTabellen)
         .function("familienSuche", &Sitzung::familienSuche)
         .function("messreiheLeeren", &Sitzung::messreiheLeeren)

@@ -4,7 +4,6 @@
 export interface Verfahren {
   id: string;
   name: string;
-  verschiebetabelle: boolean; // the step view shows Horspool's shift table
 }
 
 export interface Suchergebnis {
@@ -123,7 +122,6 @@ export interface Sitzung {
   bisZumEnde(): void;
   vonVorn(): void;
   schrittBild(spalten: number): SchrittBild;
-  verschiebeTabelle(): { zeichen: string; verschiebung: number }[];
   schrittTabellen(): SchrittTabellen;
   familienSuche(start: number, modul: number): Familienergebnis[];
   messreiheLeeren(): void;
