@@ -72,7 +72,9 @@ export function richteSchritteEin(seite: Seite): void {
     if (b.fertig) {
       meldung = b.position > 0
         ? (sitzung.pi() ? `Treffer an Dezimalstelle ${modul.Sitzung.gruppiert(b.position - 2)}.` : `Treffer an Position ${modul.Sitzung.gruppiert(b.position)}.`)
-        : "Nicht gefunden.";
+        : id === "sunday" && b.ausrichtung + Array.from(b.wort).length === sitzung.textLaenge()
+          ? "Nicht gefunden: hinter dem Fenster steht kein Zeichen mehr."
+          : "Nicht gefunden.";
     } else if (b.schritt) {
       meldung = erklaerung(id, b, seite.zeichen, tabellen, modul.Sitzung.gruppiert);
     }

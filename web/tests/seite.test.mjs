@@ -287,6 +287,18 @@ test("the step view explains each algorithm's shift and marks the table entry it
       assert.equal((await seite.$$("#schritte-tabellen .benutzt")).length > 0, tabelle !== null, name);
     }
 
+    // Sunday ends when no character stands behind the window.
+    const wortWechsel = async (wort) => {
+      await seite.click("#reiter-suche");
+      await seite.fill("#suchwort", wort);
+      await seite.click("#reiter-schritte");
+    };
+    await wortWechsel("xyz");
+    await seite.click("#schritte-start");
+    await seite.click("#schritte-ende");
+    assert.equal(await seite.textContent("#schritte-meldung"), "Nicht gefunden: hinter dem Fenster steht kein Zeichen mehr.");
+    await wortWechsel("abcabd");
+
     // Rabin-Karp: q is checked, and a small q gives false hits.
     await seite.selectOption("#schritte-verfahren", { label: "Rabin-Karp" });
     await seite.fill("#schritte-modul", "0");
@@ -306,8 +318,8 @@ test("the step view explains each algorithm's shift and marks the table entry it
     rmSync(ordner, { recursive: true, force: true });
     assert.match(await seite.textContent("#schritte-hash"), new RegExp(`Hash-Vergleiche: ${csv.hash_vergleiche}, falsche Treffer: [1-9]`));
     assert.equal(await seite.textContent("#schritte-vergleiche"), csv.vergleiche);
-  } finally {
     await seite.fill("#schritte-modul", "101");
+  } finally {
     await ladePi();
   }
 });
