@@ -9,10 +9,12 @@
 #include "lessons/anzeige/schrittanzeige.h"
 #include "pi/datum.h"
 #include "pi/odds.h"
+#include "search/algorithms.h"
 #include "search/occurrences.h"
 #include "search/series.h"
 #include "search/steps.h"
 #include "search/suche.h"
+#include "search/tables.h"
 #include "text/cp1252.h"
 #include "text/decode.h"
 #include "text/load.h"
@@ -33,23 +35,22 @@ using emscripten::val;
 
 namespace {
 
-// The counted searches the page offers, in the order it shows them: the
-// CSV name of trevalo-suche, the name in sentences, and the step engine's
-// routine, and whether the step view shows Horspool's shift table for it.
-// The page builds its lists from this table.
+// The counted searches the search view and the series offer, in the order
+// they show them: the CSV name of trevalo-suche, the name in sentences, the
+// step engine's routine. The page builds those lists from this table; the
+// step view offers the whole family (familie()).
 struct Verfahren {
     const char* id;
     const char* name;
     search::Algorithm algorithmus;
-    bool verschiebetabelle;
     std::optional<std::string> (*suche)(std::string_view, std::string_view, std::int64_t,
                                         std::int64_t&);
 };
 
 const std::vector<Verfahren>& verfahren() {
     static const std::vector<Verfahren> liste = {
-        {"linear", "Lineare Suche", search::Algorithm::linear, false, lineareSuche},
-        {"boyer-moore", "Boyer-Moore", search::Algorithm::horspool, true, boyerMooreSuche},
+        {"linear", "Lineare Suche", search::Algorithm::linear, lineareSuche},
+        {"boyer-moore", "Boyer-Moore", search::Algorithm::horspool, boyerMooreSuche},
     };
     return liste;
 }
@@ -68,9 +69,15 @@ val markenListe(const std::vector<anzeige::Mark>& marken) {
     for (const anzeige::Mark m : marken) {
         liste.call<void>("push", m == anzeige::Mark::equal     ? std::string("gleich")
                                  : m == anzeige::Mark::unequal ? std::string("ungleich")
+                                 : m == anzeige::Mark::known   ? std::string("bekannt")
                                                                : std::string("offen"));
     }
     return liste;
+}
+
+// The step view's algorithms: the whole family, in its usual order.
+const search::AlgorithmInfo& familienMitglied(int index) {
+    return search::allAlgorithms().at(static_cast<std::size_t>(index));
 }
 
 std::string schrittArt(search::StepKind art) {
@@ -81,7 +88,8 @@ std::string schrittArt(search::StepKind art) {
         return "treffer";
     case search::StepKind::shift:
         return "verschiebung";
-    case search::StepKind::hashCompare: // only Rabin-Karp, which the page does not offer
+    case search::StepKind::hashCompare:
+        return "hashVergleich";
     case search::StepKind::notFound:
         break;
     }
@@ -190,14 +198,18 @@ public:
 
     // ---- step by step
 
-    void schritteStart(int algorithmus, double start) {
+    // `algorithmus` indexes familie(); `modul` is Rabin-Karp's q (1 ..
+    // 2^31 - 1, checked by the page).
+    void schritteStart(int algorithmus, double start, double modul) {
         // The engine keeps views: its own copy of the word, so that a new
         // search word meanwhile changes nothing here.
         engine_.reset();
         schrittWort_ = wort_;
+        search::SearchOptions o;
+        o.modulus = static_cast<std::uint64_t>(modul);
         engine_ = std::make_unique<search::StepEngine>(schrittWort_, text_,
                                                        static_cast<std::int64_t>(start),
-                                                       verfahren(algorithmus).algorithmus);
+                                                       familienMitglied(algorithmus).algorithm, o);
         stripStart_.reset();
     }
     bool schritt() { return engine_ && engine_->next().has_value(); }
@@ -246,32 +258,87 @@ public:
         r.set("position", zahl(engine_->position()));
         const std::optional<search::Step> letzter = engine_->lastStep();
         r.set("zeile", anzeige::pseudocodeIndex(engine_->algorithm(), letzter));
+        r.set("bekannt", zahl(engine_->known()));
+        r.set("hashVergleiche", zahl(engine_->hashComparisons()));
+        r.set("falscheTreffer", zahl(engine_->falseHits()));
         if (letzter) {
             val st = val::object();
             st.set("art", schrittArt(letzter->kind));
+            st.set("ausrichtung", zahl(letzter->alignment));
             st.set("wortIndex", zahl(letzter->wordIndex));
             st.set("gleich", letzter->equal);
             st.set("verschiebung", zahl(letzter->shift));
             st.set("zeichen", utf8(std::string(1, static_cast<char>(letzter->shiftByte))));
             st.set("eigenerEintrag", letzter->ownEntry);
+            st.set("schlechtesZeichen", zahl(letzter->badCharacter));
+            st.set("gutesEnde", zahl(letzter->goodSuffix));
+            st.set("fehlstelle", zahl(letzter->mismatchIndex));
+            st.set("praefixIndex", zahl(letzter->prefixIndex));
+            st.set("bekannt", zahl(letzter->known));
+            st.set("fensterHash", zahl(static_cast<std::int64_t>(letzter->windowHash)));
+            st.set("wortHash", zahl(static_cast<std::int64_t>(letzter->wordHash)));
+            st.set("falscherTreffer", letzter->falseHit);
             r.set("schritt", st);
         } else {
             r.set("schritt", val::null());
         }
+        r.set("hash", hashBild(letzter));
         return r;
     }
 
-    // Horspool's shift table of the step view's word: [{zeichen, verschiebung}],
-    // then "alle anderen" with the word's length.
-    val verschiebeTabelle() const {
-        val liste = val::array();
-        for (const search::ShiftEntry& e : search::shiftEntries(schrittWort_)) {
-            val z = val::object();
-            z.set("zeichen", utf8(std::string(1, static_cast<char>(e.byte))));
-            z.set("verschiebung", zahl(e.shift));
-            liste.call<void>("push", z);
+    // The tables of the step view's algorithm, made from its word: rows of
+    // {zeichen, wert} for the per-character tables (`andere`: the value of
+    // every other character), a list for the per-index ones.
+    val schrittTabellen() const {
+        val r = val::object();
+        if (!engine_) {
+            return r;
         }
-        return liste;
+        const auto m = static_cast<std::int64_t>(schrittWort_.size());
+        auto zeichenTabelle = [&](const std::vector<search::ShiftEntry>& eintraege,
+                                  std::int64_t andere) {
+            val t = val::object();
+            val zeilen = val::array();
+            for (const search::ShiftEntry& e : eintraege) {
+                val z = val::object();
+                z.set("zeichen", utf8(std::string(1, static_cast<char>(e.byte))));
+                z.set("wert", zahl(e.shift));
+                zeilen.call<void>("push", z);
+            }
+            t.set("zeilen", zeilen);
+            t.set("andere", zahl(andere));
+            return t;
+        };
+        auto liste = [](const std::vector<std::int64_t>& werte) {
+            val l = val::array();
+            for (const std::int64_t w : werte) {
+                l.call<void>("push", zahl(w));
+            }
+            return l;
+        };
+        switch (engine_->algorithm()) {
+        case search::Algorithm::linear:
+            break;
+        case search::Algorithm::horspool:
+            r.set("verschiebung", zeichenTabelle(search::shiftEntries(schrittWort_), m));
+            break;
+        case search::Algorithm::sunday:
+            r.set("verschiebung", zeichenTabelle(search::sundayEntries(schrittWort_), m + 1));
+            break;
+        case search::Algorithm::boyerMooreFull:
+            r.set("letzte", zeichenTabelle(search::lastIndexEntries(schrittWort_), -1));
+            r.set("gutesEnde", liste(engine_->goodSuffix()));
+            break;
+        case search::Algorithm::knuthMorrisPratt:
+            r.set("praefix", liste(engine_->prefix()));
+            break;
+        case search::Algorithm::rabinKarp:
+            r.set("modul", zahl(static_cast<std::int64_t>(engine_->modulus())));
+            r.set("wortHash", zahl(static_cast<std::int64_t>(engine_->wordHash())));
+            r.set("hochPotenz", zahl(static_cast<std::int64_t>(engine_->highPower())));
+            break;
+        }
+        return r;
     }
 
     // ---- the measurement series, one length per call so the page stays
@@ -372,17 +439,51 @@ public:
             val z = val::object();
             z.set("id", std::string(v.id));
             z.set("name", std::string(v.name));
-            z.set("verschiebetabelle", v.verschiebetabelle);
             liste.call<void>("push", z);
         }
         return liste;
     }
-    // The pseudocode lines of an algorithm (UTF-8).
+    // The step view's algorithms: [{id, name}], the whole family in the
+    // order of the indexes schritteStart and pseudocode take.
+    static val familie() {
+        val liste = val::array();
+        for (const search::AlgorithmInfo& a : search::allAlgorithms()) {
+            val z = val::object();
+            z.set("id", std::string(a.name));
+            z.set("name", std::string(a.displayName));
+            liste.call<void>("push", z);
+        }
+        return liste;
+    }
+    // The pseudocode lines of an algorithm of familie() (UTF-8).
     static val pseudocode(int algorithmus) {
         val liste = val::array();
         for (const anzeige::PseudoZeile& z :
-             anzeige::pseudocode(verfahren(algorithmus).algorithmus)) {
+             anzeige::pseudocode(familienMitglied(algorithmus).algorithm)) {
             liste.call<void>("push", z.text);
+        }
+        return liste;
+    }
+    static double maxModul() { return zahl(static_cast<std::int64_t>(search::kMaxModulus)); }
+    // Every algorithm of familie() on the current word from `start`:
+    // [{position (1-based, -1 none), vergleiche, hashVergleiche, falscheTreffer}],
+    // as trevalo-suche -a alle counts them.
+    val familienSuche(double start, double modul) const {
+        val liste = val::array();
+        search::SearchOptions o;
+        o.modulus = static_cast<std::uint64_t>(modul);
+        for (const search::AlgorithmInfo& a : search::allAlgorithms()) {
+            val z = val::object();
+            search::Count c;
+            if (!wort_.empty() && !text_.empty()) {
+                c = search::countedSearch(a.algorithm, wort_, text_,
+                                          static_cast<std::int64_t>(start), o);
+            }
+            z.set("position", zahl(c.position));
+            z.set("vergleiche", zahl(c.comparisons));
+            z.set("hashVergleiche", zahl(c.hashComparisons));
+            z.set("falscheTreffer", zahl(c.falseHits));
+            liste.call<void>("push", z);
         }
         return liste;
     }
@@ -397,6 +498,37 @@ public:
     static double maxTextLaenge() { return zahl(static_cast<std::int64_t>(kMaxTextLength)); }
 
 private:
+    // Rabin-Karp: the current window's hash, and after a shift by one the
+    // rolling update that gave it from the window before.
+    val hashBild(const std::optional<search::Step>& letzter) const {
+        if (!engine_ || engine_->algorithm() != search::Algorithm::rabinKarp) {
+            return val::null();
+        }
+        const search::StepEngine& e = *engine_;
+        const std::int64_t a = e.alignment();
+        val h = val::object();
+        const bool imText = a >= 0 && a <= e.lastAlignment();
+        h.set("fenster",
+              imText ? val(zahl(static_cast<std::int64_t>(e.windowHash(a)))) : val::null());
+        if (imText && letzter && letzter->kind == search::StepKind::shift && a >= 1 &&
+            letzter->alignment == a - 1) {
+            const auto m = static_cast<std::size_t>(e.word().size());
+            const auto raus = static_cast<unsigned char>(e.text()[static_cast<std::size_t>(a - 1)]);
+            const auto rein =
+                static_cast<unsigned char>(e.text()[static_cast<std::size_t>(a) + m - 1]);
+            val r = val::object();
+            r.set("alt", zahl(static_cast<std::int64_t>(e.windowHash(a - 1))));
+            r.set("raus", static_cast<int>(raus));
+            r.set("rein", static_cast<int>(rein));
+            r.set("rausZeichen", utf8(std::string(1, static_cast<char>(raus))));
+            r.set("reinZeichen", utf8(std::string(1, static_cast<char>(rein))));
+            h.set("rollend", r);
+        } else {
+            h.set("rollend", val::null());
+        }
+        return h;
+    }
+
     static std::string utf8(std::string_view cp1252) {
         std::string s;
         for (const char c : cp1252) {
@@ -435,7 +567,8 @@ EMSCRIPTEN_BINDINGS(trevalo) {
         .function("bisZumEnde", &Sitzung::bisZumEnde)
         .function("vonVorn", &Sitzung::vonVorn)
         .function("schrittBild", &Sitzung::schrittBild)
-        .function("verschiebeTabelle", &Sitzung::verschiebeTabelle)
+        .function("schrittTabellen", &Sitzung::schrittTabellen)
+        .function("familienSuche", &Sitzung::familienSuche)
         .function("messreiheLeeren", &Sitzung::messreiheLeeren)
         .function("messreiheLaenge", &Sitzung::messreiheLaenge)
         .function("messreiheCsv", &Sitzung::messreiheCsv)
@@ -447,7 +580,9 @@ EMSCRIPTEN_BINDINGS(trevalo) {
         .class_function("deutscheZahl", &Sitzung::deutscheZahl)
         .class_function("messreiheKopf", &Sitzung::messreiheKopf)
         .class_function("algorithmen", &Sitzung::algorithmen)
+        .class_function("familie", &Sitzung::familie)
         .class_function("pseudocode", &Sitzung::pseudocode)
+        .class_function("maxModul", &Sitzung::maxModul)
         .class_function("zeichentabelle", &Sitzung::zeichentabelle)
         .class_function("maxTextLaenge", &Sitzung::maxTextLaenge);
 }

@@ -4,7 +4,6 @@
 export interface Verfahren {
   id: string;
   name: string;
-  verschiebetabelle: boolean; // the step view shows Horspool's shift table
 }
 
 export interface Suchergebnis {
@@ -13,13 +12,55 @@ export interface Suchergebnis {
   vergleicheText: string;
 }
 
+// A member of the family the step view offers: id is trevalo-suche's name.
+export interface Familienmitglied {
+  id: string;
+  name: string;
+}
+
 export interface Schritt {
-  art: "vergleich" | "treffer" | "verschiebung" | "nichtGefunden";
+  art: "vergleich" | "hashVergleich" | "treffer" | "verschiebung" | "nichtGefunden";
+  ausrichtung: number;
   wortIndex: number;
-  gleich: boolean;
+  gleich: boolean; // the pair, or the hashes, were equal
   verschiebung: number;
-  zeichen: string;
+  zeichen: string; // the character whose table entry gave the shift
   eigenerEintrag: boolean;
+  schlechtesZeichen: number; // Boyer-Moore in full: the two rules' shifts
+  gutesEnde: number;
+  fehlstelle: number; // word index of the mismatch
+  praefixIndex: number; // Knuth-Morris-Pratt: prefix table entry used, -1 none
+  bekannt: number; // Knuth-Morris-Pratt: characters known at the new alignment
+  fensterHash: number;
+  wortHash: number;
+  falscherTreffer: boolean;
+}
+
+export interface HashBild {
+  fenster: number | null; // the current window's hash
+  rollend: { alt: number; raus: number; rein: number; rausZeichen: string; reinZeichen: string } | null;
+}
+
+export interface Zeichentabelle {
+  zeilen: { zeichen: string; wert: number }[];
+  andere: number; // every character not listed
+}
+
+export interface SchrittTabellen {
+  verschiebung?: Zeichentabelle; // Horspool, Sunday
+  letzte?: Zeichentabelle; // Boyer-Moore in full: last index
+  gutesEnde?: number[];
+  praefix?: number[];
+  modul?: number;
+  wortHash?: number;
+  hochPotenz?: number;
+}
+
+export interface Familienergebnis {
+  position: number; // 1-based, -1 none
+  vergleiche: number;
+  hashVergleiche: number;
+  falscheTreffer: number;
 }
 
 export interface SchrittBild {
@@ -28,7 +69,7 @@ export interface SchrittBild {
   bytes: number[];
   wort: string;
   wortSpalte: number;
-  marken: ("offen" | "gleich" | "ungleich")[];
+  marken: ("offen" | "gleich" | "ungleich" | "bekannt")[];
   aktuell: number | null;
   verschiebeSpalte: number | null;
   vergleiche: number;
@@ -37,7 +78,11 @@ export interface SchrittBild {
   amAnfang: boolean;
   position: number;
   zeile: number;
+  bekannt: number;
+  hashVergleiche: number;
+  falscheTreffer: number;
   schritt: Schritt | null;
+  hash: HashBild | null;
 }
 
 export interface Messzeile {
@@ -70,14 +115,15 @@ export interface Sitzung {
   setzeWort(utf8: string): number;
   suche(algorithmus: number, start: number): Suchergebnis;
   chancenSatz(): string;
-  schritteStart(algorithmus: number, start: number): void;
+  schritteStart(algorithmus: number, start: number, modul: number): void;
   schritt(): boolean;
   zurueck(): boolean;
   naechsteAusrichtung(): void;
   bisZumEnde(): void;
   vonVorn(): void;
   schrittBild(spalten: number): SchrittBild;
-  verschiebeTabelle(): { zeichen: string; verschiebung: number }[];
+  schrittTabellen(): SchrittTabellen;
+  familienSuche(start: number, modul: number): Familienergebnis[];
   messreiheLeeren(): void;
   messreiheLaenge(laenge: number, woerter: number, zufall: boolean, saat: number): Messzeile | null;
   messreiheCsv(): Uint8Array;
@@ -93,7 +139,9 @@ export interface SitzungKlasse {
   deutscheZahl(x: number, stellen: number): string;
   messreiheKopf(): string[];
   algorithmen(): Verfahren[];
+  familie(): Familienmitglied[];
   pseudocode(algorithmus: number): string[];
+  maxModul(): number;
   zeichentabelle(): string;
   maxTextLaenge(): number;
 }

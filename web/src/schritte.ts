@@ -1,21 +1,39 @@
 // "Schritt für Schritt": the step engine of the module, drawn as a strip of
-// the text with the word beneath it, the pseudocode and the shift table.
+// the text with the word beneath it, the pseudocode, the algorithm's tables
+// and a sentence that explains each step.
 import { $, type Seite } from "./seite";
+import { erklaerung, hashZeile, zeichneTabellen } from "./schrittetabellen";
 
 const SPALTEN_HOECHSTENS = 40;
+const MODUL_VORGABE = 101;
 
 export function richteSchritteEin(seite: Seite): void {
   const { modul, sitzung } = seite;
+  const familie = modul.Sitzung.familie();
   const auswahl = $<HTMLSelectElement>("schritte-verfahren");
-  modul.Sitzung.algorithmen().forEach((a, i) => {
+  familie.forEach((a, i) => {
     auswahl.add(new Option(a.name, String(i)));
   });
+  const modulFeld = $<HTMLInputElement>("schritte-modul");
+  const maxModul = modul.Sitzung.maxModul();
+  modulFeld.max = String(maxModul);
+  modulFeld.value = String(MODUL_VORGABE);
   const knoepfe = ["schritte-zurueck", "schritte-schritt", "schritte-ausrichtung", "schritte-ende", "schritte-abspielen", "schritte-vonvorn"].map((id) =>
     $<HTMLButtonElement>(id),
   );
   const [zurueck, schritt, ausrichtung, ende, abspielen, vonVorn] = knoepfe;
   let laeuft = false;
   let takt = 0;
+  // The algorithm the engine runs, once started.
+  let gestartet = -1;
+
+  // q only matters to Rabin-Karp.
+  const istRabinKarp = () => familie[Number(auswahl.value)]?.id === "rabin-karp";
+  const zeigeModulFeld = () => {
+    $("schritte-modul-feld").hidden = !istRabinKarp();
+  };
+  auswahl.addEventListener("change", zeigeModulFeld);
+  zeigeModulFeld();
 
   const spalten = () => {
     const breite = $("schritte-streifen").clientWidth || 640;
@@ -23,6 +41,7 @@ export function richteSchritteEin(seite: Seite): void {
     return Math.max(8, Math.min(SPALTEN_HOECHSTENS, Math.floor(breite / zelle)));
   };
 
+  let tabellen = sitzung.schrittTabellen();
   const zeige = () => {
     const b = sitzung.schrittBild(spalten());
     const streifen = $("schritte-streifen");
@@ -48,24 +67,25 @@ export function richteSchritteEin(seite: Seite): void {
     }
     streifen.replaceChildren(textzeile, wortzeile);
     $("schritte-vergleiche").textContent = modul.Sitzung.gruppiert(b.vergleiche);
+    const id = familie[gestartet].id;
     let meldung = "";
     if (b.fertig) {
       meldung = b.position > 0
         ? (sitzung.pi() ? `Treffer an Dezimalstelle ${modul.Sitzung.gruppiert(b.position - 2)}.` : `Treffer an Position ${modul.Sitzung.gruppiert(b.position)}.`)
-        : "Nicht gefunden.";
-    } else if (b.schritt?.art === "vergleich") {
-      const k = b.schritt.wortIndex;
-      const t = b.bytes[b.wortSpalte + k];
-      const textZeichen = t === undefined ? "" : seite.zeichen[t];
-      const wortZeichen = Array.from(b.wort)[k] ?? "";
-      meldung = `Text „${textZeichen}“ ${b.schritt.gleich ? "=" : "≠"} Wort „${wortZeichen}“: ${b.schritt.gleich ? "gleich" : "ungleich"}.`;
-    } else if (b.schritt?.art === "verschiebung") {
-      meldung = `Verschiebung um ${b.schritt.verschiebung}.`;
+        : id === "sunday" && b.ausrichtung + Array.from(b.wort).length === sitzung.textLaenge()
+          ? "Nicht gefunden: hinter dem Fenster steht kein Zeichen mehr."
+          : "Nicht gefunden.";
+    } else if (b.schritt) {
+      meldung = erklaerung(id, b, seite.zeichen, tabellen, modul.Sitzung.gruppiert);
     }
     $("schritte-meldung").textContent = meldung;
+    const hash = $("schritte-hash");
+    hash.hidden = id !== "rabin-karp";
+    if (id === "rabin-karp") hash.textContent = hashZeile(b, tabellen, modul.Sitzung.gruppiert);
     for (const [i, li] of Array.from($("schritte-pseudocode").children).entries()) {
       li.classList.toggle("jetzt", i === b.zeile);
     }
+    zeichneTabellen($("schritte-tabellen"), id, tabellen, b, modul.Sitzung.gruppiert);
     zurueck.disabled = b.amAnfang;
     for (const k of [schritt, ausrichtung, ende]) k.disabled = b.fertig;
     abspielen.disabled = b.fertig && !laeuft;
@@ -75,7 +95,6 @@ export function richteSchritteEin(seite: Seite): void {
     // swamp a screen reader.
     if (!laeuft || b.fertig) seite.ansage(`Vergleiche bisher: ${$("schritte-vergleiche").textContent}. ${meldung}`);
   };
-
   const halte = () => {
     laeuft = false;
     clearInterval(takt);
@@ -83,15 +102,31 @@ export function richteSchritteEin(seite: Seite): void {
     abspielen.setAttribute("aria-pressed", "false");
   };
 
+  const melde = (text: string) => {
+    seite.ansage(text);
+    $("schritte-meldung").textContent = text;
+  };
+
   $("schritte-start").addEventListener("click", () => {
     halte();
     if (sitzung.setzeWort(seite.wort()) === 0) {
-      seite.ansage("Bitte zuerst in der Suche ein Suchwort eingeben.");
-      $("schritte-meldung").textContent = "Bitte zuerst in der Suche ein Suchwort eingeben.";
+      melde("Bitte zuerst in der Suche ein Suchwort eingeben.");
       return;
     }
     const i = Number(auswahl.value);
-    sitzung.schritteStart(i, 0);
+    let q = MODUL_VORGABE;
+    if (familie[i].id === "rabin-karp") {
+      const eingabe = modulFeld.value.trim();
+      q = Number(eingabe);
+      if (!/^\d+$/.test(eingabe) || q < 1 || q > maxModul) {
+        melde(`Der Modul q muss eine ganze Zahl von 1 bis ${modul.Sitzung.gruppiert(maxModul)} sein.`);
+        modulFeld.focus();
+        return;
+      }
+    }
+    sitzung.schritteStart(i, 0, q);
+    gestartet = i;
+    tabellen = sitzung.schrittTabellen();
     const ol = $("schritte-pseudocode");
     ol.replaceChildren(
       ...modul.Sitzung.pseudocode(i).map((z) => {
@@ -100,24 +135,6 @@ export function richteSchritteEin(seite: Seite): void {
         return li;
       }),
     );
-    const tabelle = $("schritte-tabelle");
-    const koerper = tabelle.querySelector("tbody")!;
-    const eintraege = sitzung.verschiebeTabelle();
-    tabelle.hidden = !modul.Sitzung.algorithmen()[i].verschiebetabelle;
-    koerper.replaceChildren(
-      ...eintraege.map((e) => {
-        const tr = document.createElement("tr");
-        tr.innerHTML = "<td></td><td class=zahl></td>";
-        tr.children[0].textContent = e.zeichen === " " ? "␣" : e.zeichen;
-        tr.children[1].textContent = String(e.verschiebung);
-        return tr;
-      }),
-    );
-    const rest = document.createElement("tr");
-    rest.innerHTML = "<td>alle anderen</td><td class=zahl></td>";
-    // "All others" shift by the word's length in the text's characters.
-    rest.children[1].textContent = String(Array.from(sitzung.schrittBild(spalten()).wort).length);
-    koerper.appendChild(rest);
     zeige();
   });
   zurueck.addEventListener("click", () => {
@@ -167,7 +184,10 @@ export function richteSchritteEin(seite: Seite): void {
   });
   seite.beiNeuemText.push(() => {
     halte();
+    gestartet = -1;
     $("schritte-streifen").replaceChildren();
+    $("schritte-tabellen").replaceChildren();
+    $("schritte-hash").hidden = true;
     for (const k of knoepfe) k.disabled = true;
   });
 }

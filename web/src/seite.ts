@@ -4,6 +4,7 @@ import TrevaloModul from "./trevalo.mjs";
 import { ladeBytes, textBytes, type Modul, type Sitzung } from "./modul";
 import { Textansicht } from "./textansicht";
 import { richteSchritteEin } from "./schritte";
+import { richteFamilieEin } from "./familie";
 import { richteMessreiheEin } from "./messreihe";
 import { richteGeburtstagEin, richteFundstellenEin } from "./pi";
 import { Abgebrochen, Rechnerdienst } from "./rechnerdienst";
@@ -107,6 +108,8 @@ async function starte(): Promise<void> {
     koerper.appendChild(tr);
   }
 
+  const familientabelle = richteFamilieEin(seite);
+
   let start = 0; // characters before the next search's first alignment
   const suchwort = $<HTMLInputElement>("suchwort");
   const weiter = $<HTMLButtonElement>("weitersuchen");
@@ -119,6 +122,7 @@ async function starte(): Promise<void> {
     }
     $("vergleichssatz").textContent = "";
     $("statuszeile").textContent = "";
+    familientabelle.zeige(null);
   };
 
   const zeigeText = (name: string) => {
@@ -272,6 +276,7 @@ async function starte(): Promise<void> {
       $("vergleichssatz").textContent = modul.Sitzung.vergleichsSatz(vergleiche[0], vergleiche[1]);
     }
     $("statuszeile").textContent = sitzung.chancenSatz();
+    familientabelle.zeige(start);
     if (gefunden > 0) {
       ansicht.markiere(gefunden - 1, sitzung.setzeWort(wort));
       start = gefunden;

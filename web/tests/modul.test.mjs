@@ -104,22 +104,151 @@ test("random texts of few letters give trevalo-suche's counts at every block edg
   }
 });
 
-test("the step engine ends on trevalo-suche's --schritte counter", () => {
+// The step engine's counter at the end of every alignment, by single steps
+// and by whole alignments, against the rows of trevalo-suche --schritte.
+function pruefeSchritte(s, i, id, wort, datei, q) {
+  const modul = id === "rabin-karp" ? ["--modul", String(q)] : [];
+  const zeilen = csvZeilen(suche("--schritte", "-a", id, ...modul, wort, ...(datei ? [datei] : [])));
+  const erwartet = zeilen.map((z) => Number(z.vergleiche));
+  const fall = `${id} ${wort}${datei ? ` in ${path.basename(datei)}` : ""} q=${q}`;
+  s.schritteStart(i, 0, q);
+  const einzeln = [];
+  const ausrichtungen = [];
+  let bild = s.schrittBild(40);
+  while (s.schritt()) {
+    bild = s.schrittBild(40);
+    if (bild.schritt.art === "verschiebung") {
+      einzeln.push(bild.vergleiche);
+      ausrichtungen.push(bild.ausrichtung);
+    }
+  }
+  // The last row ends with a match or with no alignment left.
+  if (bild.schritt?.art === "treffer" || einzeln.length < erwartet.length) einzeln.push(bild.vergleiche);
+  assert.deepEqual(einzeln.slice(0, erwartet.length), erwartet, `${fall} schrittweise`);
+  assert.equal(bild.vergleiche, erwartet.at(-1) ?? 0, `${fall} am Ende`);
+  assert.deepEqual(
+    ausrichtungen.slice(0, zeilen.length - 1),
+    zeilen.slice(1).map((z) => Number(z.ausrichtung)),
+    `${fall} Ausrichtungen`,
+  );
+  s.vonVorn();
+  const ganz = [];
+  for (let k = 0; k < erwartet.length; ++k) {
+    s.naechsteAusrichtung();
+    ganz.push(s.schrittBild(40).vergleiche);
+  }
+  assert.deepEqual(ganz, erwartet, `${fall} je Ausrichtung`);
+  return bild;
+}
+
+// Rabin-Karp's false hits by definition: alignments tried up to the match
+// whose window hashes like the word but is not the word.
+function falscheTreffer(text, wort, q) {
+  const hash = (t) => Array.from(t).reduce((h, c) => (h * 256 + c.charCodeAt(0)) % q, 0);
+  const ziel = hash(wort);
+  let n = 0;
+  for (let a = 0; a + wort.length <= text.length; ++a) {
+    const fenster = text.substr(a, wort.length);
+    if (fenster === wort) break;
+    if (hash(fenster) === ziel) ++n;
+  }
+  return n;
+}
+
+test("the step engine of every algorithm counts as trevalo-suche --schritte at every alignment", () => {
+  const familie = m.Sitzung.familie();
+  assert.deepEqual(
+    familie.map((a) => a.id),
+    ["linear", "boyer-moore", "knuth-morris-pratt", "boyer-moore-voll", "sunday", "rabin-karp"],
+  );
+  // Words pi holds early: single steps through pi would take minutes.
   const s = sitzungMit(m, PI);
-  for (const wort of ["999999", "14159", "0", "31415926535897932384"]) {
+  for (const wort of ["999999", "14159", "0", "58209"]) {
     s.setzeWort(wort);
-    algorithmen.forEach((a, i) => {
-      const zeilen = csvZeilen(suche("--schritte", "--algorithmus", a.id, wort));
-      s.schritteStart(i, 0);
-      s.bisZumEnde();
-      const bild = s.schrittBild(40);
-      assert.equal(bild.vergleiche, Number(zeilen.at(-1).vergleiche), `${a.id} ${wort}`);
-      assert.equal(bild.fertig, true);
-      // Single steps reach the same counter as the jump to the end.
-      s.vonVorn();
-      while (s.schritt());
-      assert.equal(s.schrittBild(40).vergleiche, bild.vergleiche, `${a.id} ${wort} schrittweise`);
-    });
+    familie.forEach((a, i) => pruefeSchritte(s, i, a.id, wort, null, 101));
+  }
+  // Periodic words and texts (Knuth-Morris-Pratt's fall-backs, both of
+  // Boyer-Moore's rules), absent words, and small moduli for false hits.
+  const ordner = mkdtempSync(path.join(tmpdir(), "trevalo-schritte-"));
+  try {
+    const faelle = [
+      ["abaabaabaababaabaaabaabaab", ["aabaab", "abab", "baa", "aaaa", "b"]],
+      ["aaaaaaaaaaaaaaaaaaab", ["aaab", "aaaaab", "ba"]],
+      ["Grüße aus der Straße, grüß Gott", ["Gott", "ße", "grüß", "xyz"]],
+    ];
+    for (const [text, woerter] of faelle) {
+      const datei = path.join(ordner, `t${faelle.findIndex((f) => f[0] === text)}.txt`);
+      writeFileSync(datei, text);
+      const t = sitzungMit(m, datei);
+      for (const wort of woerter) {
+        t.setzeWort(wort);
+        familie.forEach((a, i) => {
+          if (a.id !== "rabin-karp") pruefeSchritte(t, i, a.id, wort, datei, 101);
+        });
+        const rk = familie.findIndex((a) => a.id === "rabin-karp");
+        for (const q of [3, 13, 101]) {
+          const bild = pruefeSchritte(t, rk, "rabin-karp", wort, datei, q);
+          const csv = csvZeilen(suche("--csv", "-a", "rabin-karp", "--hash-vergleiche", "--modul", String(q), wort, datei))[0];
+          assert.equal(String(bild.hashVergleiche), csv.hash_vergleiche, `Hash-Vergleiche ${wort} q=${q}`);
+          if (/^[a-z]+$/.test(text)) {
+            assert.equal(bild.falscheTreffer, falscheTreffer(text, wort, q), `falsche Treffer ${wort} q=${q}`);
+          }
+        }
+      }
+    }
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
+  }
+});
+
+test("each algorithm's tables are the textbook's for the word", () => {
+  const familie = m.Sitzung.familie().map((a) => a.id);
+  const ordner = mkdtempSync(path.join(tmpdir(), "trevalo-tabellen-"));
+  try {
+    const datei = path.join(ordner, "t.txt");
+    writeFileSync(datei, "abcabcababcabcd");
+    const s = sitzungMit(m, datei);
+    s.setzeWort("abcabd");
+    const tabellen = (id, q = 101) => {
+      s.schritteStart(familie.indexOf(id), 0, q);
+      return s.schrittTabellen();
+    };
+    const zeilen = (t) => Object.fromEntries(t.zeilen.map((z) => [z.zeichen, z.wert]));
+    // Horspool: the first m - 1 characters' distance to the end, others m.
+    const h = tabellen("boyer-moore").verschiebung;
+    assert.deepEqual([zeilen(h), h.andere], [{ a: 2, b: 1, c: 3 }, 6]);
+    // Sunday: m - last index over the whole word, others m + 1.
+    const su = tabellen("sunday").verschiebung;
+    assert.deepEqual([zeilen(su), su.andere], [{ a: 3, b: 2, c: 4, d: 1 }, 7]);
+    const bm = tabellen("boyer-moore-voll");
+    assert.deepEqual([zeilen(bm.letzte), bm.letzte.andere], [{ a: 3, b: 4, c: 2, d: 5 }, -1]);
+    assert.deepEqual(bm.gutesEnde, [6, 6, 6, 6, 6, 1]);
+    assert.deepEqual(tabellen("knuth-morris-pratt").praefix, [0, 0, 0, 1, 2, 0]);
+    const rk = tabellen("rabin-karp", 13);
+    // "abcabd" in base 256 mod 13, and 256^5 mod 13.
+    const wortHash = Array.from("abcabd").reduce((x, c) => (x * 256 + c.charCodeAt(0)) % 13, 0);
+    assert.deepEqual([rk.modul, rk.wortHash, rk.hochPotenz], [13, wortHash, Number(256n ** 5n % 13n)]);
+    assert.deepEqual(tabellen("linear"), {});
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
+  }
+});
+
+test("every algorithm of the family searches as trevalo-suche -a alle", () => {
+  const s = sitzungMit(m, PI);
+  const familie = m.Sitzung.familie();
+  for (const [wort, ab] of [["999999", 0], ["26535", 100], ["0123456789", 0], ["7", 5]]) {
+    s.setzeWort(wort);
+    const erwartet = csvZeilen(suche("--csv", "-a", "alle", "--hash-vergleiche", "--ab", String(ab), wort));
+    const ist = s.familienSuche(ab, 101).map((r, i) => ({
+      algorithmus: familie[i].id,
+      start: String(ab),
+      position: String(r.position),
+      dezimalstelle: r.position > 0 ? String(r.position - 2) : "",
+      vergleiche: String(r.vergleiche),
+      hash_vergleiche: familie[i].id === "rabin-karp" ? String(r.hashVergleiche) : "",
+    }));
+    assert.deepEqual(ist, erwartet, wort);
   }
 });
 

@@ -12,6 +12,9 @@ let dienst;
 let chromium;
 let seite;
 const BILDER = path.join(BUILD, "web-test");
+// The step view's algorithms, by trevalo-suche's names.
+const FAMILIE = ["linear", "boyer-moore", "knuth-morris-pratt", "boyer-moore-voll", "sunday", "rabin-karp"];
+const FAMILIENNAMEN = ["lineare Suche", "Boyer-Moore (Horspool)", "Knuth-Morris-Pratt", "Boyer-Moore (vollständig)", "Sunday (Quick Search)", "Rabin-Karp"];
 
 before(async () => {
   dienst = await server();
@@ -89,6 +92,43 @@ test("searches in pi and in own files equal trevalo-suche --csv", async () => {
     }
   }
   await ladePi();
+});
+
+test("the table of all six algorithms equals trevalo-suche -a alle, also after Weitersuchen", async () => {
+  const datei = path.join(FIXTURES, "text", "utf8_umlauts.txt");
+  await seite.click("#familie summary");
+  try {
+    for (const [quelle, wort] of [[null, "26535"], [null, "999999"], [datei, "e"], [datei, "Äpfel"]]) {
+      if (quelle) await ladeDatei(quelle);
+      else await ladePi();
+      let ab = 0;
+      await seite.fill("#suchwort", wort);
+      await seite.click("#suchen");
+      for (const runde of [0, 1]) {
+        const zeilen = csvZeilen(suche("--csv", "-a", "alle", "--hash-vergleiche", "--ab", String(ab), wort, ...(quelle ? [quelle] : [])));
+        // One place for all, then each one's counts.
+        const p = zeilen[0].position;
+        assert.ok(zeilen.every((z) => z.position === p));
+        const stelle = Number(p) < 0 ? "Alle: nicht gefunden." : `Alle gefunden an ${quelle ? "Position" : "Dezimalstelle"} ${gruppiert(quelle ? p : zeilen[0].dezimalstelle)}.`;
+        assert.equal(await seite.textContent("#familie-stelle"), stelle, `${wort} ab ${ab}`);
+        const ist = await seite.$$eval("#familie-tabelle tbody tr", (r) => r.map((z) => Array.from(z.cells).map((c) => c.textContent)));
+        assert.deepEqual(
+          ist.map((z) => z.slice(0, 2)),
+          zeilen.map((z, i) => [FAMILIENNAMEN[i], gruppiert(z.vergleiche)]),
+          `${wort} ab ${ab}`,
+        );
+        // Rabin-Karp's hash comparisons, with its false hits in brackets.
+        assert.match(ist[5][2], new RegExp(`^${gruppiert(zeilen[5].hash_vergleiche).replaceAll(".", "\\.")} \\([\\d.]+\\)$`));
+        assert.deepEqual(ist.slice(0, 5).map((z) => z[2]), Array(5).fill("–"));
+        if (Number(zeilen[0].position) < 0 || runde === 1) break;
+        ab = Number(zeilen[0].position);
+        await seite.click("#weitersuchen");
+      }
+    }
+  } finally {
+    await seite.click("#familie summary");
+    await ladePi();
+  }
 });
 
 test("in pi mode the search line keeps only digits on every input path", async () => {
@@ -192,26 +232,96 @@ test("a text of 10^7 digits loads, finds its last digits, and draws only the row
   await ladePi();
 });
 
-test("the step view's counter equals trevalo-suche --schritte", async () => {
+test("the step view offers every algorithm, its counter equal to trevalo-suche --schritte at every alignment", async () => {
   await seite.fill("#suchwort", "26535");
   await seite.click("#reiter-schritte");
-  const optionen = await seite.$$eval("#schritte-verfahren option", (o) => o.map((x) => x.value));
-  assert.ok(optionen.length >= 2);
-  const ids = ["linear", "boyer-moore"];
-  for (const [i, wert] of optionen.entries()) {
-    const zeilen = csvZeilen(suche("--schritte", "--algorithmus", ids[i], "26535"));
+  const optionen = await seite.$$eval("#schritte-verfahren option", (o) => o.map((x) => [x.value, x.textContent]));
+  assert.deepEqual(
+    optionen.map(([, name]) => name),
+    FAMILIENNAMEN,
+  );
+  const ids = FAMILIE;
+  for (const [i, [wert]] of optionen.entries()) {
+    const zeilen = csvZeilen(suche("--schritte", "-a", ids[i], "26535"));
     await seite.selectOption("#schritte-verfahren", wert);
     await seite.click("#schritte-start");
-    // A few single steps and one back, then on to the match.
+    // A few single steps and one back, then alignment by alignment.
     for (let k = 0; k < 5; ++k) await seite.click("#schritte-schritt");
     await seite.click("#schritte-zurueck");
-    await seite.click("#schritte-ende");
-    assert.equal(await seite.textContent("#schritte-vergleiche"), gruppiert(zeilen.at(-1).vergleiche), ids[i]);
-    const stelle = csvZeilen(suche("--csv", "--algorithmus", ids[i], "26535"))[0].dezimalstelle;
+    await seite.click("#schritte-vonvorn");
+    for (const z of zeilen) {
+      await seite.click("#schritte-ausrichtung");
+      assert.equal(await seite.textContent("#schritte-vergleiche"), gruppiert(z.vergleiche), `${ids[i]} bei ${z.ausrichtung}`);
+    }
+    const stelle = csvZeilen(suche("--csv", "-a", ids[i], "26535"))[0].dezimalstelle;
     assert.equal(await seite.textContent("#schritte-meldung"), `Treffer an Dezimalstelle ${stelle}.`);
     assert.equal(await seite.isDisabled("#schritte-schritt"), true);
   }
   await seite.click("#reiter-suche");
+});
+
+test("the step view explains each algorithm's shift and marks the table entry it used", async () => {
+  await seite.click("#einfuegen-zeigen");
+  await seite.fill("#einfuegen-text", "abcabcababcabcd");
+  await seite.click("#einfuegen-uebernehmen");
+  await seite.waitForFunction(() => document.getElementById("textlaenge").textContent === "Textlänge: 15 Zeichen");
+  await seite.click("#einfuegen-zeigen");
+  try {
+    await seite.fill("#suchwort", "abcabd");
+    await seite.click("#reiter-schritte");
+    const faelle = [
+      ["lineare Suche", /^Verschiebung um 1\.$/, null],
+      ["Boyer-Moore (Horspool)", /^Verschiebung um \d+: (Tabelle\[„.“\] = \d+|„.“ steht nicht in der Tabelle, alle anderen = 6)\.$/, "Verschiebetabelle"],
+      // Five characters match, then c ≠ d at j = 5: back to j = P[4] = 2.
+      ["Knuth-Morris-Pratt", /^Rückfall: j = P\[4\] = 2, Verschiebung um 3; 2 Zeichen sind schon als gleich bekannt, weiter bei j = 2\.$/, "Präfixtabelle P"],
+      ["Boyer-Moore (vollständig)", /^Verschiebung um (\d+): Regel des schlechten Zeichens: \d+, Regel des guten Endes: \d+ → \1\.$/, "Letztes Vorkommen im Wort"],
+      ["Sunday (Quick Search)", /^Verschiebung um \d+: Zeichen hinter dem Fenster „.“(, Tabelle\[„.“\] = \d+| steht nicht im Wort, m \+ 1 = 7)\.$/, "Verschiebetabelle (Zeichen hinter dem Fenster)"],
+    ];
+    for (const [name, satz, tabelle] of faelle) {
+      await seite.selectOption("#schritte-verfahren", { label: name });
+      await seite.click("#schritte-start");
+      await seite.click("#schritte-ausrichtung");
+      assert.match(await seite.textContent("#schritte-meldung"), satz, name);
+      const titel = await seite.$$eval("#schritte-tabellen caption", (c) => c.map((x) => x.textContent));
+      assert.equal(titel[0] ?? null, tabelle, name);
+      assert.equal((await seite.$$("#schritte-tabellen .benutzt")).length > 0, tabelle !== null, name);
+    }
+
+    // Sunday ends when no character stands behind the window.
+    const wortWechsel = async (wort) => {
+      await seite.click("#reiter-suche");
+      await seite.fill("#suchwort", wort);
+      await seite.click("#reiter-schritte");
+    };
+    await wortWechsel("xyz");
+    await seite.click("#schritte-start");
+    await seite.click("#schritte-ende");
+    assert.equal(await seite.textContent("#schritte-meldung"), "Nicht gefunden: hinter dem Fenster steht kein Zeichen mehr.");
+    await wortWechsel("abcabd");
+
+    // Rabin-Karp: q is checked, and a small q gives false hits.
+    await seite.selectOption("#schritte-verfahren", { label: "Rabin-Karp" });
+    await seite.fill("#schritte-modul", "0");
+    await seite.click("#schritte-start");
+    assert.equal(await seite.textContent("#schritte-meldung"), "Der Modul q muss eine ganze Zahl von 1 bis 2.147.483.647 sein.");
+    await seite.fill("#schritte-modul", "3");
+    await seite.click("#schritte-start");
+    await seite.click("#schritte-schritt");
+    assert.match(await seite.textContent("#schritte-meldung"), /^Hash-Vergleich: Fenster-Hash \d+ (=|≠) Wort-Hash \d+, also /);
+    await seite.click("#schritte-ausrichtung");
+    assert.match(await seite.textContent("#schritte-hash"), /Rollend: \(\(\d+ − 97 · \d+\) · 256 \+ 97\) mod 3 = \d+; „a“ \(97\) fällt heraus, „a“ \(97\) kommt hinzu\./);
+    await seite.click("#schritte-ende");
+    const ordner = mkdtempSync(path.join(tmpdir(), "trevalo-rk-"));
+    const datei = path.join(ordner, "t.txt");
+    writeFileSync(datei, "abcabcababcabcd");
+    const csv = csvZeilen(suche("--csv", "-a", "rabin-karp", "--hash-vergleiche", "--modul", "3", "abcabd", datei))[0];
+    rmSync(ordner, { recursive: true, force: true });
+    assert.match(await seite.textContent("#schritte-hash"), new RegExp(`Hash-Vergleiche: ${csv.hash_vergleiche}, falsche Treffer: [1-9]`));
+    assert.equal(await seite.textContent("#schritte-vergleiche"), csv.vergleiche);
+    await seite.fill("#schritte-modul", "101");
+  } finally {
+    await ladePi();
+  }
 });
 
 test("the series' CSV download holds trevalo-suche's figures", async () => {
@@ -336,6 +446,24 @@ test("axe-core finds nothing serious or critical on any view", async () => {
   await seite.click("#reiter-suche");
 });
 
+// No horizontal scrolling, no finding of axe-core, no target under 44 px;
+// `bild`: a screenshot of the whole page for looking at.
+async function pruefeLayout(s, wo, bild) {
+  const b = await s.evaluate(() => ({
+    breite: document.documentElement.scrollWidth,
+    sicht: document.documentElement.clientWidth,
+    klein: Array.from(document.querySelectorAll("button, select, input:not([type=file])"))
+      .filter((e) => e.offsetParent !== null)
+      .map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
+      .filter(([, r]) => r.width < 44 || r.height < 44)
+      .map(([id]) => id),
+  }));
+  assert.ok(b.breite <= b.sicht, `${wo}: ${b.breite} > ${b.sicht}`);
+  assert.deepEqual(await axeFunde(s), [], wo);
+  assert.deepEqual(b.klein, [], wo);
+  if (bild) await s.screenshot({ path: path.join(BILDER, `${wo}.png`), fullPage: true });
+}
+
 test("no horizontal scrolling and 44 px targets at 1024×768, 390×844 and 200 % zoom", async () => {
   mkdirSync(BILDER, { recursive: true });
   const groessen = [
@@ -353,24 +481,19 @@ test("no horizontal scrolling and 44 px targets at 1024×768, 390×844 and 200 %
     await s.click("#suchen");
     for (const ansicht of ANSICHTEN) {
       await s.click(`#reiter-${ansicht}`);
-      if (ansicht === "schritte") {
-        await s.click("#schritte-start");
-        await s.click("#schritte-schritt");
+      // The search view with the table of all six open.
+      if (ansicht === "suche") await s.click("#familie summary");
+      if (ansicht !== "schritte") {
+        await pruefeLayout(s, `${name}-${ansicht}`, ansicht === "suche");
+        continue;
       }
-      const b = await s.evaluate(() => ({
-        breite: document.documentElement.scrollWidth,
-        sicht: document.documentElement.clientWidth,
-        klein: Array.from(document.querySelectorAll("button, select, input:not([type=file])"))
-          .filter((e) => e.offsetParent !== null)
-          .map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
-          .filter(([, r]) => r.width < 44 || r.height < 44)
-          .map(([id]) => id),
-      }));
-      assert.ok(b.breite <= b.sicht, `${name}/${ansicht}: ${b.breite} > ${b.sicht}`);
-      assert.deepEqual(await axeFunde(s), [], `${name}/${ansicht}`);
-      assert.deepEqual(b.klein, [], `${name}/${ansicht}`);
-      if (ansicht === "suche" || ansicht === "schritte") {
-        await s.screenshot({ path: path.join(BILDER, `${name}-${ansicht}.png`) });
+      // The step view at its widest: the tables of these after a shift.
+      for (const verfahren of ["knuth-morris-pratt", "boyer-moore-voll", "rabin-karp"]) {
+        await s.selectOption("#schritte-verfahren", { index: FAMILIE.indexOf(verfahren) });
+        await s.click("#schritte-start");
+        await s.click("#schritte-ausrichtung");
+        await s.click("#schritte-schritt");
+        await pruefeLayout(s, `${name}-${ansicht}-${verfahren}`, true);
       }
     }
     await (kontext ?? s).close();
