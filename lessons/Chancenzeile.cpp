@@ -10,7 +10,8 @@ TChancenLabel::TChancenLabel(QWidget* parent)
     : QLabel(parent) {
     setObjectName(QStringLiteral("LChance"));
     setTextFormat(Qt::PlainText);
-    // Any width will do: the text is elided to what the status bar gives.
+    // Any width will do: a shorter form of the news is shown where the whole
+    // sentence does not fit.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     setMinimumWidth(0);
 }
@@ -20,7 +21,13 @@ void TChancenLabel::zeigeChance(bool piModus, std::string_view wort, std::string
     if (piModus && !wort.empty()) {
         // The places as the length display counts them.
         const std::int64_t n = std::max<std::int64_t>(format::angezeigteLaenge(text, true), 0);
-        satz_ = QString::fromStdString(pi::chancenSatz(static_cast<int>(wort.size()), n));
+        formen_.clear();
+        for (const std::string& f : pi::chancenFormen(static_cast<int>(wort.size()), n)) {
+            formen_ << QString::fromStdString(f);
+        }
+        satz_ = formen_.value(0);
+    } else {
+        formen_.clear();
     }
     setToolTip(satz_);
     // Screen readers read a label by its name: the whole sentence, not the
@@ -34,6 +41,16 @@ void TChancenLabel::resizeEvent(QResizeEvent* ereignis) {
     kuerze();
 }
 
+// The longest form that fits whole; only when not even the shortest does,
+// that one ends in "…".
 void TChancenLabel::kuerze() {
-    setText(fontMetrics().elidedText(satz_, Qt::ElideRight, std::max(contentsRect().width(), 0)));
+    const int breite = std::max(contentsRect().width(), 0);
+    for (const QString& form : formen_) {
+        if (fontMetrics().horizontalAdvance(form) <= breite) {
+            setText(form);
+            return;
+        }
+    }
+    const QString kuerzeste = formen_.isEmpty() ? satz_ : formen_.last();
+    setText(fontMetrics().elidedText(kuerzeste, Qt::ElideRight, breite));
 }

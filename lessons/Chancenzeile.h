@@ -1,9 +1,11 @@
 #pragma once
 // The odds of the last search in pi mode, for the main window's status bar:
-// one line, elided to the width it gets, the whole sentence in its tooltip
-// and its accessible name.
+// one line, the longest form of the news that fits the width it gets (see
+// pi::chancenFormen), the whole sentence in its tooltip and its accessible
+// name.
 
 #include <QLabel>
+#include <QStringList>
 
 #include <string_view>
 
@@ -24,4 +26,5 @@ protected:
 private:
     void kuerze();
     QString satz_;
+    QStringList formen_; // longest first
 };

@@ -82,4 +82,22 @@ std::string chancenSatz(int k, std::int64_t n) {
            zehnHoch(k) + ".";
 }
 
+std::vector<std::string> chancenFormen(int k, std::int64_t n) {
+    if (k < 1) {
+        return {};
+    }
+    const std::string satz = chancenSatz(k, n);
+    const std::string stellen = format::gruppiert(n) + (n == 1 ? " Stelle" : " Stellen");
+    if (n < k) {
+        return {satz, std::to_string(k) + " Ziffern passen nicht in " + stellen + "."};
+    }
+    const std::string text = prozentText(wahrscheinlichkeit(k, n));
+    const bool genau = text.starts_with("unter") || text.starts_with("über");
+    const std::string chance = (genau ? "" : "etwa ") + text;
+    return {satz,
+            "Eine " + std::to_string(k) + "-stellige Ziffernfolge steht in " + stellen + " mit " +
+                chance + " Wahrscheinlichkeit.",
+            std::to_string(k) + " Ziffern in " + stellen + ": " + chance, "Chance: " + chance};
+}
+
 } // namespace pi

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pi {
 
@@ -27,5 +28,12 @@ std::string prozentText(double p);
 // in 1.000.000 Stellen mit etwa 1 % Wahrscheinlichkeit; erwartet wird sie erst
 // um Stelle 100.000.000." (UTF-8). Empty when k < 1.
 std::string chancenSatz(int k, std::int64_t n);
+
+// The same news in ever shorter forms, for a status bar that has no room for
+// the sentence: chancenSatz first, then without the expected place
+// ("Eine 8-stellige Ziffernfolge steht in 1.000.000 Stellen mit etwa 1 %
+// Wahrscheinlichkeit."), then "8 Ziffern in 1.000.000 Stellen: etwa 1 %",
+// last "Chance: etwa 1 %". Empty when k < 1.
+std::vector<std::string> chancenFormen(int k, std::int64_t n);
 
 } // namespace pi

@@ -407,9 +407,19 @@ void LessonsPiTest::chanceLabelElidesAndExplains() {
     QCOMPARE(label.toolTip(), satz);
     label.resize(2000, 20);
     QCOMPARE(label.text(), satz);
-    label.resize(120, 20);
-    QVERIFY(label.text().size() < satz.size());
+    // Narrower: the longest shorter form that fits, whole, never cut off.
+    for (const int breite : {520, 300, 160}) {
+        label.resize(breite, 20);
+        QVERIFY2(label.text().size() < satz.size(), qPrintable(label.text()));
+        QVERIFY2(!label.text().endsWith(QChar(0x2026)), qPrintable(label.text()));
+        QVERIFY(label.text().contains(QStringLiteral("etwa 1 %")));
+        QVERIFY(label.fontMetrics().horizontalAdvance(label.text()) <=
+                label.contentsRect().width());
+    }
+    // Only where not even the shortest form fits does it end in "…".
+    label.resize(30, 20);
     QVERIFY(label.text().endsWith(QChar(0x2026)));
+    QCOMPARE(label.accessibleName(), satz);
     label.zeigeChance(false, "14031879", text);
     QVERIFY(label.text().isEmpty() && label.toolTip().isEmpty());
 }
