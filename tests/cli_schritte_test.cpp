@@ -4,6 +4,7 @@
 #include "cli/programm.h"
 #include "search/algorithms.h"
 #include "search/count.h"
+#include "support/suchfaelle.h"
 
 #include <gtest/gtest.h>
 
@@ -71,24 +72,10 @@ std::vector<std::vector<std::string>> csv(const std::string& s) {
 }
 
 TEST(CliSchritte, RowsEndWithTheRoutinesResultForEachAlgorithmChoice) {
-    struct Listed {
-        const char* word;
-        const char* text;
-        std::int64_t start;
-    };
-    const Listed listed[] = {
-        {"ab", "xxab", 0},
-        {"aa", "aaaa", 0},
-        {"aa", "aaaa", 2},
-        {"x", "abc", 0},
-        {"abcd", "abc", 0},
-        {"ab", "xxab", 3},
-        {"1415", "3.14159265358979", 0},
-        {"needle", "haystack with a needle inside", 0},
-        {"abcab", "abcabcabcab", 0},
-        {"abcab", "abcabcabcab", 1},
-    };
-    for (const Listed& c : listed) {
+    for (const testhilfe::Case& c : testhilfe::cases()) {
+        if (!c.alsDatei() || c.start < 0) { // --ab takes no negative start
+            continue;
+        }
         const Datei datei(c.text);
         for (const std::string algorithmus :
              {"linear", "boyer-moore", "beide", "knuth-morris-pratt", "boyer-moore-voll", "sunday",
