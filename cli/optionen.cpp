@@ -359,9 +359,8 @@ Optionen leseOptionen(const std::vector<std::string>& argumente) {
 
 std::string hilfeText() {
     return "Aufruf: trevalo-suche [OPTIONEN] SUCHWORT [DATEI]\n"
-           "       trevalo-suche --messreihe VON-BIS [--woerter K] [--art text|zufall] "
-           "[--saat S]\n"
-           "                     [--algorithmen LISTE] [DATEI]\n"
+           "       trevalo-suche --messreihe VON-BIS [--woerter K] [--art text|zufall]\n"
+           "                     [--saat S] [--algorithmen LISTE] [DATEI]\n"
            "       trevalo-suche --anzahl WORT [--csv] [DATEI]\n"
            "       trevalo-suche --datum DATUM [DATEI]\n"
            "\n"

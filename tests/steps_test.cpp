@@ -396,6 +396,70 @@ TEST(StepEngine, TheFamilysStepsCarryTheirRules) {
     EXPECT_EQ(rk.highPower(), 256u % 3);
 }
 
+// The data each shift step carries for the window agrees with the rules it
+// names, on every shift of the random cases.
+TEST(StepEngine, ShiftStepsExplainThemselves) {
+    for (const Case& c : randomCases()) {
+        for (Algorithm a : kAll) {
+            SCOPED_TRACE(name(a) + ": " + show(c));
+            StepEngine e(c.word, c.text, c.start, a, search::SearchOptions{5});
+            const auto m = static_cast<std::int64_t>(c.word.size());
+            std::optional<search::Step> hash;
+            while (const auto s = e.next()) {
+                if (s->kind == StepKind::hashCompare) {
+                    hash = s;
+                    ASSERT_EQ(s->wordHash, e.wordHash());
+                    ASSERT_EQ(s->equal, s->windowHash == s->wordHash);
+                }
+                if (s->kind != StepKind::shift) {
+                    continue;
+                }
+                ASSERT_EQ(e.alignment(), s->alignment + s->shift);
+                const auto byte = [&](std::int64_t k) {
+                    return static_cast<unsigned char>(c.text[static_cast<std::size_t>(k)]);
+                };
+                switch (a) {
+                case Algorithm::boyerMooreFull:
+                    ASSERT_EQ(s->shiftByte, byte(s->alignment + s->mismatchIndex));
+                    ASSERT_EQ(
+                        s->badCharacter,
+                        std::max<std::int64_t>(1, s->mismatchIndex - e.lastIndexOf(s->shiftByte)));
+                    ASSERT_EQ(s->goodSuffix,
+                              e.goodSuffix()[static_cast<std::size_t>(s->mismatchIndex)]);
+                    ASSERT_EQ(s->shift, std::max(s->badCharacter, s->goodSuffix));
+                    break;
+                case Algorithm::sunday:
+                    ASSERT_EQ(s->shiftByte, byte(s->alignment + m));
+                    ASSERT_EQ(s->shift, e.sundayShiftOf(s->shiftByte));
+                    ASSERT_EQ(s->ownEntry, s->shift <= m);
+                    break;
+                case Algorithm::knuthMorrisPratt:
+                    ASSERT_EQ(e.known(), s->known);
+                    if (s->prefixIndex >= 0) {
+                        ASSERT_EQ(s->prefixIndex, s->mismatchIndex - 1);
+                        ASSERT_EQ(s->known, e.prefix()[static_cast<std::size_t>(s->prefixIndex)]);
+                        ASSERT_EQ(s->shift, s->mismatchIndex - s->known);
+                    } else {
+                        ASSERT_EQ(s->mismatchIndex, 0);
+                        ASSERT_EQ(s->shift, 1);
+                    }
+                    break;
+                case Algorithm::rabinKarp:
+                    ASSERT_TRUE(hash);
+                    ASSERT_EQ(s->falseHit, hash->equal);
+                    break;
+                case Algorithm::horspool:
+                    ASSERT_EQ(s->shift, e.shiftOf(byte(s->alignment + m - 1)));
+                    break;
+                case Algorithm::linear:
+                    ASSERT_EQ(s->shift, 1);
+                    break;
+                }
+            }
+        }
+    }
+}
+
 TEST(StepEngine, TablesForTheWindow) {
     using E = search::ShiftEntry;
     EXPECT_EQ(search::sundayEntries("abcab"), (std::vector<E>{{'a', 2}, {'b', 1}, {'c', 3}}));

@@ -1,14 +1,16 @@
-// Fuzz target: both searches, fast against plain, on arbitrary (word, text,
-// start). Input layout: byte 0 = word length (0..255, clipped to what is
+// Fuzz target: every search of the family, fast against plain, on arbitrary
+// (word, text, start). Input layout: byte 0 = word length (0..255, clipped to what is
 // there), byte 1 selects the start offset, the word follows, the rest is the
 // text. The text ends exactly where the input buffer ends, so a read past its
 // end is caught by AddressSanitizer.
 #include "search/count.h"
+#include "search/family.h"
 #include "search/suche.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const std::int64_t region : {1, 2, 37, 1000}) {
         check(search::horspoolChains(word, text, start, region) == horspoolWant);
+    }
+
+    // The rest of the family: each finds the same first occurrence, and each
+    // fast version (with its small regions) counts like its plain loop. The
+    // start selector's low bits pick Rabin-Karp's modulus, from every hash
+    // equal (1) to the largest.
+    const std::uint64_t q = std::uint64_t{1} << (data[1] & 31);
+    static const std::vector<std::vector<search::Implementation>> family = {
+        search::kmpImplementations(), search::boyerMooreFullImplementations(),
+        search::sundayImplementations()};
+    for (const auto& impls : family) {
+        const search::Count plain = impls.front().search(word, text, start);
+        check(plain.position == want);
+        for (const auto& impl : impls) {
+            check(impl.search(word, text, start) == plain);
+        }
+    }
+    const std::uint64_t modulus = q > search::kMaxModulus ? search::kMaxModulus : q;
+    const search::Count rkWant = search::rabinKarpPlain(word, text, start, modulus);
+    check(rkWant.position == want);
+    for (const auto& impl : search::rabinKarpImplementations(modulus)) {
+        check(impl.search(word, text, start) == rkWant);
     }
     return 0;
 }
