@@ -169,6 +169,7 @@ QWidget* TBeideForm::baueModulZeile() {
     EdModul->setValue(static_cast<int>(search::kDefaultModulus));
     EdModul->setGroupSeparatorShown(false);
     EdModul->setKeyboardTracking(false); // one new run per entry, not per digit
+    EdModul->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     EdModul->setAccessibleName(QStringLiteral("Modul q f\u00fcr Rabin-Karp"));
     auto* beschriftung = new QLabel(QStringLiteral("&Modul q f\u00fcr Rabin-Karp:"), zeile);
     beschriftung->setBuddy(EdModul);
@@ -251,7 +252,9 @@ QChartView* TBeideForm::baueDiagramm() {
     Diagramm->setObjectName(QStringLiteral("Diagramm"));
     Diagramm->setAccessibleName(QStringLiteral("Balkendiagramm der Vergleiche"));
     Diagramm->setRenderHint(QPainter::Antialiasing);
-    Diagramm->setMinimumHeight(170);
+    // Room for the six names beside their bars: a chart squeezed lower
+    // shortens them to "...".
+    Diagramm->setMinimumHeight(fontMetrics().height() * 16);
     Balken->setSelectedColor(QColor(0xE6, 0x8A, 0x00));
     markiereHauptfenster(haupt_.linearGewaehlt());
     return Diagramm;
@@ -463,6 +466,10 @@ void TBeideForm::textDa() {
         // meanwhile) is not searched for the example's word.
         if (haupt_.text() == b.text) {
             haupt_.sucheNach(QString::fromStdString(b.wort));
+            // The main window comes to the front with its find; the
+            // comparison is what the example is for.
+            raise();
+            activateWindow();
             return;
         }
     }

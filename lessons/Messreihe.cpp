@@ -205,6 +205,18 @@ QChartView* TMessreiheForm::baueDiagramm() {
             search::allAlgorithms()[i].displayName.data(),
             static_cast<qsizetype>(search::allAlgorithms()[i].displayName.size())));
         linie->setPointsVisible(true);
+        // A colour and a dash pattern each, so that lines differ in print
+        // and for eyes that tell the colours apart badly.
+        static constexpr std::array<std::pair<QRgb, Qt::PenStyle>, 6> kStriche = {{
+            {0x1F77B4, Qt::SolidLine},
+            {0xD62728, Qt::DashLine},
+            {0x2CA02C, Qt::DotLine},
+            {0x9467BD, Qt::DashDotLine},
+            {0xFF7F0E, Qt::DashDotDotLine},
+            {0x505050, Qt::SolidLine},
+        }};
+        QPen stift(QColor::fromRgb(kStriche[i].first), 2, kStriche[i].second);
+        linie->setPen(stift);
         Linien[i] = linie;
     }
     LinieLinear = Linien[0];
