@@ -337,7 +337,8 @@ void TMainForm::baueMenue() {
     Schriftart1 = benannt(Ansicht1->addAction(QStringLiteral("&Schriftart...")), "Schriftart1");
 
     MMVergleich = benannt(MainMenu1->addMenu(QStringLiteral("&Vergleich")), "MMVergleich");
-    MMBeide = benannt(MMVergleich->addAction(QStringLiteral("Algorithmen &vergleichen…")), "MMBeide");
+    MMBeide =
+        benannt(MMVergleich->addAction(QStringLiteral("Algorithmen &vergleichen…")), "MMBeide");
     MMMessreihe = benannt(MMVergleich->addAction(QStringLiteral("&Messreihe…")), "MMMessreihe");
     MMSchritte =
         benannt(MMVergleich->addAction(QStringLiteral("&Schritt für Schritt…")), "MMSchritte");
