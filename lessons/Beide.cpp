@@ -376,6 +376,12 @@ void TBeideForm::starteVergleich() {
         },
         [this](const trevalo::Progress& fortschritt) {
             if (fortschritt.cancel) {
+                for (std::size_t i = 0; i < kAlgorithmen; ++i) {
+                    if (!ergebnisse_[i]) {
+                        Tabelle->item(static_cast<int>(i), SVergleiche)
+                            ->setText(QStringLiteral("abgebrochen"));
+                    }
+                }
                 LSatz->setText(QStringLiteral("Abgebrochen."));
             } else {
                 zeigeSatz();
@@ -420,6 +426,10 @@ void TBeideForm::zeigeZeile(std::size_t i) {
 
 // The sentence under the table: who needs the fewest comparisons.
 void TBeideForm::zeigeSatz() {
+    if (!std::all_of(ergebnisse_.begin(), ergebnisse_.end(),
+                     [](const auto& e) { return e.has_value(); })) {
+        return;
+    }
     std::size_t wenigste = 0;
     for (std::size_t i = 1; i < kAlgorithmen; ++i) {
         if (ergebnisse_[i] && ergebnisse_[i]->comparisons < ergebnisse_[wenigste]->comparisons) {

@@ -5,6 +5,7 @@
 
 #include "lessons/Beide.h"
 #include "lessons/Hauptfenster.h"
+#include "lessons/Hintergrundarbeit.h"
 #include "lessons/Messreihe.h"
 #include "lessons/anzeige/messreihe.h"
 #include "lessons/beispiele.h"
@@ -297,6 +298,14 @@ void VergleichTest::vergleichAbbrechen() {
         QVERIFY(f.ergebnisse()[i] == search::countedSearch(search::allAlgorithms()[i].algorithm,
                                                            "aab", haupt.inhalt, 0));
     }
+    // "Abbrechen": the rows not done say so.
+    haupt.sucheMit(std::string(20, 'a') + "b", 0, true);
+    f.arbeit->BAbbrechen->click();
+    QTRY_VERIFY(!f.laeuft());
+    QCOMPARE(f.LSatz->text(), QStringLiteral("Abgebrochen."));
+    QVERIFY(!f.ergebnisse()[5]);
+    QCOMPARE(zeile(f, 5)[TBeideForm::SVergleiche], QStringLiteral("abgebrochen"));
+
     haupt.sucheMit(std::string(20, 'a') + "b", 0, true);
     QVERIFY(f.laeuft());
     emit haupt.textWirdErsetzt();
