@@ -8,11 +8,13 @@
 // the plain loops.
 //
 // BeideRatio/<boyerMoore>: the comparison window's work after a search of the
-// main window (TBeideForm::zeigeLauf, which runs the other algorithm and
-// fills its fields and chart) against the other algorithm's own routine,
-// alternately, on 10^8 digits and an absent 8-digit word. Goal: "ratio" (window
-// time / routine time) at most 1.1. boyerMoore = 1: the main window ran
-// Boyer-Moore, so the window adds the linear search, and vice versa.
+// main window (TBeideForm::zeigeLauf, which runs all six algorithms in its
+// worker and fills its table and chart, until the worker is done) against
+// the main window's own routine, alternately, on 10^8 digits and an absent
+// 8-digit word. "ratio" is window time / routine time: the price of the
+// family against the one search the main window ran (for information; the
+// window works in the background and keeps the program responsive).
+// boyerMoore = 1: the main window ran Boyer-Moore, else the linear search.
 //
 // Run (release build, about 250 MB of memory):
 //   cmake --build <build> --target bench_series
@@ -20,11 +22,13 @@
 
 #include "lessons/Beide.h"
 #include "lessons/Hauptfenster.h"
+#include "lessons/Hintergrundarbeit.h"
 #include "search/count.h"
 #include "search/series.h"
 #include "search/suche.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
@@ -144,16 +148,19 @@ void BeideRatio(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = Uhr::now();
         std::int64_t ergebnis = 0;
-        // The other algorithm's own routine, as the main window would call it.
-        auto zaehler = bmLief ? lineareSuche(kWort, text, 0, ergebnis)
-                              : boyerMooreSuche(kWort, text, 0, ergebnis);
+        // The main window's routine.
+        auto zaehler = bmLief ? boyerMooreSuche(kWort, text, 0, ergebnis)
+                              : lineareSuche(kWort, text, 0, ergebnis);
         benchmark::DoNotOptimize(zaehler);
         const auto t1 = Uhr::now();
+        QEventLoop warten;
+        QObject::connect(fenster.arbeit, &THintergrundarbeit::beendet, &warten, &QEventLoop::quit);
         fenster.zeigeLauf(lauf);
+        warten.exec();
         const auto t2 = Uhr::now();
         routine += t1 - t0;
         zusatz += t2 - t1;
-        if (ergebnis != -1 || fenster.EdVergleicheLinear->text() == QStringLiteral("--")) {
+        if (ergebnis != -1 || !fenster.ergebnisse()[5] || fenster.ergebnisse()[0]->position != -1) {
             state.SkipWithError("unexpected result");
         }
     }

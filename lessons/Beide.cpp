@@ -1,40 +1,46 @@
 #include "lessons/Beide.h"
 
-#include "format/satz.h"
+#include "lessons/Beispielladen.h"
 #include "lessons/Bildschirm.h"
-#include "lessons/Hauptfenster.h"
+#include "lessons/Hintergrundarbeit.h"
 #include "lessons/Startangabe.h"
 #include "lessons/Werkzeugfenster.h"
+#include "lessons/anzeige/beispiele.h"
+#include "lessons/anzeige/vergleich.h"
 #include "lessons/zahltext.h"
-#include "search/count.h"
+#include "search/algorithms.h"
 #include "text/cp1252.h"
 #include "textview/FeldAccessible.h"
 
+#include <QAction>
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
-#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHorizontalBarSeries>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
-QLineEdit* ergebnisFeld(const char* name, const QString& gesprochen, QWidget* eltern) {
-    auto* feld = new QLineEdit(eltern);
-    feld->setObjectName(QString::fromLatin1(name));
-    feld->setAccessibleName(gesprochen);
-    feld->setReadOnly(true);
-    feld->setAlignment(Qt::AlignRight);
-    return feld;
-}
+constexpr std::size_t kAlgorithmen = 6;
+// Put before the main window's algorithm, in the table and the chart, along
+// with bold type and another bar colour.
+const QString kMarke = QStringLiteral("\u25B6 ");
 
 // The word as the user sees it, shortened when long.
 QString wortAnzeige(const std::string& wort) {
@@ -47,11 +53,12 @@ QString wortAnzeige(const std::string& wort) {
     return s;
 }
 
-// Characters a search from `start` passed: up to and including a match at
-// position p (p + m - 1 - start), else the rest of the text (n - start).
-std::int64_t zeichenAb(std::int64_t start, std::int64_t position, std::int64_t m, std::int64_t n) {
-    const std::int64_t bis = position > 0 ? position + m - 1 : n;
-    return std::max<std::int64_t>(0, bis - std::max<std::int64_t>(0, start));
+QString utf8(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString anzeigeName(std::size_t i) {
+    return utf8(search::allAlgorithms()[i].displayName);
 }
 
 // The step between two labels of an axis up to `hoechster`: 1, 2 or 5 times
@@ -74,9 +81,14 @@ TBeideForm::TBeideForm(Hauptfenster& haupt, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , haupt_(haupt) {
     setObjectName(QStringLiteral("BeideForm"));
-    setWindowTitle(QStringLiteral("Beide Algorithmen"));
+    setWindowTitle(QStringLiteral("Algorithmen vergleichen"));
     setFont(haupt_.dialogSchrift());
 
+    LErklaerung = new QLabel(this);
+    LErklaerung->setObjectName(QStringLiteral("LErklaerung"));
+    LErklaerung->setTextFormat(Qt::PlainText);
+    LErklaerung->setWordWrap(true);
+    LErklaerung->hide();
     LWort = new QLabel(this);
     LWort->setObjectName(QStringLiteral("LWort"));
     LWort->setTextFormat(Qt::PlainText);
@@ -86,19 +98,31 @@ TBeideForm::TBeideForm(Hauptfenster& haupt, QWidget* parent)
     LSatz->setWordWrap(true);
     LSatz->setTextFormat(Qt::PlainText);
 
-    auto* spalte = new QVBoxLayout(rollbareFlaeche(this).inhalt);
+    const Fensterflaeche flaeche = rollbareFlaeche(this);
+    flaeche.aussen->setMenuBar(baueMenue());
+    auto* spalte = new QVBoxLayout(flaeche.inhalt);
+    spalte->addWidget(LErklaerung);
     spalte->addWidget(LWort);
-    spalte->addLayout(baueTabelle());
+    spalte->addWidget(baueModulZeile());
+    spalte->addWidget(baueTabelle());
     spalte->addWidget(LSatz);
     spalte->addWidget(baueDiagramm(), 1);
-    oeffneImBildschirm(this, QSize(420, 380));
+    oeffneImBildschirm(this, QSize(640, 560));
 
     connect(&haupt_, &Hauptfenster::sucheGelaufen, this, &TBeideForm::zeigeLauf);
-    connect(&haupt_, &Hauptfenster::textGeaendert, this, [this] {
-        leeren(QStringLiteral("Ein neuer Text ist geladen. Suchen Sie im Hauptfenster."));
-    });
+    // The worker reads the text; it must be gone before the text is.
+    connect(&haupt_, &Hauptfenster::textWirdErsetzt, this, [this] { arbeit->brichAbUndWarte(); });
+    connect(&haupt_, &Hauptfenster::textGeaendert, this, &TBeideForm::textDa);
     zeigeLetztenLauf();
     richteWerkzeugfensterEin(*this);
+}
+
+TBeideForm::~TBeideForm() {
+    arbeit->brichAbUndWarte();
+}
+
+bool TBeideForm::laeuft() const {
+    return arbeit->laeuft();
 }
 
 // Opened after a search, the window shows that search at once.
@@ -106,160 +130,359 @@ void TBeideForm::zeigeLetztenLauf() {
     if (const auto lauf = haupt_.letzterSuchlauf()) {
         zeigeLauf(*lauf);
     } else {
-        leeren(QStringLiteral("Suchen Sie im Hauptfenster: hier erscheinen dann beide "
+        leeren(QStringLiteral("Suchen Sie im Hauptfenster: hier erscheinen dann alle "
                               "Algorithmen mit demselben Suchwort vom selben Start."));
     }
 }
 
-// Rows: place found, counter, comparisons per character; a column each.
-QGridLayout* TBeideForm::baueTabelle() {
-    auto* tabelle = new QGridLayout;
-    tabelle->addWidget(new QLabel(QStringLiteral("lineare Suche"), this), 0, 1);
-    tabelle->addWidget(new QLabel(QStringLiteral("Boyer-Moore"), this), 0, 2);
-    LFundstelle = new QLabel(this);
-    LFundstelle->setObjectName(QStringLiteral("LFundstelle"));
-    // Screen readers read a field by its name: what it holds and for which search.
-    const QString linear = QStringLiteral(", lineare Suche");
-    const QString bm = QStringLiteral(", Boyer-Moore");
-    EdPositionLinear =
-        ergebnisFeld("EdPositionLinear", QStringLiteral("Fundstelle") + linear, this);
-    EdPositionBoyerMoore =
-        ergebnisFeld("EdPositionBoyerMoore", QStringLiteral("Fundstelle") + bm, this);
-    EdVergleicheLinear =
-        ergebnisFeld("EdVergleicheLinear", QStringLiteral("Vergleiche") + linear, this);
-    EdVergleicheBoyerMoore =
-        ergebnisFeld("EdVergleicheBoyerMoore", QStringLiteral("Vergleiche") + bm, this);
-    EdJeZeichenLinear = ergebnisFeld("EdJeZeichenLinear",
-                                     QStringLiteral("Vergleiche je Textzeichen") + linear, this);
-    EdJeZeichenBoyerMoore = ergebnisFeld("EdJeZeichenBoyerMoore",
-                                         QStringLiteral("Vergleiche je Textzeichen") + bm, this);
-    tabelle->addWidget(LFundstelle, 1, 0);
-    tabelle->addWidget(EdPositionLinear, 1, 1);
-    tabelle->addWidget(EdPositionBoyerMoore, 1, 2);
-    tabelle->addWidget(new QLabel(QStringLiteral("Vergleiche"), this), 2, 0);
-    tabelle->addWidget(EdVergleicheLinear, 2, 1);
-    tabelle->addWidget(EdVergleicheBoyerMoore, 2, 2);
-    tabelle->addWidget(new QLabel(QStringLiteral("Vergleiche je Textzeichen"), this), 3, 0);
-    tabelle->addWidget(EdJeZeichenLinear, 3, 1);
-    tabelle->addWidget(EdJeZeichenBoyerMoore, 3, 2);
-    tabelle->setColumnStretch(1, 1);
-    tabelle->setColumnStretch(2, 1);
-    return tabelle;
+QMenuBar* TBeideForm::baueMenue() {
+    Menue = new QMenuBar(this);
+    Menue->setObjectName(QStringLiteral("Menue"));
+    MBeispiele = Menue->addMenu(QStringLiteral("&Beispiele"));
+    MBeispiele->setObjectName(QStringLiteral("MBeispiele"));
+    const auto& liste = anzeige::beispiele();
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        QString titel = QString::fromStdString(liste[i].titel);
+        titel.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* eintrag = MBeispiele->addAction(titel);
+        eintrag->setToolTip(QString::fromStdString(liste[i].erklaerung));
+        eintrag->setObjectName(QStringLiteral("MBeispiel%1").arg(i + 1));
+        connect(eintrag, &QAction::triggered, this, [this, i] { ladeBeispiel(i); });
+    }
+    MBeispiele->setToolTipsVisible(true);
+    return Menue;
 }
 
-// One bar per algorithm: its counter.
+// Rabin-Karp's modulus; a change compares the last task again.
+QWidget* TBeideForm::baueModulZeile() {
+    auto* zeile = new QWidget(this);
+    EdModul = new QSpinBox(zeile);
+    EdModul->setObjectName(QStringLiteral("EdModul"));
+    EdModul->setRange(1, static_cast<int>(search::kMaxModulus));
+    EdModul->setValue(static_cast<int>(search::kDefaultModulus));
+    EdModul->setGroupSeparatorShown(false);
+    EdModul->setKeyboardTracking(false); // one new run per entry, not per digit
+    EdModul->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    EdModul->setAccessibleName(QStringLiteral("Modul q f\u00fcr Rabin-Karp"));
+    auto* beschriftung = new QLabel(QStringLiteral("&Modul q f\u00fcr Rabin-Karp:"), zeile);
+    beschriftung->setBuddy(EdModul);
+    auto* reihe = new QHBoxLayout(zeile);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    reihe->addWidget(beschriftung);
+    reihe->addWidget(EdModul);
+    auto* fortschritt = new QWidget(zeile);
+    arbeit = new THintergrundarbeit(fortschritt);
+    reihe->addWidget(fortschritt, 1);
+    connect(EdModul, &QSpinBox::valueChanged, this, [this] {
+        if (lauf_) {
+            starteVergleich();
+        }
+    });
+    return zeile;
+}
+
+QTableWidget* TBeideForm::baueTabelle() {
+    Tabelle = new QTableWidget(static_cast<int>(kAlgorithmen), SAnzahl, this);
+    Tabelle->setObjectName(QStringLiteral("Tabelle"));
+    Tabelle->setAccessibleName(QStringLiteral("Vergleich der Algorithmen"));
+    Tabelle->setHorizontalHeaderLabels(
+        {QStringLiteral("Algorithmus"), QStringLiteral("Position"), QStringLiteral("Vergleiche"),
+         QStringLiteral("je Textzeichen"), QStringLiteral("gegen\u00fcber linear"),
+         QStringLiteral("Hash-Vergleiche"), QStringLiteral("falsche Treffer")});
+    Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tabelle->setTabKeyNavigation(false);
+    Tabelle->verticalHeader()->setVisible(false);
+    Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Tabelle->verticalHeader()->setDefaultSectionSize(Tabelle->fontMetrics().height() + 6);
+    for (int zeile = 0; zeile < Tabelle->rowCount(); ++zeile) {
+        for (int spalte = 0; spalte < SAnzahl; ++spalte) {
+            auto* zelle = new QTableWidgetItem;
+            zelle->setTextAlignment(spalte == SAlgorithmus ? Qt::AlignLeft | Qt::AlignVCenter
+                                                           : Qt::AlignRight | Qt::AlignVCenter);
+            Tabelle->setItem(zeile, spalte, zelle);
+        }
+    }
+    // All six rows in sight without scrolling.
+    const int hoehe = Tabelle->horizontalHeader()->sizeHint().height() +
+                      Tabelle->verticalHeader()->defaultSectionSize() * Tabelle->rowCount() +
+                      2 * Tabelle->frameWidth() + Tabelle->fontMetrics().height() + 4;
+    Tabelle->setMinimumHeight(hoehe);
+    Tabelle->setMaximumHeight(hoehe);
+    return Tabelle;
+}
+
+// A bar per algorithm, top to bottom in the family's order.
 QChartView* TBeideForm::baueDiagramm() {
-    BalkenLinear = new QBarSet(QStringLiteral("lineare Suche"));
-    BalkenLinear->setObjectName(QStringLiteral("BalkenLinear"));
-    BalkenLinear->append(0);
-    BalkenBoyerMoore = new QBarSet(QStringLiteral("Boyer-Moore"));
-    BalkenBoyerMoore->setObjectName(QStringLiteral("BalkenBoyerMoore"));
-    BalkenBoyerMoore->append(0);
-    auto* balken = new QBarSeries;
-    balken->append(BalkenLinear);
-    balken->append(BalkenBoyerMoore);
+    Balken = new QBarSet(QStringLiteral("Vergleiche"));
+    Balken->setObjectName(QStringLiteral("Balken"));
+    auto* achseY = new QBarCategoryAxis;
+    for (std::size_t i = 0; i < kAlgorithmen; ++i) {
+        Balken->append(0);
+    }
+    auto* balken = new QHorizontalBarSeries;
+    balken->append(Balken);
     chart_ = new QChart;
     chart_->addSeries(balken);
     chart_->setLocalizeNumbers(true);
     chart_->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    chart_->legend()->setAlignment(Qt::AlignBottom);
-    chart_->legend()->setFont(font());
+    chart_->legend()->hide();
     chart_->setMargins(QMargins(4, 4, 4, 4));
     chart_->setBackgroundRoundness(0);
     chart_->layout()->setContentsMargins(0, 0, 0, 0);
-    auto* achseX = new QBarCategoryAxis;
-    achseX->append(QStringLiteral("Vergleiche"));
-    achseX->setLabelsFont(font());
-    chart_->addAxis(achseX, Qt::AlignBottom);
-    balken->attachAxis(achseX);
-    achseY_ = new QValueAxis;
-    achseY_->setLabelFormat(QStringLiteral("%.0f"));
-    achseY_->setLabelsFont(font());
-    achseY_->setTickType(QValueAxis::TicksDynamic);
-    achseY_->setTickAnchor(0);
-    chart_->addAxis(achseY_, Qt::AlignLeft);
-    balken->attachAxis(achseY_);
+    achseY->setLabelsFont(font());
+    chart_->addAxis(achseY, Qt::AlignLeft);
+    balken->attachAxis(achseY);
+    achseX_ = new QValueAxis;
+    achseX_->setTitleText(QStringLiteral("Vergleiche"));
+    achseX_->setTitleFont(font());
+    achseX_->setLabelFormat(QStringLiteral("%.0f"));
+    achseX_->setLabelsFont(font());
+    achseX_->setTickType(QValueAxis::TicksDynamic);
+    achseX_->setTickAnchor(0);
+    chart_->addAxis(achseX_, Qt::AlignBottom);
+    balken->attachAxis(achseX_);
     Diagramm = new QChartView(chart_, this); // takes the chart
     Diagramm->setObjectName(QStringLiteral("Diagramm"));
     Diagramm->setAccessibleName(QStringLiteral("Balkendiagramm der Vergleiche"));
     Diagramm->setRenderHint(QPainter::Antialiasing);
-    Diagramm->setMinimumHeight(150);
+    // Room for the six names beside their bars: a chart squeezed lower
+    // shortens them to "...".
+    Diagramm->setMinimumHeight(fontMetrics().height() * 16);
+    Balken->setSelectedColor(QColor(0xE6, 0x8A, 0x00));
+    markiereHauptfenster(haupt_.linearGewaehlt());
     return Diagramm;
+}
+
+// Bold with a marker in the table, a marker and another colour in the chart.
+void TBeideForm::markiereHauptfenster(bool linear) {
+    const std::size_t haupt = linear ? 0 : 1;
+    auto* achse = qobject_cast<QBarCategoryAxis*>(chart_->axes(Qt::Vertical).value(0));
+    QStringList namen;
+    // A horizontal chart lists its first category at the bottom: reversed,
+    // the bars read top to bottom as the table's rows.
+    for (std::size_t k = kAlgorithmen; k-- > 0;) {
+        namen << (k == haupt ? kMarke : QString()) + anzeigeName(k);
+    }
+    achse->setCategories(namen);
+    for (std::size_t i = 0; i < kAlgorithmen; ++i) {
+        QTableWidgetItem* name = Tabelle->item(static_cast<int>(i), SAlgorithmus);
+        name->setText((i == haupt ? kMarke : QString()) + anzeigeName(i));
+        name->setToolTip(i == haupt ? QStringLiteral("Der Algorithmus des Hauptfensters")
+                                    : QString());
+        for (int spalte = 0; spalte < SAnzahl; ++spalte) {
+            QTableWidgetItem* zelle = Tabelle->item(static_cast<int>(i), spalte);
+            QFont f = font();
+            f.setBold(i == haupt);
+            zelle->setFont(f);
+        }
+        const int balken = static_cast<int>(kAlgorithmen - 1 - i);
+        if (i == haupt) {
+            Balken->selectBar(balken);
+        } else {
+            Balken->deselectBar(balken);
+        }
+    }
 }
 
 // The counter axis from 0 to a little above `hoechster`, labelled at whole
 // steps of 1, 2 or 5 times a power of ten; without labels while there is
 // nothing to show (0).
 void TBeideForm::setzeAchse(std::int64_t hoechster) {
-    achseY_->setLabelsVisible(hoechster > 0);
+    achseX_->setLabelsVisible(hoechster > 0);
     if (hoechster <= 0) {
-        achseY_->setRange(0, 1);
-        achseY_->setTickInterval(1);
+        achseX_->setRange(0, 1);
+        achseX_->setTickInterval(1);
         return;
     }
     const std::int64_t schritt = ganzerSchritt(hoechster);
     const std::int64_t oben = (hoechster + hoechster / 20) / schritt * schritt + schritt;
-    achseY_->setTickInterval(static_cast<qreal>(schritt));
-    achseY_->setRange(0, static_cast<qreal>(oben));
+    achseX_->setTickInterval(static_cast<qreal>(schritt));
+    achseX_->setRange(0, static_cast<qreal>(oben));
 }
 
 void TBeideForm::leeren(const QString& hinweis) {
+    arbeit->brichAbUndWarte();
+    lauf_.reset();
+    ergebnisse_ = {};
     LWort->clear();
-    LFundstelle->setText(stellenWort(haupt_.piModus()));
-    for (QLineEdit* feld : {EdPositionLinear, EdPositionBoyerMoore, EdVergleicheLinear,
-                            EdVergleicheBoyerMoore, EdJeZeichenLinear, EdJeZeichenBoyerMoore}) {
-        feld->setText(QStringLiteral("--"));
+    Tabelle->horizontalHeaderItem(SPosition)->setText(stellenWort(haupt_.piModus()));
+    for (std::size_t i = 0; i < kAlgorithmen; ++i) {
+        for (int spalte = SPosition; spalte < SAnzahl; ++spalte) {
+            Tabelle->item(static_cast<int>(i), spalte)->setText(QString());
+        }
+        Balken->replace(static_cast<int>(kAlgorithmen - 1 - i), 0);
     }
     LSatz->setText(hinweis);
-    BalkenLinear->replace(0, 0);
-    BalkenBoyerMoore->replace(0, 0);
     setzeAchse(0);
 }
 
 void TBeideForm::zeigeLauf(const Suchlauf& lauf) {
+    if (nachBeispielVorn_) {
+        // The main window comes to the front with its find, after this
+        // signal; the comparison is what the example is for.
+        nachBeispielVorn_ = false;
+        QTimer::singleShot(0, this, [this] {
+            raise();
+            activateWindow();
+        });
+    }
     if (lauf.ergebnis == 0 || !lauf.vergleiche) {
         leeren(QStringLiteral("Es lief keine Suche: das Suchwort oder der Text ist leer."));
         return;
     }
-    const std::string_view text = haupt_.text();
-    // The other algorithm, on the same word from the same start.
-    const search::Count andere = lauf.linear ? search::horspoolFast(lauf.wort, text, lauf.start)
-                                             : search::linearFast(lauf.wort, text, lauf.start);
-    const search::Count gelaufen{lauf.ergebnis, *lauf.vergleiche};
-    const search::Count& linear = lauf.linear ? gelaufen : andere;
-    const search::Count& bm = lauf.linear ? andere : gelaufen;
-
-    const auto m = static_cast<std::int64_t>(lauf.wort.size());
-    const auto n = static_cast<std::int64_t>(text.size());
+    lauf_ = lauf;
     LWort->setText(QStringLiteral("Suchwort \u201E%1\u201C ").arg(wortAnzeige(lauf.wort)) +
                    abStartText(lauf.start, haupt_.piModus()));
-    LFundstelle->setText(stellenWort(haupt_.piModus()));
-    zeigeSpalte(EdPositionLinear, EdVergleicheLinear, EdJeZeichenLinear, linear.position,
-                linear.comparisons, zeichenAb(lauf.start, linear.position, m, n));
-    zeigeSpalte(EdPositionBoyerMoore, EdVergleicheBoyerMoore, EdJeZeichenBoyerMoore, bm.position,
-                bm.comparisons, zeichenAb(lauf.start, bm.position, m, n));
-    LSatz->setText(
-        QString::fromStdString(format::vergleichsSatz(linear.comparisons, bm.comparisons)));
-
-    BalkenLinear->replace(0, static_cast<qreal>(linear.comparisons));
-    BalkenBoyerMoore->replace(0, static_cast<qreal>(bm.comparisons));
-    setzeAchse(std::max(linear.comparisons, bm.comparisons));
-    sprichErgebnis(*this, QStringLiteral("lineare Suche: %1, %2 Vergleiche; Boyer-Moore: %3, %4 "
-                                         "Vergleiche. %5")
-                              .arg(EdPositionLinear->text(), EdVergleicheLinear->text(),
-                                   EdPositionBoyerMoore->text(), EdVergleicheBoyerMoore->text(),
-                                   LSatz->text()));
+    markiereHauptfenster(lauf.linear);
+    starteVergleich();
 }
 
-void TBeideForm::zeigeSpalte(QLineEdit* position, QLineEdit* vergleiche, QLineEdit* jeZeichen,
-                             std::int64_t ergebnis, std::int64_t zaehler, std::int64_t zeichen) {
-    if (ergebnis > 0) {
-        position->setText(stellenZahl(ergebnis, haupt_.piModus()));
-    } else {
-        position->setText(QStringLiteral("nicht gefunden"));
+// Every algorithm on the task of lauf_, one after the other in the worker;
+// each row shows as soon as its algorithm is done.
+void TBeideForm::starteVergleich() {
+    arbeit->brichAbUndWarte();
+    ergebnisse_ = {};
+    Tabelle->horizontalHeaderItem(SPosition)->setText(stellenWort(haupt_.piModus()));
+    for (std::size_t i = 0; i < kAlgorithmen; ++i) {
+        for (int spalte = SPosition; spalte < SAnzahl; ++spalte) {
+            Tabelle->item(static_cast<int>(i), spalte)->setText(QString());
+        }
+        Tabelle->item(static_cast<int>(i), SVergleiche)
+            ->setText(QStringLiteral("l\u00e4uft\u2026"));
+        Balken->replace(static_cast<int>(kAlgorithmen - 1 - i), 0);
     }
-    vergleiche->setText(gruppiert(zaehler));
-    jeZeichen->setText(
-        zeichen > 0 ? deutscheZahl(static_cast<double>(zaehler) / static_cast<double>(zeichen), 3)
-                    : QStringLiteral("--"));
+    setzeAchse(0);
+    LSatz->setText(QStringLiteral("Die Algorithmen laufen\u2026"));
+
+    // The text stays valid and unchanged until textWirdErsetzt, which stops
+    // this worker before it returns.
+    const std::string_view text = haupt_.text();
+    const std::string wort = lauf_->wort;
+    const std::int64_t start = lauf_->start;
+    const search::SearchOptions optionen{static_cast<std::uint64_t>(EdModul->value())};
+    arbeit->starteMit(
+        [this, text, wort, start, optionen](trevalo::Progress& fortschritt,
+                                            const THintergrundarbeit::Melder& melde) {
+            fortschritt.total = static_cast<std::int64_t>(kAlgorithmen);
+            for (std::size_t i = 0; i < kAlgorithmen && !fortschritt.cancel; ++i) {
+                const search::Count c = search::countedSearch(search::allAlgorithms()[i].algorithm,
+                                                              wort, text, start, optionen);
+                melde([this, i, c] {
+                    ergebnisse_[i] = c;
+                    zeigeZeile(i);
+                });
+                fortschritt.done = static_cast<std::int64_t>(i + 1);
+            }
+        },
+        [this](const trevalo::Progress& fortschritt) {
+            if (fortschritt.cancel) {
+                for (std::size_t i = 0; i < kAlgorithmen; ++i) {
+                    if (!ergebnisse_[i]) {
+                        Tabelle->item(static_cast<int>(i), SVergleiche)
+                            ->setText(QStringLiteral("abgebrochen"));
+                    }
+                }
+                LSatz->setText(QStringLiteral("Abgebrochen."));
+            } else {
+                zeigeSatz();
+            }
+        });
+}
+
+void TBeideForm::zeigeZeile(std::size_t i) {
+    const search::Count& c = *ergebnisse_[i];
+    const auto m = static_cast<std::int64_t>(lauf_->wort.size());
+    const auto n = static_cast<std::int64_t>(haupt_.text().size());
+    const std::int64_t zeichen = anzeige::zeichenBis(lauf_->start, c.position, m, n);
+    const auto zeile = static_cast<int>(i);
+    const auto setze = [this, zeile](int spalte, const QString& s) {
+        Tabelle->item(zeile, spalte)->setText(s);
+    };
+    setze(SPosition, c.position > 0 ? stellenZahl(c.position, haupt_.piModus())
+                                    : QStringLiteral("nicht gefunden"));
+    setze(SVergleiche, gruppiert(c.comparisons));
+    setze(SJeZeichen,
+          zeichen > 0
+              ? deutscheZahl(static_cast<double>(c.comparisons) / static_cast<double>(zeichen), 3)
+              : QStringLiteral("--"));
+    if (ergebnisse_[0]) {
+        // The linear search runs first: every row can be set against it.
+        const std::string anteil = anzeige::anteilText(c.comparisons, ergebnisse_[0]->comparisons);
+        setze(SAnteil, anteil.empty() ? QStringLiteral("--") : QString::fromStdString(anteil));
+    }
+    if (search::allAlgorithms()[i].algorithm == search::Algorithm::rabinKarp) {
+        setze(SHashVergleiche, gruppiert(c.hashComparisons));
+        setze(SFalscheTreffer, gruppiert(c.falseHits));
+    }
+    Balken->replace(static_cast<int>(kAlgorithmen - 1 - i), static_cast<qreal>(c.comparisons));
+    std::int64_t hoechster = 0;
+    for (const auto& e : ergebnisse_) {
+        if (e) {
+            hoechster = std::max(hoechster, e->comparisons);
+        }
+    }
+    setzeAchse(hoechster);
+}
+
+// The sentence under the table: who needs the fewest comparisons.
+void TBeideForm::zeigeSatz() {
+    if (!std::all_of(ergebnisse_.begin(), ergebnisse_.end(),
+                     [](const auto& e) { return e.has_value(); })) {
+        return;
+    }
+    std::size_t wenigste = 0;
+    for (std::size_t i = 1; i < kAlgorithmen; ++i) {
+        if (ergebnisse_[i] && ergebnisse_[i]->comparisons < ergebnisse_[wenigste]->comparisons) {
+            wenigste = i;
+        }
+    }
+    LSatz->setText(QString::fromStdString(
+        anzeige::wenigsteSatz(search::allAlgorithms()[wenigste].displayName,
+                              ergebnisse_[wenigste]->comparisons, ergebnisse_[0]->comparisons)));
+    // One sentence for screen readers: each algorithm's place and counter,
+    // then the sentence under the table.
+    QStringList teile;
+    for (std::size_t i = 0; i < kAlgorithmen; ++i) {
+        const auto zeile = static_cast<int>(i);
+        teile << QStringLiteral("%1: %2, %3 Vergleiche")
+                     .arg(anzeigeName(i), Tabelle->item(zeile, SPosition)->text(),
+                          Tabelle->item(zeile, SVergleiche)->text());
+    }
+    sprichErgebnis(*this, teile.join(QStringLiteral("; ")) + QStringLiteral(". ") + LSatz->text());
+}
+
+// The example is loaded as "Text \u00f6ffnen" loads it, with its modulus;
+// its word is searched when the text is there (textDa keeps the
+// explanation then).
+void TBeideForm::ladeBeispiel(std::size_t nummer) {
+    const anzeige::Beispiel& b = anzeige::beispiele().at(nummer);
+    {
+        // The old task is not compared again: the example's replaces it.
+        const QSignalBlocker still(EdModul);
+        EdModul->setValue(static_cast<int>(b.modul));
+    }
+    LErklaerung->setText(QString::fromStdString(b.titel) + QStringLiteral("\n") +
+                         QString::fromStdString(b.erklaerung));
+    LErklaerung->show();
+    wartendesBeispiel_ = nummer;
+    if (!::ladeBeispiel(haupt_, b, this, Menue)) {
+        wartendesBeispiel_.reset();
+        LErklaerung->hide();
+    }
+}
+
+void TBeideForm::textDa() {
+    if (wartendesBeispiel_) {
+        const anzeige::Beispiel& b = anzeige::beispiele().at(*wartendesBeispiel_);
+        wartendesBeispiel_.reset();
+        // Another text (a failed or cancelled load, or one the user opened
+        // meanwhile) is not searched for the example's word; this one is,
+        // right after this signal, and zeigeLauf follows.
+        if (haupt_.text() == b.text) {
+            nachBeispielVorn_ = true;
+            return;
+        }
+    }
+    LErklaerung->hide();
+    leeren(QStringLiteral("Ein neuer Text ist geladen. Suchen Sie im Hauptfenster."));
 }

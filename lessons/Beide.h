@@ -1,56 +1,91 @@
 #pragma once
+#include "lessons/Hauptfenster.h"
+#include "search/count.h"
+
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
-class Hauptfenster;
-struct Suchlauf;
 class QBarSet;
 class QChart;
 class QChartView;
-class QGridLayout;
 class QLabel;
-class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QSpinBox;
+class QTableWidget;
 class QValueAxis;
+class THintergrundarbeit;
 
-// "Beide Algorithmen": after every search of the main window, both
-// algorithms on the same word from the same start, side by side. The
-// algorithm the main window ran is taken from its run; only the other one is
-// searched here, so the window adds one search to each search command.
+// "Algorithmen vergleichen": after every search of the main window, every
+// algorithm of the family on the same word from the same start, in a worker,
+// as a table and a bar chart of their comparisons. The main window's
+// algorithm is marked. The "Beispiele" menu loads a classic task as the main
+// window's text and searches its word there.
 class TBeideForm : public QWidget {
     Q_OBJECT
 public:
     explicit TBeideForm(Hauptfenster& haupt, QWidget* parent = nullptr);
+    // Cancels a running comparison and waits for its worker.
+    ~TBeideForm() override;
 
-    // Shows `lauf` and the other algorithm's search of the same word from
-    // the same start (connected to Hauptfenster::sucheGelaufen).
+    // Runs every algorithm on the task of `lauf` (connected to
+    // Hauptfenster::sucheGelaufen); a comparison still running is cancelled.
     void zeigeLauf(const Suchlauf& lauf);
+    bool laeuft() const;
+    // Loads example `nummer` of anzeige::beispiele() into the main window,
+    // with its modulus, and, once it is there, searches its word.
+    void ladeBeispiel(std::size_t nummer);
+
+    // The table's columns.
+    enum Spalte {
+        SAlgorithmus,
+        SPosition,
+        SVergleiche,
+        SJeZeichen,
+        SAnteil, // against the linear search
+        SHashVergleiche,
+        SFalscheTreffer,
+        SAnzahl
+    };
+    // The counts of the last comparison, in the family's order; empty while
+    // an algorithm has not finished.
+    const std::array<std::optional<search::Count>, 6>& ergebnisse() const { return ergebnisse_; }
 
     // Controls, named as their objectName.
-    QLabel* LWort;       // which word from which start
-    QLabel* LFundstelle; // "Dezimalstelle" (pi) or "Position"
-    QLineEdit* EdPositionLinear;
-    QLineEdit* EdPositionBoyerMoore;
-    QLineEdit* EdVergleicheLinear;
-    QLineEdit* EdVergleicheBoyerMoore;
-    QLineEdit* EdJeZeichenLinear; // comparisons per text character passed
-    QLineEdit* EdJeZeichenBoyerMoore;
-    QLabel* LSatz; // "Boyer-Moore braucht etwa ein Fünftel der Vergleiche ..."
+    QMenuBar* Menue;
+    QMenu* MBeispiele;
+    QLabel* LErklaerung;   // the loaded example's title and explanation
+    QLabel* LWort;         // which word from which start
+    QSpinBox* EdModul;     // Rabin-Karp's q
+    QTableWidget* Tabelle; // a row per algorithm, in the family's order
+    THintergrundarbeit* arbeit;
+    QLabel* LSatz; // the algorithm with the fewest comparisons
     QChartView* Diagramm;
-    QBarSet* BalkenLinear; // one bar each: the two counters
-    QBarSet* BalkenBoyerMoore;
+    QBarSet* Balken; // a bar per algorithm: its comparisons
 
 private:
-    QGridLayout* baueTabelle();
+    QMenuBar* baueMenue();
+    QWidget* baueModulZeile();
+    QTableWidget* baueTabelle();
     QChartView* baueDiagramm();
     void zeigeLetztenLauf();
+    void starteVergleich();
+    void zeigeZeile(std::size_t zeile);
+    void zeigeSatz();
+    void markiereHauptfenster(bool linear);
     void setzeAchse(std::int64_t hoechster);
     void leeren(const QString& hinweis);
-    // One column: position, counter and comparisons per character passed.
-    void zeigeSpalte(QLineEdit* position, QLineEdit* vergleiche, QLineEdit* jeZeichen,
-                     std::int64_t ergebnis, std::int64_t zaehler, std::int64_t zeichen);
+    void textDa();
 
     Hauptfenster& haupt_;
+    std::optional<Suchlauf> lauf_; // the task compared
+    std::array<std::optional<search::Count>, 6> ergebnisse_;
     QChart* chart_;
-    QValueAxis* achseY_;
+    QValueAxis* achseX_;
+    std::optional<std::size_t> wartendesBeispiel_; // loading, not yet searched
+    bool nachBeispielVorn_ = false;                // come to the front after its search
 };

@@ -1,23 +1,28 @@
 #include "lessons/Messreihe.h"
 
-#include "format/messreihe.h"
+#include "format/sheet.h"
+#include "format/xlsx.h"
 #include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
 #include "lessons/Werkzeugfenster.h"
+#include "lessons/anzeige/messreihe.h"
 #include "lessons/speichern.h"
 #include "lessons/zahltext.h"
 #include "textview/FeldAccessible.h"
 
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGraphicsLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QProgressBar>
@@ -53,6 +58,17 @@ QString mitEndung(const QString& datei, const QString& endung) {
     return QFileInfo(datei).suffix().isEmpty() ? datei + QLatin1Char('.') + endung : datei;
 }
 
+// The algorithm's place in the family's order.
+std::size_t nummerVon(search::Algorithm a) {
+    const auto& alle = search::allAlgorithms();
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        if (alle[i].algorithm == a) {
+            return i;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
@@ -68,6 +84,7 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     auto* spalte = new QVBoxLayout(flaeche.inhalt);
     spalte->addLayout(baueLaengen());
     spalte->addWidget(baueWortArt());
+    spalte->addWidget(baueAlgorithmen());
     spalte->addLayout(baueStartZeile());
     spalte->addWidget(baueTeiler(), 1);
     auto* unten = new QWidget(this);
@@ -84,6 +101,7 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     verbinde();
     optionen_ = optionen();
     setzeLaeuft(false);
+    zeigeLinien();
     zeigeZeilen();
     LStatus->setText(QStringLiteral("Stellen Sie die Messreihe ein und klicken Sie "
                                     "\u201EStarten\u201C."));
@@ -133,6 +151,41 @@ QGroupBox* TMessreiheForm::baueWortArt() {
     return art;
 }
 
+// The algorithms to measure, a check box each, in two rows of three.
+QGroupBox* TMessreiheForm::baueAlgorithmen() {
+    auto* gruppe = new QGroupBox(QStringLiteral("Algorithmen"), this);
+    gruppe->setObjectName(QStringLiteral("RGAlgorithmen"));
+    // Alt keys that no other control of the window uses.
+    static constexpr std::array<std::pair<const char*, const char*>, 6> kKaesten = {{
+        {"CBLinear", "li&neare Suche"},
+        {"CBBoyerMoore", "Boyer-Moore (&Horspool)"},
+        {"CBKnuthMorrisPratt", "&Knuth-Morris-Pratt"},
+        {"CBBoyerMooreVoll", "Boyer-Moore (v&ollst\u00e4ndig)"},
+        {"CBSunday", "S&unday (Quick Search)"},
+        {"CBRabinKarp", "&Rabin-Karp"},
+    }};
+    auto* raster = new QGridLayout(gruppe);
+    for (std::size_t i = 0; i < CBAlgorithmen.size(); ++i) {
+        auto* kasten = new QCheckBox(QString::fromUtf8(kKaesten[i].second), gruppe);
+        kasten->setObjectName(QString::fromLatin1(kKaesten[i].first));
+        kasten->setChecked(i < 2);
+        raster->addWidget(kasten, static_cast<int>(i / 3), static_cast<int>(i % 3));
+        CBAlgorithmen[i] = kasten;
+    }
+    return gruppe;
+}
+
+// The chosen algorithms, in the family's order.
+std::vector<search::Algorithm> TMessreiheForm::gewaehlte() const {
+    std::vector<search::Algorithm> liste;
+    for (std::size_t i = 0; i < CBAlgorithmen.size(); ++i) {
+        if (CBAlgorithmen[i]->isChecked()) {
+            liste.push_back(search::allAlgorithms()[i].algorithm);
+        }
+    }
+    return liste;
+}
+
 // "Starten", and the running series' progress with "Abbrechen".
 QLayout* TMessreiheForm::baueStartZeile() {
     BStart = new QPushButton(QStringLiteral("&Starten"), this);
@@ -149,17 +202,35 @@ QLayout* TMessreiheForm::baueStartZeile() {
 
 // The chart: comparisons per text character over the word length.
 QChartView* TMessreiheForm::baueDiagramm() {
-    LinieLinear = new QLineSeries;
+    for (std::size_t i = 0; i < Linien.size(); ++i) {
+        auto* linie = new QLineSeries;
+        linie->setObjectName(QStringLiteral("Linie%1").arg(i + 1));
+        linie->setName(QString::fromUtf8(
+            search::allAlgorithms()[i].displayName.data(),
+            static_cast<qsizetype>(search::allAlgorithms()[i].displayName.size())));
+        linie->setPointsVisible(true);
+        // A colour and a dash pattern each, so that lines differ in print
+        // and for eyes that tell the colours apart badly.
+        static constexpr std::array<std::pair<QRgb, Qt::PenStyle>, 6> kStriche = {{
+            {0x1F77B4, Qt::SolidLine},
+            {0xD62728, Qt::DashLine},
+            {0x2CA02C, Qt::DotLine},
+            {0x9467BD, Qt::DashDotLine},
+            {0xFF7F0E, Qt::DashDotDotLine},
+            {0x505050, Qt::SolidLine},
+        }};
+        QPen stift(QColor::fromRgb(kStriche[i].first), 2, kStriche[i].second);
+        linie->setPen(stift);
+        Linien[i] = linie;
+    }
+    LinieLinear = Linien[0];
     LinieLinear->setObjectName(QStringLiteral("LinieLinear"));
-    LinieLinear->setName(QStringLiteral("lineare Suche"));
-    LinieLinear->setPointsVisible(true);
-    LinieBoyerMoore = new QLineSeries;
+    LinieBoyerMoore = Linien[1];
     LinieBoyerMoore->setObjectName(QStringLiteral("LinieBoyerMoore"));
-    LinieBoyerMoore->setName(QStringLiteral("Boyer-Moore"));
-    LinieBoyerMoore->setPointsVisible(true);
     chart_ = new QChart;
-    chart_->addSeries(LinieLinear);
-    chart_->addSeries(LinieBoyerMoore);
+    for (QLineSeries* linie : Linien) {
+        chart_->addSeries(linie);
+    }
     chart_->setTitle(QStringLiteral("Vergleiche je Textzeichen nach Wortl\u00e4nge"));
     chart_->setTitleFont(font());
     chart_->setLocalizeNumbers(true);
@@ -182,7 +253,7 @@ QChartView* TMessreiheForm::baueDiagramm() {
     }
     chart_->addAxis(achseX_, Qt::AlignBottom);
     chart_->addAxis(achseY_, Qt::AlignLeft);
-    for (QLineSeries* linie : {LinieLinear, LinieBoyerMoore}) {
+    for (QLineSeries* linie : Linien) {
         linie->attachAxis(achseX_);
         linie->attachAxis(achseY_);
     }
@@ -194,17 +265,13 @@ QChartView* TMessreiheForm::baueDiagramm() {
     return Diagramm;
 }
 
-// One row per word length, the columns of the CSV.
+// One row per word length, the columns of the CSV; the headers follow the
+// algorithms measured (zeigeLinien).
 QTableWidget* TMessreiheForm::baueTabelle() {
     Tabelle = new QTableWidget(0, 0, this);
     Tabelle->setObjectName(QStringLiteral("Tabelle"));
     Tabelle->setAccessibleName(QStringLiteral("Messwerte"));
-    QStringList kopf;
-    for (const std::string& k : format::messreiheKopf()) {
-        kopf << QString::fromStdString(k);
-    }
-    Tabelle->setColumnCount(static_cast<int>(kopf.size()));
-    Tabelle->setHorizontalHeaderLabels(kopf);
+    Tabelle->setTabKeyNavigation(false);
     Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabelle->verticalHeader()->setVisible(false);
     Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -233,10 +300,13 @@ QLayout* TMessreiheForm::baueUntereZeile() {
     BCsv->setObjectName(QStringLiteral("BCsv"));
     BBild = new QPushButton(QStringLiteral("Als B&ild speichern\u2026"), this);
     BBild->setObjectName(QStringLiteral("BBild"));
+    BTabelle = new QPushButton(QStringLiteral("Als Tabe&lle speichern\u2026"), this);
+    BTabelle->setObjectName(QStringLiteral("BTabelle"));
     auto* unten = new QHBoxLayout;
     unten->addWidget(LStatus, 1);
     unten->addWidget(BCsv);
     unten->addWidget(BBild);
+    unten->addWidget(BTabelle);
     return unten;
 }
 
@@ -245,6 +315,7 @@ void TMessreiheForm::verbinde() {
     connect(BStart, &QPushButton::clicked, this, &TMessreiheForm::BStartClick);
     connect(BCsv, &QPushButton::clicked, this, &TMessreiheForm::BCsvClick);
     connect(BBild, &QPushButton::clicked, this, &TMessreiheForm::BBildClick);
+    connect(BTabelle, &QPushButton::clicked, this, &TMessreiheForm::BTabelleClick);
     // The worker reads the text; it must be gone before the text is.
     connect(&haupt_, &Hauptfenster::textWirdErsetzt, this, [this] {
         if (laeuft()) {
@@ -265,8 +336,12 @@ void TMessreiheForm::setzeLaeuft(bool laeuft) {
          std::initializer_list<QWidget*>{EdVon, EdBis, EdWoerter, EdSaat, RBText, RBZufall}) {
         w->setEnabled(!laeuft);
     }
+    for (QCheckBox* kasten : CBAlgorithmen) {
+        kasten->setEnabled(!laeuft);
+    }
     BCsv->setEnabled(!laeuft && !zeilen_.empty());
     BBild->setEnabled(!laeuft && !zeilen_.empty());
+    BTabelle->setEnabled(!laeuft && !zeilen_.empty());
 }
 
 search::SeriesOptions TMessreiheForm::optionen() const {
@@ -276,6 +351,7 @@ search::SeriesOptions TMessreiheForm::optionen() const {
     o.wordsPerLength = EdWoerter->value();
     o.kind = RBZufall->isChecked() ? search::WordKind::random : search::WordKind::text;
     o.seed = static_cast<std::uint64_t>(EdSaat->value());
+    o.algorithms = gewaehlte();
     return o;
 }
 
@@ -283,7 +359,14 @@ void TMessreiheForm::BStartClick() {
     if (laeuft()) {
         return;
     }
+    if (gewaehlte().empty()) {
+        haupt_.meldung(CBAlgorithmen[0], QMessageBox::Warning, QStringLiteral("Messreihe"),
+                       QStringLiteral("W\u00e4hlen Sie mindestens einen Algorithmus."));
+        CBAlgorithmen[0]->setFocus();
+        return;
+    }
     optionen_ = optionen();
+    zeigeLinien();
     // The text stays valid and unchanged until textWirdErsetzt, which stops
     // this worker before it returns.
     const std::string_view text = haupt_.text();
@@ -331,35 +414,53 @@ void TMessreiheForm::fertig(const search::SeriesResult& ergebnis) {
     sprichErgebnis(*this, LStatus->text());
 }
 
+// The lines and table columns of the algorithms of optionen_.
+void TMessreiheForm::zeigeLinien() {
+    const std::vector<search::Algorithm> liste = search::seriesAlgorithms(optionen_);
+    for (std::size_t i = 0; i < Linien.size(); ++i) {
+        const bool dabei = std::find(liste.begin(), liste.end(),
+                                     search::allAlgorithms()[i].algorithm) != liste.end();
+        Linien[i]->setVisible(dabei);
+        for (QLegendMarker* marke : chart_->legend()->markers(Linien[i])) {
+            marke->setVisible(dabei);
+        }
+    }
+    QStringList kopf;
+    for (const std::string& k : anzeige::messreiheKopf(liste)) {
+        kopf << QString::fromStdString(k);
+    }
+    Tabelle->setColumnCount(static_cast<int>(kopf.size()));
+    Tabelle->setHorizontalHeaderLabels(kopf);
+}
+
 void TMessreiheForm::zeigeZeilen() {
-    QList<QPointF> linear;
-    QList<QPointF> bm;
+    const std::vector<search::Algorithm> liste = search::seriesAlgorithms(optionen_);
+    std::array<QList<QPointF>, 6> punkte;
     double hoechster = 0;
     Tabelle->setRowCount(static_cast<int>(zeilen_.size()));
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
         const search::SeriesRow& z = zeilen_[i];
-        const QString zellen[] = {
-            QString::number(z.length),         gruppiert(z.words),    deutsch(z.linearMean(), 2),
-            deutsch(z.boyerMooreMean(), 2),    deutsch(z.ratio(), 2), deutsch(z.linearPerChar(), 4),
-            deutsch(z.boyerMoorePerChar(), 4),
-        };
-        for (int spalte = 0; spalte < 7; ++spalte) {
+        QStringList zellen{QString::number(z.length), gruppiert(z.words)};
+        for (const std::optional<double>& wert : anzeige::messreiheMittel(z, liste)) {
+            zellen << deutsch(wert, 2);
+        }
+        for (int spalte = 0; spalte < zellen.size(); ++spalte) {
             auto* zelle = new QTableWidgetItem(zellen[spalte]);
             zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Tabelle->setItem(static_cast<int>(i), spalte, zelle);
         }
         const auto x = static_cast<double>(z.length);
-        if (const auto l = z.linearPerChar()) {
-            linear.append(QPointF(x, *l));
-            hoechster = std::max(hoechster, *l);
-        }
-        if (const auto b = z.boyerMoorePerChar()) {
-            bm.append(QPointF(x, *b));
-            hoechster = std::max(hoechster, *b);
+        for (const search::AlgorithmSums& summe : search::summen(z)) {
+            const std::size_t nummer = nummerVon(summe.algorithm);
+            if (const auto j = search::jeZeichen(summe)) {
+                punkte[nummer].append(QPointF(x, *j));
+                hoechster = std::max(hoechster, *j);
+            }
         }
     }
-    LinieLinear->replace(linear);
-    LinieBoyerMoore->replace(bm);
+    for (std::size_t k = 0; k < Linien.size(); ++k) {
+        Linien[k]->replace(punkte[k]);
+    }
     zeigeAchsen(hoechster);
 }
 
@@ -387,8 +488,8 @@ void TMessreiheForm::BCsvClick() {
         return;
     }
     datei = mitEndung(datei, QStringLiteral("csv"));
-    const QString fehler =
-        speichereAtomar(datei, format::messreiheCsv(format::CsvArt::tabelle, zeilen_));
+    const QString fehler = speichereAtomar(
+        datei, anzeige::messreiheCsvTabelle(zeilen_, search::seriesAlgorithms(optionen_)));
     if (!fehler.isEmpty()) {
         haupt_.meldung(
             BCsv, QMessageBox::Critical, QStringLiteral("Fehler"),
@@ -410,5 +511,33 @@ void TMessreiheForm::BBildClick() {
         haupt_.meldung(
             BBild, QMessageBox::Critical, QStringLiteral("Fehler"),
             QStringLiteral("Das Bild \u201E%1\u201C konnte nicht geschrieben werden.").arg(datei));
+    }
+}
+
+// The table of the CSV as a workbook: the figures stay numbers there.
+void TMessreiheForm::BTabelleClick() {
+    QString datei = haupt_.speicherOrt(this, QStringLiteral("Als Tabelle speichern"),
+                                       QStringLiteral("messreihe.xlsx"),
+                                       QStringLiteral("Excel-Arbeitsmappen (*.xlsx)"));
+    if (datei.isEmpty()) {
+        return;
+    }
+    datei = mitEndung(datei, QStringLiteral("xlsx"));
+    format::SheetBuilder blatt("Messreihe");
+    anzeige::fuelleMessreihe(blatt, zeilen_, search::seriesAlgorithms(optionen_));
+    QString fehler;
+    try {
+        fehler = speichereAtomar(datei, format::xlsxBytes(blatt.sheet()));
+    } catch (const format::XlsxError& e) {
+        haupt_.meldung(BTabelle, QMessageBox::Critical, QStringLiteral("Fehler"),
+                       QStringLiteral("Die Arbeitsmappe konnte nicht erstellt werden: %1")
+                           .arg(QString::fromUtf8(e.what())));
+        return;
+    }
+    if (!fehler.isEmpty()) {
+        haupt_.meldung(
+            BTabelle, QMessageBox::Critical, QStringLiteral("Fehler"),
+            QStringLiteral("Die Datei \u201E%1\u201C konnte nicht geschrieben werden: %2")
+                .arg(datei, fehler));
     }
 }

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@ class Hauptfenster;
 class QChart;
 class QChartView;
 class QBoxLayout;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLayout;
@@ -25,8 +27,9 @@ class QValueAxis;
 class THintergrundarbeit;
 
 // "Messreihe": a measurement series (search/series.h) over the main window's
-// text, run in a worker thread, shown as a line chart of the comparisons per
-// text character over the word length and as a table; saved as CSV or PNG.
+// text, run in a worker thread for the algorithms chosen, shown as a line
+// chart of the comparisons per text character over the word length and as a
+// table of the mean comparisons per word; saved as CSV or PNG.
 class TMessreiheForm : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +41,7 @@ public:
     void BAbbrechenClick();
     void BCsvClick();
     void BBildClick();
+    void BTabelleClick(); // the table as an .xlsx workbook
 
     bool laeuft() const;
     // The rows shown: those of the last series (as far as it ran).
@@ -50,22 +54,32 @@ public:
     QSpinBox* EdSaat;
     QRadioButton* RBText;
     QRadioButton* RBZufall;
+    // One per algorithm of the family, in its order; linear and Boyer-Moore
+    // (Horspool) at first.
+    std::array<QCheckBox*, 6> CBAlgorithmen;
     QPushButton* BStart;
     THintergrundarbeit* arbeit;
     QPushButton* BAbbrechen;   // arbeit's
     QProgressBar* Fortschritt; // arbeit's
     QLabel* LStatus;
     QChartView* Diagramm;
-    QLineSeries* LinieLinear; // (length, comparisons per character passed)
-    QLineSeries* LinieBoyerMoore;
+    // A line per algorithm, in the family's order: (length, comparisons per
+    // character passed); only the chosen ones show.
+    std::array<QLineSeries*, 6> Linien;
+    QLineSeries* LinieLinear;     // Linien[0]
+    QLineSeries* LinieBoyerMoore; // Linien[1]
     QTableWidget* Tabelle;
     QPushButton* BCsv;
     QPushButton* BBild;
+    QPushButton* BTabelle;
 
 private:
     // Building the window, top to bottom.
     QLayout* baueLaengen();
     QGroupBox* baueWortArt();
+    QGroupBox* baueAlgorithmen();
+    std::vector<search::Algorithm> gewaehlte() const;
+    void zeigeLinien();
     QLayout* baueStartZeile();
     QChartView* baueDiagramm();
     QTableWidget* baueTabelle();

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QChartView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -586,7 +587,7 @@ void AccessibilityTest::toolWindowsAreWindowsWithNamedFields() {
         const char* fenster;
         const char* titel;
     } fenster[] = {
-        {"MMBeide", "BeideForm", "Beide Algorithmen"},
+        {"MMBeide", "BeideForm", "Algorithmen vergleichen"},
         {"MMMessreihe", "MessreiheForm", "Messreihe"},
         {"MMSchritte", "SchritteForm", "Schritt für Schritt"},
         {"MMAlleFundstellen", "FundstellenForm", "Alle Fundstellen"},
@@ -612,13 +613,10 @@ void AccessibilityTest::toolWindowsAreWindowsWithNamedFields() {
         }
     }
     auto* beide = form->findChild<TBeideForm*>();
-    const std::pair<QLineEdit*, const char*> felder[] = {
-        {beide->EdPositionLinear, "Fundstelle, lineare Suche"},
-        {beide->EdPositionBoyerMoore, "Fundstelle, Boyer-Moore"},
-        {beide->EdVergleicheLinear, "Vergleiche, lineare Suche"},
-        {beide->EdVergleicheBoyerMoore, "Vergleiche, Boyer-Moore"},
-        {beide->EdJeZeichenLinear, "Vergleiche je Textzeichen, lineare Suche"},
-        {beide->EdJeZeichenBoyerMoore, "Vergleiche je Textzeichen, Boyer-Moore"},
+    const std::pair<QWidget*, const char*> felder[] = {
+        {beide->Tabelle, "Vergleich der Algorithmen"},
+        {beide->Diagramm, "Balkendiagramm der Vergleiche"},
+        {beide->EdModul, "Modul q für Rabin-Karp"},
     };
     for (const auto& [feld, erwartet] : felder) {
         QCOMPARE(name(feld), QString::fromUtf8(erwartet));
@@ -653,8 +651,8 @@ void AccessibilityTest::newResultsAreSpoken() {
     const QString satz = gesprochen(form.get()).first();
     QVERIFY2(satz.contains(QStringLiteral("Dezimalstelle 6")) && satz.contains(vergleiche),
              qPrintable(satz));
-    // The comparison window takes up the same search.
-    QCOMPARE(gesprochen(beide).size(), 1);
+    // The comparison window takes up the same search, once all six ran.
+    QTRY_COMPARE(gesprochen(beide).size(), 1);
     QVERIFY2(gesprochen(beide).first().contains(QStringLiteral("lineare Suche: 6")),
              qPrintable(gesprochen(beide).first()));
 

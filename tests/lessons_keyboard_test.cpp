@@ -146,8 +146,8 @@ QWidget* LessonsKeyboardTest::oeffne(const char* aktion, const char* fensterName
 void LessonsKeyboardTest::fenster_data() {
     QTest::addColumn<QString>("aktion");
     QTest::addColumn<QString>("fenster");
-    QTest::newRow("Beide Algorithmen") << "MMBeide"
-                                       << "BeideForm";
+    QTest::newRow("Algorithmen vergleichen") << "MMBeide"
+                                             << "BeideForm";
     QTest::newRow("Messreihe") << "MMMessreihe"
                                << "MessreiheForm";
     QTest::newRow("Schritt für Schritt") << "MMSchritte"

@@ -82,10 +82,13 @@ private slots:
                  QStringLiteral("gefunden an Dezimalstelle"));
         QCOMPARE(kind<QLineEdit>(form, "EdGefundenePos")->text(), stelle);
 
-        // "Beide Algorithmen": both routines find the same first match.
-        QCOMPARE(kind<QLabel>(beide, "LFundstelle")->text(), QStringLiteral("Dezimalstelle"));
-        QCOMPARE(kind<QLineEdit>(beide, "EdPositionLinear")->text(), stelle);
-        QCOMPARE(kind<QLineEdit>(beide, "EdPositionBoyerMoore")->text(), stelle);
+        // "Algorithmen vergleichen": every algorithm finds the same first
+        // match (column 1: the place), once its worker is done.
+        auto* vergleich = kind<QTableWidget>(beide, "Tabelle");
+        QCOMPARE(vergleich->horizontalHeaderItem(1)->text(), QStringLiteral("Dezimalstelle"));
+        for (int zeile = 0; zeile < vergleich->rowCount(); ++zeile) {
+            QTRY_COMPARE(vergleich->item(zeile, 1)->text(), stelle);
+        }
 
         // "Schritt für Schritt", run to the match.
         kind<QPushButton>(schritte, "BBisZumTreffer")->click();

@@ -1,32 +1,43 @@
-// The comparison windows "Beide Algorithmen" and "Messreihe", offscreen,
-// driven through a fake main window; one test drives "Beide Algorithmen"
-// from the real main window. Charts are checked by their series' data.
+// The comparison windows "Algorithmen vergleichen" and "Messreihe",
+// offscreen, driven through a fake main window; one test drives "Algorithmen
+// vergleichen" from the real main window. Charts are checked by their
+// series' data, counts against the plain reference loops.
 
-#include "format/messreihe.h"
 #include "format/zahl.h"
 #include "lessons/Beide.h"
 #include "lessons/Hauptfenster.h"
+#include "lessons/Hintergrundarbeit.h"
 #include "lessons/Messreihe.h"
+#include "lessons/anzeige/beispiele.h"
+#include "lessons/anzeige/messreihe.h"
+#include "lessons/zahltext.h"
+#include "search/algorithms.h"
 #include "search/count.h"
 #include "search/series.h"
 #include "window/Main.h"
+#include "window/Zugang.h"
 
 #include "support/fakehaupt.h"
 
 #include <QAction>
 #include <QBarSet>
 #include <QChartView>
+#include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QValueAxis>
 #include <QtTest>
 
@@ -36,18 +47,50 @@
 
 namespace {
 
-using testhilfe::FakeHaupt;
+using anzeige::Beispiel;
+using anzeige::beispiele;
 
-struct Spalten {
-    QString position, vergleiche, jeZeichen;
+// The fake main window that also loads the files it is handed (now or in a
+// later turn of the event loop, or not at all) and searches as asked.
+class FakeHaupt : public testhilfe::FakeHaupt {
+public:
+    bool ladeSpaeter = true; // the load finishes in a later turn of the event loop
+    bool ladenScheitert = false;
+
+    void sucheNach(const QString& w) override {
+        testhilfe::FakeHaupt::sucheNach(w);
+        sucheMit(w.toStdString(), 0, true);
+    }
+    void ladeDatei(const QString& datei) override {
+        testhilfe::FakeHaupt::ladeDatei(datei);
+        const auto laden = [this, datei] {
+            QFile f(datei);
+            if (!ladenScheitert && f.open(QIODevice::ReadOnly)) {
+                emit textWirdErsetzt();
+                inhalt = f.readAll().toStdString();
+                emit textGeaendert();
+            }
+        };
+        if (ladeSpaeter) {
+            QTimer::singleShot(0, this, laden);
+        } else {
+            laden();
+        }
+    }
 };
 
-Spalten linearSpalte(const TBeideForm& f) {
-    return {f.EdPositionLinear->text(), f.EdVergleicheLinear->text(), f.EdJeZeichenLinear->text()};
+// A row of the comparison table as shown.
+QStringList zeile(const TBeideForm& f, int algorithmus) {
+    QStringList z;
+    for (int spalte = 0; spalte < TBeideForm::SAnzahl; ++spalte) {
+        z << f.Tabelle->item(algorithmus, spalte)->text();
+    }
+    return z;
 }
-Spalten bmSpalte(const TBeideForm& f) {
-    return {f.EdPositionBoyerMoore->text(), f.EdVergleicheBoyerMoore->text(),
-            f.EdJeZeichenBoyerMoore->text()};
+
+// The bar of algorithm i (the chart lists them bottom up).
+double balken(const TBeideForm& f, int i) {
+    return f.Balken->at(f.Balken->count() - 1 - i);
 }
 
 std::string dateiInhalt(const QString& pfad) {
@@ -63,103 +106,190 @@ std::string dateiInhalt(const QString& pfad) {
 class VergleichTest : public QObject {
     Q_OBJECT
 private slots:
-    void beideNachSuche_data();
-    void beideNachSuche();
-    void beideOhneSuche();
-    void beideAmHauptfenster();
-    void beideUebernimmtLetzteSuche();
-    void beideAchseGanzzahlig();
+    void vergleichNachSuche_data();
+    void vergleichNachSuche();
+    void vergleichModul();
+    void vergleichOhneSuche();
+    void vergleichAbbrechen();
+    void vergleichAmHauptfenster();
+    void vergleichUebernimmtLetzteSuche();
+    void vergleichAchseGanzzahlig();
+    void beispieleLaden();
     void messreiheRechnetWieDieMaschine();
+    void messreiheAlgorithmen();
     void messreiheSpeichert();
     void messreiheAbbrechen();
     void fensterPassenIn640x480();
 };
 
-void VergleichTest::beideNachSuche_data() {
+void VergleichTest::vergleichNachSuche_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("pi");
     QTest::addColumn<QByteArray>("wort");
     QTest::addColumn<qint64>("start");
     QTest::addColumn<bool>("linear"); // the algorithm the main window ran
     QTest::addColumn<QString>("fundstelle");
-    QTest::addColumn<QStringList>("linearFelder");
-    QTest::addColumn<QStringList>("bmFelder");
-    QTest::addColumn<QString>("satz");
+    QTest::addColumn<QStringList>("linearZeile");
+    QTest::addColumn<QStringList>("horspoolZeile");
 
     QTest::newRow("pi_linear_ran")
         << QByteArray("3.14159265358979") << true << QByteArray("1415") << qint64(0) << true
-        << "Dezimalstelle" << QStringList{"1", "7", "1,167"} << QStringList{"1", "5", "0,833"}
-        << "Die lineare Suche braucht 1,4-mal so viele Vergleiche wie Boyer-Moore.";
-    // From start 2 both find the overlapping match at 3, passing 2 characters.
+        << "Dezimalstelle"
+        << QStringList{"\u25B6 lineare Suche", "1", "7", "1,167", "gleich viele", "", ""}
+        << QStringList{"Boyer-Moore (Horspool)", "1", "5", "0,833", "etwa 71 %", "", ""};
+    // From start 2 all find the overlapping match at 3, passing 2 characters.
     QTest::newRow("continued_bm_ran")
         << QByteArray("aaaa") << false << QByteArray("aa") << qint64(2) << false << "Position"
-        << QStringList{"3", "3", "1,500"} << QStringList{"3", "2", "1,000"}
-        << "Die lineare Suche braucht 1,5-mal so viele Vergleiche wie Boyer-Moore.";
-    QTest::newRow("not_found") << QByteArray("abc") << false << QByteArray("x") << qint64(0) << true
-                               << "Position" << QStringList{"nicht gefunden", "3", "1,000"}
-                               << QStringList{"nicht gefunden", "3", "1,000"}
-                               << "Beide Algorithmen brauchen gleich viele Vergleiche.";
+        << QStringList{"lineare Suche", "3", "3", "1,500", "gleich viele", "", ""}
+        << QStringList{"\u25B6 Boyer-Moore (Horspool)", "3", "2", "1,000", "etwa 67 %", "", ""};
+    QTest::newRow("not_found")
+        << QByteArray("abc") << false << QByteArray("x") << qint64(0) << true << "Position"
+        << QStringList{"\u25B6 lineare Suche",
+                       "nicht gefunden",
+                       "3",
+                       "1,000",
+                       "gleich viele",
+                       "",
+                       ""}
+        << QStringList{
+               "Boyer-Moore (Horspool)", "nicht gefunden", "3", "1,000", "gleich viele", "", ""};
     QTest::newRow("grouped") << QByteArray(1500, 'a') + "b" << false << QByteArray("ab")
                              << qint64(0) << true << "Position"
-                             << QStringList{"1.500", "3.001", "1,999"}
-                             << QStringList{"1.500", "1.501", "1,000"}
-                             << "Boyer-Moore braucht etwa die Hälfte der Vergleiche der "
-                                "linearen Suche.";
-    QTest::newRow("past_the_end") << QByteArray("abc") << false << QByteArray("c") << qint64(3)
-                                  << false << "Position" << QStringList{"nicht gefunden", "0", "--"}
-                                  << QStringList{"nicht gefunden", "0", "--"}
-                                  << "Beide Algorithmen brauchen gleich viele Vergleiche.";
+                             << QStringList{"\u25B6 lineare Suche", "1.500", "3.001", "1,999",
+                                            "gleich viele",         "",      ""}
+                             << QStringList{"Boyer-Moore (Horspool)", "1.500", "1.501", "1,000",
+                                            "etwa die H\u00e4lfte",   "",      ""};
+    QTest::newRow("past_the_end")
+        << QByteArray("abc") << false << QByteArray("c") << qint64(3) << false << "Position"
+        << QStringList{"lineare Suche", "nicht gefunden", "0", "--", "--", "", ""}
+        << QStringList{"\u25B6 Boyer-Moore (Horspool)", "nicht gefunden", "0", "--", "--", "", ""};
 }
 
-void VergleichTest::beideNachSuche() {
+// Every algorithm runs on the main window's task; each row agrees with the
+// plain reference loop, the main window's algorithm is marked in bold with
+// a sign, and the bars are the counters.
+void VergleichTest::vergleichNachSuche() {
     QFETCH(QByteArray, text);
     QFETCH(bool, pi);
     QFETCH(QByteArray, wort);
     QFETCH(qint64, start);
     QFETCH(bool, linear);
     QFETCH(QString, fundstelle);
-    QFETCH(QStringList, linearFelder);
-    QFETCH(QStringList, bmFelder);
-    QFETCH(QString, satz);
+    QFETCH(QStringList, linearZeile);
+    QFETCH(QStringList, horspoolZeile);
 
     FakeHaupt haupt;
     haupt.inhalt = text.toStdString();
     haupt.pi = pi;
     TBeideForm f(haupt);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Algorithmen vergleichen"));
     haupt.sucheMit(wort.toStdString(), start, linear);
+    QTRY_VERIFY(!f.laeuft());
 
-    QCOMPARE(f.LFundstelle->text(), fundstelle);
-    const Spalten l = linearSpalte(f);
-    const Spalten b = bmSpalte(f);
-    QCOMPARE((QStringList{l.position, l.vergleiche, l.jeZeichen}), linearFelder);
-    QCOMPARE((QStringList{b.position, b.vergleiche, b.jeZeichen}), bmFelder);
-    QCOMPARE(f.LSatz->text(), satz);
+    QCOMPARE(f.Tabelle->horizontalHeaderItem(TBeideForm::SPosition)->text(), fundstelle);
+    QCOMPARE(zeile(f, 0), linearZeile);
+    QCOMPARE(zeile(f, 1), horspoolZeile);
     QVERIFY(f.LWort->text().contains(QString::fromLatin1(wort.left(60))));
-    // The bars are the two counters.
-    QCOMPARE(f.BalkenLinear->count(), 1);
-    QCOMPARE(f.BalkenLinear->at(0), QString(linearFelder[1]).remove('.').toDouble());
-    QCOMPARE(f.BalkenBoyerMoore->at(0), QString(bmFelder[1]).remove('.').toDouble());
+    const auto& alle = search::allAlgorithms();
+    QCOMPARE(f.Tabelle->rowCount(), int(alle.size()));
+    for (int i = 0; i < int(alle.size()); ++i) {
+        const search::Count soll = search::plainSearch(alle[std::size_t(i)].algorithm,
+                                                       wort.toStdString(), haupt.inhalt, start);
+        QVERIFY(f.ergebnisse()[std::size_t(i)] == soll);
+        const QStringList z = zeile(f, i);
+        QCOMPARE(z[TBeideForm::SVergleiche], gruppiert(soll.comparisons));
+        QCOMPARE(balken(f, i), double(soll.comparisons));
+        const bool rabinKarp = alle[std::size_t(i)].algorithm == search::Algorithm::rabinKarp;
+        QCOMPARE(z[TBeideForm::SHashVergleiche],
+                 rabinKarp ? gruppiert(soll.hashComparisons) : QString());
+        QCOMPARE(z[TBeideForm::SFalscheTreffer], rabinKarp ? gruppiert(soll.falseHits) : QString());
+        const bool markiert = i == (linear ? 0 : 1);
+        QCOMPARE(z[TBeideForm::SAlgorithmus].startsWith(QStringLiteral("\u25B6")), markiert);
+        QCOMPARE(f.Tabelle->item(i, TBeideForm::SVergleiche)->font().bold(), markiert);
+        QCOMPARE(f.Balken->isBarSelected(f.Balken->count() - 1 - i), markiert);
+    }
+    QVERIFY(!f.LSatz->text().isEmpty());
 }
 
-void VergleichTest::beideOhneSuche() {
+// The modulus is Rabin-Karp's q: changing it compares the task again. With
+// q = 1 every window's hash equals the word's, so every alignment without a
+// match is a false hit.
+void VergleichTest::vergleichModul() {
+    FakeHaupt haupt;
+    haupt.inhalt = "abcabcabcxyz";
+    TBeideForm f(haupt);
+    QCOMPARE(f.EdModul->value(), 101);
+    haupt.sucheMit("xyz", 0, true);
+    QTRY_VERIFY(!f.laeuft());
+    const int rk = 5;
+    QCOMPARE(f.ergebnisse()[rk]->falseHits, 0);
+    f.EdModul->setValue(1);
+    QTRY_VERIFY(!f.laeuft());
+    const search::Count soll =
+        search::plainSearch(search::Algorithm::rabinKarp, "xyz", haupt.inhalt, 0, {1});
+    QCOMPARE(soll.falseHits, 9);
+    QVERIFY(f.ergebnisse()[rk] == soll);
+    QCOMPARE(zeile(f, rk)[TBeideForm::SFalscheTreffer], QStringLiteral("9"));
+    QCOMPARE(zeile(f, rk)[TBeideForm::SHashVergleiche], QStringLiteral("10"));
+    // The other rows do not depend on q.
+    QCOMPARE(zeile(f, 0)[TBeideForm::SVergleiche], QStringLiteral("13"));
+}
+
+void VergleichTest::vergleichOhneSuche() {
     FakeHaupt haupt;
     haupt.inhalt = "abc";
     TBeideForm f(haupt);
+    QVERIFY(f.LSatz->text().startsWith(QStringLiteral("Suchen Sie im Hauptfenster")));
     haupt.sucheMit("a", 0, true);
-    QCOMPARE(f.EdVergleicheLinear->text(), QStringLiteral("2"));
+    QTRY_VERIFY(!f.laeuft());
+    QCOMPARE(zeile(f, 0)[TBeideForm::SVergleiche], QStringLiteral("2"));
     // An empty word: the routine did not run.
     emit haupt.sucheGelaufen(Suchlauf{"", 0, true, 0, std::nullopt});
-    QCOMPARE(f.EdVergleicheLinear->text(), QStringLiteral("--"));
-    QCOMPARE(f.EdPositionBoyerMoore->text(), QStringLiteral("--"));
+    QVERIFY(!f.laeuft());
+    QCOMPARE(zeile(f, 0)[TBeideForm::SVergleiche], QString());
     QVERIFY(f.LSatz->text().startsWith(QStringLiteral("Es lief keine Suche")));
-    QCOMPARE(f.BalkenLinear->at(0), 0.0);
-    // A new text makes old figures meaningless.
+    QCOMPARE(balken(f, 0), 0.0);
+    // A new text makes old figures meaningless; changing q then runs nothing.
     haupt.sucheMit("a", 0, true);
+    QTRY_VERIFY(!f.laeuft());
     emit haupt.textGeaendert();
-    QCOMPARE(f.EdVergleicheBoyerMoore->text(), QStringLiteral("--"));
+    QCOMPARE(zeile(f, 1)[TBeideForm::SVergleiche], QString());
+    f.EdModul->setValue(7);
+    QVERIFY(!f.laeuft());
 }
 
-void VergleichTest::beideAmHauptfenster() {
+// A new search cancels the comparison still running; a new text stops it
+// before the text goes.
+void VergleichTest::vergleichAbbrechen() {
+    FakeHaupt haupt;
+    haupt.inhalt.assign(30'000'000, 'a');
+    TBeideForm f(haupt);
+    haupt.sucheMit(std::string(20, 'a') + "b", 0, true);
+    QVERIFY(f.laeuft());
+    haupt.sucheMit("aab", 0, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.laeuft(), 60000);
+    for (std::size_t i = 0; i < 6; ++i) {
+        QVERIFY(f.ergebnisse()[i] == search::countedSearch(search::allAlgorithms()[i].algorithm,
+                                                           "aab", haupt.inhalt, 0));
+    }
+    // "Abbrechen": the rows not done say so.
+    haupt.sucheMit(std::string(20, 'a') + "b", 0, true);
+    f.arbeit->BAbbrechen->click();
+    QTRY_VERIFY(!f.laeuft());
+    QCOMPARE(f.LSatz->text(), QStringLiteral("Abgebrochen."));
+    QVERIFY(!f.ergebnisse()[5]);
+    QCOMPARE(zeile(f, 5)[TBeideForm::SVergleiche], QStringLiteral("abgebrochen"));
+
+    haupt.sucheMit(std::string(20, 'a') + "b", 0, true);
+    QVERIFY(f.laeuft());
+    emit haupt.textWirdErsetzt();
+    QVERIFY(!f.laeuft());
+    // Closed while running: the destructor waits for the worker.
+    haupt.sucheMit(std::string(20, 'a') + "b", 0, true);
+    QVERIFY(f.laeuft());
+}
+
+void VergleichTest::vergleichAmHauptfenster() {
     QTemporaryDir dir;
     const QString pi = dir.filePath(QStringLiteral("pi.txt"));
     std::ofstream(QFile::encodeName(pi).toStdString(), std::ios::binary) << "3.14159265358979";
@@ -170,6 +300,7 @@ void VergleichTest::beideAmHauptfenster() {
     };
     form.LadeDatei(pi);
     QTRY_VERIFY(!form.laedt());
+    QCOMPARE(form.MMBeide->text(), QStringLiteral("Algorithmen &vergleichen\u2026"));
     form.MMBeide->trigger();
     auto* beide = form.findChild<TBeideForm*>(QStringLiteral("BeideForm"));
     QVERIFY(beide);
@@ -180,46 +311,72 @@ void VergleichTest::beideAmHauptfenster() {
     // The main window's own fields are as they always were.
     QCOMPARE(form.EdGefundenePos->text(), QStringLiteral("1"));
     QCOMPARE(form.EdAnzahlVergleiche->text(), QStringLiteral("7"));
-    QCOMPARE(beide->EdVergleicheLinear->text(), QStringLiteral("7"));
-    QCOMPARE(beide->EdVergleicheBoyerMoore->text(), QStringLiteral("5"));
-    QCOMPARE(beide->EdPositionBoyerMoore->text(), QStringLiteral("1"));
+    QTRY_VERIFY(!beide->laeuft());
+    QCOMPARE(zeile(*beide, 0)[TBeideForm::SVergleiche], QStringLiteral("7"));
+    QCOMPARE(zeile(*beide, 1)[TBeideForm::SVergleiche], QStringLiteral("5"));
+    QCOMPARE(zeile(*beide, 1)[TBeideForm::SPosition], QStringLiteral("1"));
 
-    // "Weitersuchen" from offset 3 finds nothing further; both agree.
+    // "Weitersuchen" from offset 3 finds nothing further; all agree.
     form.BSucheClick();
     QCOMPARE(form.EdGefundenePos->text(), QStringLiteral("--"));
-    QCOMPARE(beide->EdPositionLinear->text(), QStringLiteral("nicht gefunden"));
-    QCOMPARE(beide->EdPositionBoyerMoore->text(), QStringLiteral("nicht gefunden"));
-    QCOMPARE(beide->EdVergleicheLinear->text(), form.EdAnzahlVergleiche->text());
+    QTRY_VERIFY(!beide->laeuft());
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(zeile(*beide, i)[TBeideForm::SPosition], QStringLiteral("nicht gefunden"));
+    }
+    QCOMPARE(zeile(*beide, 0)[TBeideForm::SVergleiche], form.EdAnzahlVergleiche->text());
     QCOMPARE(meldungen, QStringList{QStringLiteral("Der Suchtext wurde nicht gefunden!")});
+
+    // An example from the menu becomes the main window's text, and its word
+    // is searched there.
+    // (one whose word occurs: the main window's message stays the one above)
+    const auto gefunden =
+        std::find_if(beispiele().begin() + 1, beispiele().end(),
+                     [](const Beispiel& e) { return e.text.find(e.wort) != std::string::npos; });
+    QVERIFY(gefunden != beispiele().end());
+    const Beispiel& b = *gefunden;
+    beide->MBeispiele->actions()[int(gefunden - beispiele().begin())]->trigger();
+    QTRY_COMPARE(form.EdSuchwort->text(), QString::fromStdString(b.wort));
+    QTRY_VERIFY(!beide->laeuft());
+    QCOMPARE(form.zugang->text(), std::string_view(b.text));
+    QCOMPARE(beide->ergebnisse()[0]->position, form.EdGefundenePos->text() == QStringLiteral("--")
+                                                   ? -1
+                                                   : form.EdGefundenePos->text().toLongLong());
+    QCOMPARE(zeile(*beide, 0)[TBeideForm::SVergleiche], form.EdAnzahlVergleiche->text());
+    QCOMPARE(meldungen.size(), 1);
 }
 
 // Opened after a search, the window shows it at once, and names its start as
 // the step window does.
-void VergleichTest::beideUebernimmtLetzteSuche() {
+void VergleichTest::vergleichUebernimmtLetzteSuche() {
     FakeHaupt haupt;
     haupt.inhalt = "3.14159265358979";
     haupt.pi = true;
-    haupt.letzter = Suchlauf{"26", 3, true, 8, 9};
+    haupt.letzter = Suchlauf{"26", 3, true, 8, 7};
     TBeideForm f(haupt);
-    QCOMPARE(f.EdPositionLinear->text(), QStringLiteral("6"));
-    QCOMPARE(f.EdVergleicheLinear->text(), QStringLiteral("9"));
-    QCOMPARE(f.EdPositionBoyerMoore->text(), QStringLiteral("6"));
+    QTRY_VERIFY(!f.laeuft());
+    QCOMPARE(zeile(f, 0)[TBeideForm::SPosition], QStringLiteral("6"));
+    QCOMPARE(zeile(f, 0)[TBeideForm::SVergleiche], QStringLiteral("7"));
+    QCOMPARE(zeile(f, 1)[TBeideForm::SPosition], QStringLiteral("6"));
     QCOMPARE(f.LWort->text(),
              QStringLiteral("Suchwort \u201E26\u201C ab Dezimalstelle 2 (Start 3)"));
 }
 
 // The counter axis is labelled at whole, distinct numbers, and not at all
 // while there is nothing to show.
-void VergleichTest::beideAchseGanzzahlig() {
+void VergleichTest::vergleichAchseGanzzahlig() {
     FakeHaupt haupt;
     TBeideForm f(haupt);
-    auto* achse = qobject_cast<QValueAxis*>(f.Diagramm->chart()->axes(Qt::Vertical).value(0));
+    auto* achse = qobject_cast<QValueAxis*>(f.Diagramm->chart()->axes(Qt::Horizontal).value(0));
     QVERIFY(achse);
     QVERIFY(!achse->labelsVisible());
     for (const int laenge : {1, 3, 7, 40, 2000}) {
         haupt.inhalt = std::string(static_cast<std::size_t>(laenge), 'x');
         haupt.sucheMit("y", 0, true);
-        const double hoechster = std::max(f.BalkenLinear->at(0), f.BalkenBoyerMoore->at(0));
+        QTRY_VERIFY(!f.laeuft());
+        double hoechster = 0;
+        for (int i = 0; i < f.Balken->count(); ++i) {
+            hoechster = std::max(hoechster, f.Balken->at(i));
+        }
         QVERIFY(achse->labelsVisible());
         QVERIFY2(achse->tickInterval() >= 1 &&
                      achse->tickInterval() == std::floor(achse->tickInterval()),
@@ -229,6 +386,45 @@ void VergleichTest::beideAchseGanzzahlig() {
     }
     emit haupt.textGeaendert();
     QVERIFY(!achse->labelsVisible());
+}
+
+// Each example is written to a file named after it and loaded; once the
+// text is there (now or later), its word is searched and its explanation
+// shown. A load that fails searches nothing.
+void VergleichTest::beispieleLaden() {
+    for (const bool spaeter : {false, true}) {
+        FakeHaupt haupt;
+        haupt.ladeSpaeter = spaeter;
+        TBeideForm f(haupt);
+        QCOMPARE(f.MBeispiele->actions().size(), int(beispiele().size()));
+        for (std::size_t i = 0; i < beispiele().size(); ++i) {
+            const Beispiel& b = beispiele()[i];
+            f.MBeispiele->actions()[int(i)]->trigger();
+            QTRY_COMPARE(haupt.gesucht.size(), i + 1);
+            QCOMPARE(haupt.gesucht.back(), QString::fromStdString(b.wort));
+            QCOMPARE(haupt.inhalt, b.text);
+            QCOMPARE(f.EdModul->value(), int(b.modul));
+            const QFileInfo datei(haupt.geladen.back());
+            QCOMPARE(datei.suffix(), QStringLiteral("txt"));
+            QCOMPARE(dateiInhalt(datei.filePath()), b.text);
+            QVERIFY(f.LErklaerung->text().contains(QString::fromStdString(b.erklaerung)));
+            QTRY_VERIFY(!f.laeuft());
+            for (std::size_t k = 0; k < 6; ++k) {
+                QVERIFY(f.ergebnisse()[k] ==
+                        search::plainSearch(search::allAlgorithms()[k].algorithm, b.wort, b.text, 0,
+                                            {b.modul}));
+            }
+        }
+        haupt.ladenScheitert = true;
+        f.MBeispiele->actions().front()->trigger();
+        QTest::qWait(20);
+        // The next text, of another kind, is not searched for the example.
+        haupt.ladenScheitert = false;
+        haupt.inhalt = "anderer Text";
+        emit haupt.textGeaendert();
+        QCOMPARE(haupt.gesucht.size(), beispiele().size());
+        QVERIFY(haupt.meldungen.isEmpty());
+    }
 }
 
 void VergleichTest::messreiheRechnetWieDieMaschine() {
@@ -254,10 +450,12 @@ void VergleichTest::messreiheRechnetWieDieMaschine() {
         o.wordsPerLength = 30;
         o.seed = 77;
         o.kind = zufall ? search::WordKind::random : search::WordKind::text;
+        o.algorithms = {search::Algorithm::linear, search::Algorithm::horspool};
         const auto erwartet = search::runSeries(haupt.inhalt, o).rows;
         QVERIFY(f.zeilen() == erwartet);
 
         QCOMPARE(f.Tabelle->rowCount(), 8);
+        QCOMPARE(f.Tabelle->columnCount(), 4);
         QCOMPARE(f.LinieLinear->count(), 8);
         QCOMPARE(f.LinieBoyerMoore->count(), 8);
         for (int i = 0; i < 8; ++i) {
@@ -268,10 +466,76 @@ void VergleichTest::messreiheRechnetWieDieMaschine() {
             QCOMPARE(f.Tabelle->item(i, 1)->text(), QStringLiteral("30"));
             QCOMPARE(f.Tabelle->item(i, 2)->text(),
                      QString::fromStdString(format::deutscheZahl(*z.linearMean(), 2)));
-            QCOMPARE(f.Tabelle->item(i, 6)->text(),
-                     QString::fromStdString(format::deutscheZahl(*z.boyerMoorePerChar(), 4)));
+            QCOMPARE(f.Tabelle->item(i, 3)->text(),
+                     QString::fromStdString(format::deutscheZahl(*z.boyerMooreMean(), 2)));
         }
     }
+}
+
+// The check boxes choose the algorithms: a line and a column each, in the
+// family's order, the same sums as the engine; none chosen is refused.
+void VergleichTest::messreiheAlgorithmen() {
+    QTemporaryDir dir;
+    FakeHaupt haupt;
+    haupt.inhalt = "abracadabra, abrakadabra; simsalabim und abrakadabra";
+    TMessreiheForm f(haupt);
+    QCOMPARE(f.CBAlgorithmen[0]->isChecked(), true);
+    QCOMPARE(f.CBAlgorithmen[1]->isChecked(), true);
+    for (QCheckBox* kasten : f.CBAlgorithmen) {
+        kasten->setChecked(false);
+    }
+    f.BStart->click();
+    QVERIFY(!f.laeuft());
+    QCOMPARE(haupt.meldungen, QStringList{QStringLiteral(
+                                  "Messreihe: W\u00e4hlen Sie mindestens einen Algorithmus.")});
+    QCOMPARE(haupt.anlaesse, std::vector<QWidget*>{f.CBAlgorithmen[0]});
+
+    // Checked out of order: the columns still follow the family.
+    for (const int i : {5, 2, 4}) {
+        f.CBAlgorithmen[std::size_t(i)]->setChecked(true);
+    }
+    f.EdVon->setValue(1);
+    f.EdBis->setValue(5);
+    f.EdWoerter->setValue(20);
+    f.BStart->click();
+    QVERIFY(!f.CBAlgorithmen[0]->isEnabled());
+    QTRY_VERIFY(!f.laeuft());
+    QVERIFY(f.CBAlgorithmen[0]->isEnabled());
+
+    search::SeriesOptions o;
+    o.minLength = 1;
+    o.maxLength = 5;
+    o.wordsPerLength = 20;
+    o.algorithms = {search::Algorithm::knuthMorrisPratt, search::Algorithm::sunday,
+                    search::Algorithm::rabinKarp};
+    const auto erwartet = search::runSeries(haupt.inhalt, o).rows;
+    QVERIFY(f.zeilen() == erwartet);
+    QStringList kopf;
+    for (int spalte = 0; spalte < f.Tabelle->columnCount(); ++spalte) {
+        kopf << f.Tabelle->horizontalHeaderItem(spalte)->text();
+    }
+    QCOMPARE(kopf,
+             (QStringList{"Wortl\u00e4nge", "W\u00f6rter", "Vergleiche Knuth-Morris-Pratt (Mittel)",
+                          "Vergleiche Sunday (Quick Search) (Mittel)",
+                          "Vergleiche Rabin-Karp (Mittel)"}));
+    const std::size_t gewaehlt[] = {2, 4, 5};
+    for (std::size_t k = 0; k < 6; ++k) {
+        const bool dabei =
+            std::find(std::begin(gewaehlt), std::end(gewaehlt), k) != std::end(gewaehlt);
+        QCOMPARE(f.Linien[k]->isVisible(), dabei);
+        QCOMPARE(f.Linien[k]->count(), dabei ? 5 : 0);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const auto& summen = erwartet[std::size_t(i)].algorithms;
+        QCOMPARE(f.Tabelle->item(i, 4)->text(),
+                 QString::fromStdString(format::deutscheZahl(
+                     *search::mittel(erwartet[std::size_t(i)], summen[2]), 2)));
+        QCOMPARE(f.Linien[5]->at(i).y(), *search::jeZeichen(summen[2]));
+    }
+    haupt.speicherAntwort = dir.filePath(QStringLiteral("reihe.csv"));
+    f.BCsv->click();
+    QCOMPARE(dateiInhalt(haupt.speicherAntwort),
+             anzeige::messreiheCsvTabelle(erwartet, o.algorithms));
 }
 
 void VergleichTest::messreiheSpeichert() {
@@ -282,6 +546,7 @@ void VergleichTest::messreiheSpeichert() {
     TMessreiheForm f(haupt);
     f.resize(640, 480);
     QVERIFY(!f.BCsv->isEnabled()); // nothing to save yet
+    QVERIFY(!f.BTabelle->isEnabled());
     f.EdBis->setValue(4);
     f.EdWoerter->setValue(5);
     f.BStart->click();
@@ -292,14 +557,20 @@ void VergleichTest::messreiheSpeichert() {
     haupt.speicherAntwort = dir.filePath(QStringLiteral("reihe"));
     f.BCsv->click();
     QCOMPARE(dateiInhalt(dir.filePath(QStringLiteral("reihe.csv"))),
-             format::messreiheCsv(format::CsvArt::tabelle, f.zeilen()));
+             anzeige::messreiheCsvTabelle(
+                 f.zeilen(), {search::Algorithm::linear, search::Algorithm::horspool}));
     haupt.speicherAntwort = dir.filePath(QStringLiteral("reihe.png"));
     f.BBild->click();
     const QImage bild(dir.filePath(QStringLiteral("reihe.png")), "PNG");
     QVERIFY(!bild.isNull());
     QCOMPARE(bild.size(), f.Diagramm->grab().size());
-    QCOMPARE(haupt.gefragt, (QStringList{QStringLiteral("Als CSV speichern"),
-                                         QStringLiteral("Als Bild speichern")}));
+    // The workbook: a zip archive, named with its suffix.
+    haupt.speicherAntwort = dir.filePath(QStringLiteral("reihe"));
+    f.BTabelle->click();
+    QVERIFY(dateiInhalt(dir.filePath(QStringLiteral("reihe.xlsx"))).starts_with("PK\x03\x04"));
+    QCOMPARE(haupt.gefragt,
+             (QStringList{QStringLiteral("Als CSV speichern"), QStringLiteral("Als Bild speichern"),
+                          QStringLiteral("Als Tabelle speichern")}));
     QVERIFY(haupt.meldungen.isEmpty());
 
     // Cancelled dialog: nothing happens; unwritable place: an error message.
@@ -309,10 +580,13 @@ void VergleichTest::messreiheSpeichert() {
     haupt.speicherAntwort = dir.filePath(QStringLiteral("fehlt/reihe.csv"));
     f.BCsv->click();
     f.BBild->click();
-    QCOMPARE(haupt.meldungen.size(), 2);
+    f.BTabelle->click();
+    QCOMPARE(haupt.meldungen.size(), 3);
     QVERIFY(haupt.meldungen[0].startsWith(QStringLiteral("Fehler: Die Datei \u201E")));
     QVERIFY(haupt.meldungen[1].startsWith(QStringLiteral("Fehler: Das Bild \u201E")));
-    QCOMPARE(haupt.anlaesse, (std::vector<QWidget*>{f.BCsv, f.BBild}));
+    QVERIFY(haupt.meldungen[2].startsWith(QStringLiteral("Fehler: Die Datei \u201E")));
+    // Each message over the button that caused it.
+    QCOMPARE(haupt.anlaesse, (std::vector<QWidget*>{f.BCsv, f.BBild, f.BTabelle}));
 }
 
 void VergleichTest::messreiheAbbrechen() {

@@ -489,7 +489,8 @@ void TMainForm::baueMenue() {
     MMBeamer->setToolTip(QStringLiteral("Alles etwa 1,6-mal so groß, für den Projektor"));
 
     MMVergleich = benannt(MainMenu1->addMenu(QStringLiteral("&Vergleich")), "MMVergleich");
-    MMBeide = benannt(MMVergleich->addAction(QStringLiteral("&Beide Algorithmen…")), "MMBeide");
+    MMBeide =
+        benannt(MMVergleich->addAction(QStringLiteral("Algorithmen &vergleichen…")), "MMBeide");
     MMMessreihe = benannt(MMVergleich->addAction(QStringLiteral("&Messreihe…")), "MMMessreihe");
     MMSchritte =
         benannt(MMVergleich->addAction(QStringLiteral("&Schritt für Schritt…")), "MMSchritte");

@@ -1,0 +1,48 @@
+#pragma once
+// The table of a measurement series over chosen algorithms, as the window
+// shows it and as it is saved for spreadsheets: word length, words, and a
+// column per algorithm with its mean comparisons per word. Qt-free.
+
+#include "search/series.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace anzeige {
+
+// The headers (UTF-8): "Wortlänge", "Wörter", then
+// "Vergleiche NAME (Mittel)" per algorithm, NAME as displayed.
+std::vector<std::string> messreiheKopf(const std::vector<search::Algorithm>& algorithmen);
+
+// The mean comparisons per word of each algorithm in `row`, in the order of
+// `algorithmen`; empty where the row has no words or lacks the algorithm.
+std::vector<std::optional<double>>
+messreiheMittel(const search::SeriesRow& row, const std::vector<search::Algorithm>& algorithmen);
+
+// Fills `ziel` (format::Csv or format::SheetBuilder) with the table: the
+// headers above, then a row per length with the means to 4 places, empty
+// where a figure has no value.
+template <class Ziel>
+void fuelleMessreihe(Ziel& ziel, const std::vector<search::SeriesRow>& rows,
+                     const std::vector<search::Algorithm>& algorithmen) {
+    for (const std::string& k : messreiheKopf(algorithmen)) {
+        ziel.text(k);
+    }
+    ziel.ende();
+    for (const search::SeriesRow& z : rows) {
+        ziel.zahl(z.length).zahl(z.words);
+        for (const std::optional<double>& wert : messreiheMittel(z, algorithmen)) {
+            ziel.zahl(wert, 4);
+        }
+        ziel.ende();
+    }
+}
+
+// The table for spreadsheets: the headers above, ";" separator, decimal
+// comma, figures to 4 places, empty fields where a figure has no value,
+// CR LF, UTF-8 with byte order mark.
+std::string messreiheCsvTabelle(const std::vector<search::SeriesRow>& rows,
+                                const std::vector<search::Algorithm>& algorithmen);
+
+} // namespace anzeige
