@@ -1,6 +1,7 @@
 #include "lessons/Messreihe.h"
 
 #include "format/sheet.h"
+#include "format/stelle.h"
 #include "format/xlsx.h"
 #include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
@@ -15,6 +16,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGraphicsLayout>
 #include <QGridLayout>
@@ -25,6 +27,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -506,12 +509,53 @@ void TMessreiheForm::BBildClick() {
         return;
     }
     datei = mitEndung(datei, QStringLiteral("png"));
-    const QPixmap bild = Diagramm->grab();
+    const QImage bild = this->bild();
     if (!speichereAtomar(datei, [&bild](QIODevice& f) { return bild.save(&f, "PNG"); }).isEmpty()) {
         haupt_.meldung(
             BBild, QMessageBox::Critical, QStringLiteral("Fehler"),
             QStringLiteral("Das Bild \u201E%1\u201C konnte nicht geschrieben werden.").arg(datei));
     }
+}
+
+QImage TMessreiheForm::bild() const {
+    const qreal massstab = 2.0 * devicePixelRatioF();
+    const search::SeriesOptions& o = optionen_;
+    QStringList verfahren;
+    for (const search::Algorithm a : search::seriesAlgorithms(o)) {
+        verfahren << QString::fromUtf8(search::algorithmInfo(a).displayName);
+    }
+    const bool pi = haupt_.piModus();
+    const QString beschriftung =
+        QStringLiteral("Messreihe über %1 %2: Wortlängen %3 bis %4, %5 Wörter je Länge %6, "
+                       "Saat %7; %8")
+            .arg(pi ? QStringLiteral("Pi mit") : QStringLiteral("einen Text mit"),
+                 gruppiert(format::angezeigteLaenge(haupt_.text(), pi)) +
+                     (pi ? QStringLiteral(" Stellen") : QStringLiteral(" Zeichen")))
+            .arg(o.minLength)
+            .arg(o.maxLength)
+            .arg(gruppiert(o.wordsPerLength),
+                 o.kind == search::WordKind::random
+                     ? QStringLiteral("(zufällig aus den Zeichen des Textes)")
+                     : QStringLiteral("(von zufälligen Stellen des Textes)"))
+            .arg(o.seed)
+            .arg(verfahren.join(QStringLiteral(", ")));
+    const QSize diagramm = Diagramm->size();
+    QFont schrift = font();
+    const QFontMetrics masse(schrift);
+    const QRect textRaum = masse.boundingRect(QRect(0, 0, diagramm.width() - 16, 10000),
+                                              Qt::TextWordWrap, beschriftung);
+    const QSize gesamt(diagramm.width(), diagramm.height() + textRaum.height() + 16);
+    QImage bild(gesamt * massstab, QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(massstab);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    Diagramm->render(&maler);
+    maler.setFont(schrift);
+    maler.setPen(Qt::black);
+    maler.drawText(QRect(8, diagramm.height() + 8, diagramm.width() - 16, textRaum.height()),
+                   Qt::TextWordWrap, beschriftung);
+    maler.end();
+    return bild;
 }
 
 // The table of the CSV as a workbook: the figures stay numbers there.

@@ -1,6 +1,7 @@
 #pragma once
 #include "search/series.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <array>
@@ -41,6 +42,9 @@ public:
     void BAbbrechenClick();
     void BCsvClick();
     void BBildClick();
+    // The chart as "Als Bild speichern…" writes it: at twice the screen's
+    // resolution, with a caption naming the text and the series' settings.
+    QImage bild() const;
     void BTabelleClick(); // the table as an .xlsx workbook
 
     bool laeuft() const;

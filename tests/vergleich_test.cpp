@@ -545,6 +545,8 @@ void VergleichTest::messreiheSpeichert() {
     haupt.pi = true;
     TMessreiheForm f(haupt);
     f.resize(640, 480);
+    f.show(); // the picture is taken of the chart as it is laid out on screen
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
     QVERIFY(!f.BCsv->isEnabled()); // nothing to save yet
     QVERIFY(!f.BTabelle->isEnabled());
     f.EdBis->setValue(4);
@@ -563,7 +565,11 @@ void VergleichTest::messreiheSpeichert() {
     f.BBild->click();
     const QImage bild(dir.filePath(QStringLiteral("reihe.png")), "PNG");
     QVERIFY(!bild.isNull());
-    QCOMPARE(bild.size(), f.Diagramm->grab().size());
+    // Twice the screen's resolution, and taller by the caption beneath.
+    const QSize diagramm = f.Diagramm->size() * f.Diagramm->devicePixelRatioF();
+    QCOMPARE(bild.width(), 2 * diagramm.width());
+    QVERIFY(bild.height() > 2 * diagramm.height());
+    QCOMPARE(f.bild().size(), bild.size());
     // The workbook: a zip archive, named with its suffix.
     haupt.speicherAntwort = dir.filePath(QStringLiteral("reihe"));
     f.BTabelle->click();
