@@ -25,7 +25,7 @@ std::optional<double> mittelVon(const search::SeriesRow& row, search::Algorithm 
     const auto it = std::find_if(
         row.algorithms.begin(), row.algorithms.end(),
         [algorithm](const search::AlgorithmSums& s) { return s.algorithm == algorithm; });
-    return it != row.algorithms.end() ? search::mittel(row, *it) : std::nullopt;
+    return it != row.algorithms.end() ? search::meanOf(row, *it) : std::nullopt;
 }
 
 std::string messreiheCsvAlgorithmen(const std::vector<search::SeriesRow>& rows,

@@ -453,9 +453,9 @@ void TMessreiheForm::zeigeZeilen() {
             Tabelle->setItem(static_cast<int>(i), spalte, zelle);
         }
         const auto x = static_cast<double>(z.length);
-        for (const search::AlgorithmSums& summe : search::summen(z)) {
+        for (const search::AlgorithmSums& summe : search::sumsOf(z)) {
             const std::size_t nummer = nummerVon(summe.algorithm);
-            if (const auto j = search::jeZeichen(summe)) {
+            if (const auto j = search::perCharacterOf(summe)) {
                 punkte[nummer].append(QPointF(x, *j));
                 hoechster = std::max(hoechster, *j);
             }

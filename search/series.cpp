@@ -114,7 +114,7 @@ std::vector<Algorithm> seriesAlgorithms(const SeriesOptions& options) {
     return options.algorithms;
 }
 
-std::vector<AlgorithmSums> summen(const SeriesRow& row) {
+std::vector<AlgorithmSums> sumsOf(const SeriesRow& row) {
     if (!row.algorithms.empty()) {
         return row.algorithms;
     }
@@ -122,11 +122,11 @@ std::vector<AlgorithmSums> summen(const SeriesRow& row) {
             {Algorithm::horspool, row.boyerMooreComparisons, row.boyerMooreChars, 0, 0}};
 }
 
-std::optional<double> mittel(const SeriesRow& row, const AlgorithmSums& sums) {
+std::optional<double> meanOf(const SeriesRow& row, const AlgorithmSums& sums) {
     return quotient(static_cast<double>(sums.comparisons), row.words);
 }
 
-std::optional<double> jeZeichen(const AlgorithmSums& sums) {
+std::optional<double> perCharacterOf(const AlgorithmSums& sums) {
     return quotient(static_cast<double>(sums.comparisons), sums.characters);
 }
 

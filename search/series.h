@@ -86,7 +86,7 @@ struct SeriesRow {
     std::int64_t boyerMooreChars = 0;
     // With SeriesOptions::algorithms chosen: every algorithm run, in that
     // order (the two above are filled as well when they ran); empty for the
-    // default pair, which only the fields above carry (see summen).
+    // default pair, which only the fields above carry (see sumsOf).
     std::vector<AlgorithmSums> algorithms{};
 
     // The figures of the table; empty where the denominator is 0.
@@ -112,11 +112,11 @@ SeriesResult runSeries(std::string_view text, const SeriesOptions& options,
                        const std::function<void(const SeriesRow&)>& onRow = {});
 
 // The row's sums per algorithm, for either kind of series.
-std::vector<AlgorithmSums> summen(const SeriesRow& row);
+std::vector<AlgorithmSums> sumsOf(const SeriesRow& row);
 
 // Mean comparisons per word and per character passed of one algorithm's sums
 // in a row; empty where the denominator is 0.
-std::optional<double> mittel(const SeriesRow& row, const AlgorithmSums& sums);
-std::optional<double> jeZeichen(const AlgorithmSums& sums);
+std::optional<double> meanOf(const SeriesRow& row, const AlgorithmSums& sums);
+std::optional<double> perCharacterOf(const AlgorithmSums& sums);
 
 } // namespace search

@@ -135,8 +135,8 @@ TEST(RunSeries, ChosenAlgorithmsSumTheirPlainLoops) {
             EXPECT_EQ(z.algorithms[k], want);
         }
     }
-    EXPECT_EQ(summen(classic[0]).size(), 2u);
-    EXPECT_EQ(summen(classic[0])[1].comparisons, classic[0].boyerMooreComparisons);
+    EXPECT_EQ(sumsOf(classic[0]).size(), 2u);
+    EXPECT_EQ(sumsOf(classic[0])[1].comparisons, classic[0].boyerMooreComparisons);
 
     o.minLength = o.maxLength = 2;
     o.wordsPerLength = 3;

@@ -529,8 +529,8 @@ void VergleichTest::messreiheAlgorithmen() {
         const auto& summen = erwartet[std::size_t(i)].algorithms;
         QCOMPARE(f.Tabelle->item(i, 4)->text(),
                  QString::fromStdString(format::deutscheZahl(
-                     *search::mittel(erwartet[std::size_t(i)], summen[2]), 2)));
-        QCOMPARE(f.Linien[5]->at(i).y(), *search::jeZeichen(summen[2]));
+                     *search::meanOf(erwartet[std::size_t(i)], summen[2]), 2)));
+        QCOMPARE(f.Linien[5]->at(i).y(), *search::perCharacterOf(summen[2]));
     }
     haupt.speicherAntwort = dir.filePath(QStringLiteral("reihe.csv"));
     f.BCsv->click();

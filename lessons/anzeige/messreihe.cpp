@@ -17,13 +17,13 @@ std::vector<std::string> messreiheKopf(const std::vector<search::Algorithm>& alg
 
 std::vector<std::optional<double>>
 messreiheMittel(const search::SeriesRow& row, const std::vector<search::Algorithm>& algorithmen) {
-    const std::vector<search::AlgorithmSums> summen = search::summen(row);
+    const std::vector<search::AlgorithmSums> summen = search::sumsOf(row);
     std::vector<std::optional<double>> mittel;
     for (const search::Algorithm a : algorithmen) {
         const auto it =
             std::find_if(summen.begin(), summen.end(),
                          [a](const search::AlgorithmSums& s) { return s.algorithm == a; });
-        mittel.push_back(it != summen.end() ? search::mittel(row, *it) : std::nullopt);
+        mittel.push_back(it != summen.end() ? search::meanOf(row, *it) : std::nullopt);
     }
     return mittel;
 }
