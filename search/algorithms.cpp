@@ -54,6 +54,11 @@ std::string columnName(Algorithm algorithm) {
 
 Count countedSearch(Algorithm algorithm, std::string_view word, std::string_view text,
                     std::int64_t start, const SearchOptions& options) {
+    // As the plain loops: no search runs. The vector kernels would say the
+    // same, but the portable path of the linear search would match at once.
+    if (word.empty() || text.empty()) {
+        return {};
+    }
     switch (algorithm) {
     case Algorithm::linear:
         return linearFast(word, text, start);

@@ -39,7 +39,8 @@ struct SearchOptions {
     std::uint64_t modulus = kDefaultModulus;
 };
 
-// The fast counted search of an algorithm (the plain loop's results).
+// The fast counted search of an algorithm (the plain loop's results). With
+// an empty word or text no search runs: Count{}, as from plainSearch.
 Count countedSearch(Algorithm algorithm, std::string_view word, std::string_view text,
                     std::int64_t start, const SearchOptions& options = {});
 // The plain loop itself, the reference.
