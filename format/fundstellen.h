@@ -21,12 +21,12 @@ struct FundstellenTeile {
     std::string_view danach;
 };
 
-// The parts of `text` around the occurrence at 0-based `offset`.
+// What stands before, at and after the occurrence at 0-based `offset` of `text`.
 FundstellenTeile fundstellenTeile(std::string_view text, std::int64_t offset,
                                   std::int64_t wortLaenge);
 
 // The table: a header (place word, "davor", "Fundstelle", "danach"), then one
-// row per offset: the place as a number, the three parts as text (converted
+// row per offset: the place as a number, the three pieces as text (converted
 // by `alsUtf8` from the text's code page), so that a spreadsheet keeps the
 // leading zeros of a digit string. `Tabelle` is format::Csv or
 // format::SheetBuilder.

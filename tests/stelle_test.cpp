@@ -37,6 +37,13 @@ QString stelleAusSatz(const QString& satz) {
     return an < 0 || nach < 0 ? QString() : satz.mid(an + 4, nach - an - 4);
 }
 
+// A short pi text in `dir`, for the windows and the command line to share.
+QString schreibePi(const QTemporaryDir& dir) {
+    const QString pi = dir.filePath(QStringLiteral("pi.txt"));
+    std::ofstream(QFile::encodeName(pi).toStdString(), std::ios::binary) << "3.14159265358979";
+    return pi;
+}
+
 } // namespace
 
 class StelleTest : public QObject {
@@ -60,8 +67,7 @@ private slots:
         const QString erwartet = QStringLiteral("Dezimalstelle ") + stelle;
 
         QTemporaryDir dir;
-        const QString pi = dir.filePath(QStringLiteral("pi.txt"));
-        std::ofstream(QFile::encodeName(pi).toStdString(), std::ios::binary) << "3.14159265358979";
+        const QString pi = schreibePi(dir);
 
         testhilfe::Fenster f;
         QVERIFY(f.lade(pi));
@@ -116,8 +122,7 @@ private slots:
     // one of the words: 14.1.59 written T M JJ is "14159".
     void theDateWindowAgrees() {
         QTemporaryDir dir;
-        const QString pi = dir.filePath(QStringLiteral("pi.txt"));
-        std::ofstream(QFile::encodeName(pi).toStdString(), std::ios::binary) << "3.14159265358979";
+        const QString pi = schreibePi(dir);
         testhilfe::Fenster f;
         QVERIFY(f.lade(pi));
         TMainForm& form = *f.form;
