@@ -181,6 +181,12 @@ const std::vector<OptionDef>& optionsTabelle() {
                   "CSV-Zeile: ausrichtung;verglichen;ergebnis;\n"
                   "verschiebung;vergleiche (bei mehreren Algorithmen\n"
                   "vorn algorithmus)"},
+        {.lang = "--erklaerung",
+         .giltIn = {Modus::schritte},
+         .setze = [](Optionen& o, const std::string&) { o.erklaerung = true; },
+         .hilfe = "mit --schritte: letzte Spalte erklaerung, der Satz,\n"
+                  "den \u201ESchritt f\u00fcr Schritt\u201C nach dieser Ausrichtung\n"
+                  "zeigt"},
         {.lang = "--woerter",
          .wert = "K",
          .giltIn = {Modus::messreihe},

@@ -41,6 +41,7 @@ struct Optionen {
     std::int64_t ab = 0;                           // start offset of the first search
     bool alle = false; // go on from each match's position until nothing is found
     bool csv = false;
+    bool erklaerung = false;         // --erklaerung: the step view's sentence in --schritte's rows
     search::SeriesOptions messreihe; // --algorithmen fills its algorithms
     std::string suchwort;            // in the text's code page, converted as the window converts it
                                      // (also the word of --anzahl)

@@ -5,7 +5,6 @@
 #include "cli/datum.h"
 #include "cli/optionen.h"
 #include "cli/tabelle.h"
-#include "cli/ziffern.h"
 #include "common/build_info.h"
 #include "common/datafile.h"
 #include "format/csv.h"
@@ -13,12 +12,16 @@
 #include "format/satz.h"
 #include "format/schritte.h"
 #include "format/stelle.h"
+#include "lessons/anzeige/schrittsaetze.h"
+#include "lessons/anzeige/ziffern.h"
 #include "search/count.h"
 #include "search/series.h"
 #include "search/steps.h"
 #include "text/load.h"
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -74,14 +77,24 @@ int suche(const Optionen& o, std::string_view text, std::ostream& aus) {
 
 // One row per alignment tried, the algorithms' rows one after the other in
 // their order; with more than one algorithm each row names its algorithm.
+// With --erklaerung each row ends with the sentence the step view shows once
+// that alignment is done.
 int schritte(const Optionen& o, std::string_view text, std::ostream& aus) {
     const bool mehrere = o.algorithmen.size() > 1;
-    aus << format::schritteKopf(mehrere);
+    const bool pi = format::istPi(text);
+    aus << format::schritteKopf(mehrere, o.erklaerung);
     bool gefunden = false;
     for (search::Algorithm a : o.algorithmen) {
         const std::string_view name = mehrere ? search::algorithmInfo(a).name : "";
+        std::optional<anzeige::AusrichtungsSaetze> saetze;
+        std::function<std::string()> erklaerung;
+        if (o.erklaerung) {
+            saetze.emplace(o.suchwort, text, o.ab, a, pi, search::SearchOptions{o.modul});
+            erklaerung = [&saetze] { return saetze->naechster(); };
+        }
         gefunden |=
-            format::schritteZeilen(aus, o.suchwort, text, o.ab, a, name, {o.modul}).position > 0;
+            format::schritteZeilen(aus, o.suchwort, text, o.ab, a, name, {o.modul}, erklaerung)
+                .position > 0;
     }
     return gefunden ? kGefunden : kNichtGefunden;
 }
@@ -137,7 +150,7 @@ bool nurZiffernInPi(Optionen& o, std::string_view text, std::ostream& fehler) {
     if (!format::istPi(text) || o.suchwortEingabe.empty()) {
         return true;
     }
-    const ZiffernWort wort = nurZiffern(o.suchwortEingabe);
+    const anzeige::ZiffernWort wort = anzeige::nurZiffern(o.suchwortEingabe);
     if (!wort.entfernt.empty()) {
         fehler << "trevalo-suche: In Pi z\u00e4hlen nur Ziffern; weggelassen:";
         for (std::size_t i = 0; i < wort.entfernt.size(); ++i) {

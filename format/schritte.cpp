@@ -7,20 +7,27 @@
 
 namespace format {
 
-std::string schritteKopf(bool mitAlgorithmus) {
+std::string schritteKopf(bool mitAlgorithmus, bool mitErklaerung) {
     Csv csv(CsvArt::skript);
     if (mitAlgorithmus) {
         csv.text("algorithmus");
     }
-    csv.zeile({"ausrichtung", "verglichen", "ergebnis", "verschiebung", "vergleiche"});
+    csv.text("ausrichtung").text("verglichen").text("ergebnis").text("verschiebung");
+    csv.text("vergleiche");
+    if (mitErklaerung) {
+        csv.text("erklaerung");
+    }
+    csv.ende();
     return csv.nimm();
 }
 
 search::Count schritteZeilen(std::ostream& out, std::string_view word, std::string_view text,
                              std::int64_t start, search::Algorithm algorithm,
-                             std::string_view algorithmus, const search::SearchOptions& options) {
+                             std::string_view algorithmus, const search::SearchOptions& options,
+                             const std::function<std::string()>& erklaerung) {
     Csv csv(CsvArt::skript);
     std::optional<search::AlignmentRow> pending;
+    std::string pendingSatz;
     auto write = [&](const search::AlignmentRow& r, bool lastRow) {
         if (!algorithmus.empty()) {
             csv.text(algorithmus);
@@ -31,7 +38,11 @@ search::Count schritteZeilen(std::ostream& out, std::string_view word, std::stri
         } else {
             csv.zahl(r.shift);
         }
-        csv.zahl(r.comparisons).ende();
+        csv.zahl(r.comparisons);
+        if (erklaerung) {
+            csv.text(pendingSatz);
+        }
+        csv.ende();
         out << csv.nimm();
     };
     search::forEachAlignment(
@@ -41,6 +52,9 @@ search::Count schritteZeilen(std::ostream& out, std::string_view word, std::stri
                 write(*pending, false);
             }
             pending = r;
+            if (erklaerung) {
+                pendingSatz = erklaerung();
+            }
         },
         options);
     search::Count result;

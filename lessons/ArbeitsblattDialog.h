@@ -3,7 +3,7 @@
 // a word; the worksheet (lessons/arbeitsblatt.h) is saved as a PDF or printed,
 // the pupils' page first, the solution after it.
 
-#include "lessons/arbeitsblatt.h"
+#include "lessons/anzeige/arbeitsblatt.h"
 #include "search/algorithms.h"
 
 #include <QByteArray>

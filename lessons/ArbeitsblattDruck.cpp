@@ -1,5 +1,8 @@
 #include "lessons/ArbeitsblattDruck.h"
 
+#include "lessons/anzeige/marken.h"
+#include "lessons/anzeige/zeichen.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -9,25 +12,17 @@
 
 namespace {
 
-QString latin(const std::string& s) {
-    // The text's code page is Windows-1252; the worksheet shows the bytes as
-    // the main window does. Line breaks get visible signs.
-    QString q;
-    for (const unsigned char c : s) {
-        if (c == '\r')
-            q += QStringLiteral("CR");
-        else if (c == '\n')
-            q += QStringLiteral("LF");
-        else if (c == ' ')
-            q += QChar(0x2423); // ␣
-        else
-            q += QString::fromLatin1(reinterpret_cast<const char*>(&c), 1);
-    }
-    return q;
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
 }
 
+// A character of the text or the word, as every lesson shows it.
 QString zeichen(const std::string& s, std::size_t i) {
-    return latin(s.substr(i, 1));
+    return text(anzeige::zeichenText(static_cast<unsigned char>(s[i])));
+}
+
+QColor farbe(anzeige::Rgb rgb) {
+    return {rgb.r, rgb.g, rgb.b};
 }
 
 class Zeichner {
@@ -95,15 +90,8 @@ private:
         if (fortsetzung)
             return y;
         schrift(9);
-        const QString auftrag =
-            loesung ? QStringLiteral("Jede Zeile ist eine Ausrichtung des Wortes. \u2713 = gleich, "
-                                     "\u2717 = ungleich; grau: nicht verglichen.")
-                    : QStringLiteral("Name: ______________________   Datum: ____________\n"
-                                     "Trage f\u00fcr jede Ausrichtung das Wort unter den Text ein "
-                                     "und markiere jeden Vergleich mit \u2713 (gleich) oder \u2717 "
-                                     "(ungleich). Schreibe die Verschiebung und den Z\u00e4hler "
-                                     "daneben. F\u00fclle vorher die Tabellen aus.");
-        const QRectF r(0, y, breite_, 16 * mm_);
+        const QString auftrag = text(blattAuftrag(blatt_, loesung));
+        const QRectF r(0, y, breite_, 30 * mm_);
         QRectF gebraucht;
         p_.drawText(r, Qt::TextWordWrap, auftrag, &gebraucht);
         return y + gebraucht.height() + 3 * mm_;
@@ -185,19 +173,11 @@ private:
             if (z) {
                 const auto j = static_cast<std::int64_t>(i) - z->ausrichtung;
                 if (j >= 0 && j < static_cast<std::int64_t>(blatt_.wort.size())) {
-                    inhalt = zeichen(blatt_.wort, static_cast<std::size_t>(j));
-                    grund = QColor(225, 225, 225);
-                    if (j < z->bekannt) {
-                        inhalt += QStringLiteral("\u2713");
-                        grund = QColor(215, 235, 215);
-                    }
-                    for (const BlattVergleich& v : z->vergleiche) {
-                        if (v.wortIndex == j) {
-                            inhalt +=
-                                v.gleich ? QStringLiteral("\u2713") : QStringLiteral("\u2717");
-                            grund = v.gleich ? QColor(200, 240, 200) : QColor(250, 200, 200);
-                        }
-                    }
+                    const anzeige::MarkenStil& stil = anzeige::markenStil(blattMarke(*z, j));
+                    inhalt = zeichen(blatt_.wort, static_cast<std::size_t>(j)) +
+                             QString::fromUtf8(stil.zeichen.data(),
+                                               static_cast<qsizetype>(stil.zeichen.size()));
+                    grund = farbe(stil.grund);
                 }
             }
             kasten(links() + static_cast<double>(i) * zelle_, y, zelle_, h, inhalt, grund);

@@ -5,7 +5,7 @@
 // mark has a sign (✓ equal, ✗ unequal) besides its colour, so that a black and
 // white print reads the same.
 
-#include "lessons/arbeitsblatt.h"
+#include "lessons/anzeige/arbeitsblatt.h"
 
 #include <QFont>
 

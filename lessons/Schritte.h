@@ -1,17 +1,20 @@
 #pragma once
 // "Schritt für Schritt": either algorithm, one comparison or shift at a time,
 // on the main window's text, word and start, with the routine's own counter.
-// The steps come from search::StepEngine; the window only shows its state.
+// The steps come from search::StepEngine, everything the window says and
+// marks from the lesson model (lessons/anzeige/); the window only lays it out.
+//
+// Schritte.cpp builds the window, SchritteAnzeige.cpp shows the engine's
+// state, SchritteSteuerung.cpp reacts to the buttons and the main window.
 
-#include "lessons/anzeige/schrittanzeige.h"
-#include "lessons/arbeitsblatt.h"
+#include "lessons/SchrittStreifen.h"
+#include "lessons/anzeige/tabellen.h"
 #include "search/steps.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,37 +30,8 @@ class QSlider;
 class QSpinBox;
 class QTableWidget;
 class QTimer;
+class QVBoxLayout;
 class THintergrundarbeit;
-
-// The text around the current alignment with the word beneath it, large and
-// in a fixed-width font. Rows: a marker over the text character that picks
-// Horspool's shift, the text, the word, and a sign under each compared pair
-// (✓ equal, ✗ unequal) besides its colour (green, red; grey not compared).
-class TSchrittStreifen : public QWidget {
-public:
-    explicit TSchrittStreifen(QWidget* parent);
-
-    // `engine` (or none) must stay valid until the next call.
-    void zeige(const search::StepEngine* engine);
-    std::int64_t spalten() const;
-    const anzeige::Strip& inhalt() const { return strip_; }
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void berechne();
-    int zellBreite() const;
-    int zeilenHoehe() const;
-
-    const search::StepEngine* engine_ = nullptr;
-    anzeige::Strip strip_;
-    std::optional<std::int64_t> start_; // the previous strip's start, kept while it fits
-};
 
 class TSchritteForm : public QWidget {
     Q_OBJECT
@@ -69,12 +43,13 @@ public:
     QComboBox* CBAlgorithmus; // the family, in its order
     QSpinBox* SEModul;        // Rabin-Karp's q
     TSchrittStreifen* Streifen;
-    QLabel* LSchritt;            // what the last step did
-    QLabel* LAusrichtung;        // the current alignment's position (decimal place for pi)
-    QLabel* LVergleiche;         // the counter so far
-    QLabel* LZaehlung;           // what the last step added to the counter, and why
-    QLabel* LLegende;            // the strip's signs and the pseudocode's names
-    QTableWidget* TVerschiebung; // the algorithm's tables (shift, prefix, hashes)
+    QLabel* LErklaerung;  // the sentence of the last step
+    QLabel* LAusrichtung; // the current alignment's position (decimal place for pi)
+    QLabel* LVergleiche;  // the counter so far
+    QLabel* LZaehlung;    // what the last step added to the counter, and why
+    QLabel* LLegende;     // the strip's signs and the pseudocode's names
+    QWidget* Tabellen;    // the algorithm's tables, each titled, beside the pseudocode
+    std::vector<QTableWidget*> TTabellen; // one per table, with its own column names
     QListWidget* LBPseudocode;
     QPushButton* BEinzelschritt;
     QPushButton* BNaechsteAusrichtung;
@@ -104,15 +79,29 @@ public:
     bool suchtNoch() const;
 
 private:
+    // Building (Schritte.cpp).
     void baue();
     QLayout* baueKopf();
     QLayout* baueMitte();
-    QTableWidget* baueTabelle();
     QLayout* baueTasten();
+    QWidget* baueBeispiele();
     void verbinde();
+
+    // Showing the engine's state (SchritteAnzeige.cpp).
+    void zeigeZustand();
+    void zeigeKnoepfe();
+    void zeigeLeer();
+    void zeigePseudocode();
+    void zeigePseudocodeZeile();
+    void zeigeTabellen();
+    void zeigeTabellenEintrag();
+    void sprich();
+
+    // Reacting (SchritteSteuerung.cpp).
     // A new engine on the main window's current text.
     void uebernimm(std::string wort, std::int64_t start, search::Algorithm algorithmus);
     search::Algorithm gewaehlt() const;
+    void waehle(search::Algorithm algorithmus);
     // The algorithm for a run of the main window: its own (linear or
     // Horspool), unless one of the others is chosen here.
     search::Algorithm fuerHauptfenster(bool linear) const;
@@ -123,25 +112,14 @@ private:
     void abspielTakt();
     void halteAn();
     void warteAufSucher();
-    void zeigeZustand();
-    void zeigeKnoepfe();
-    void zeigeLeer();
-    void zeigeAusrichtung();
-    QString schrittText(const std::optional<search::Step>& schritt) const;
-    QString vergleichText(const search::Step& schritt) const;
-    QString verschiebungText(const search::Step& schritt) const;
-    QString hashText(const search::Step& schritt) const;
-    void zeigePseudocodeZeile(const std::optional<search::Step>& schritt);
-    void zeigeTabellenEintrag();
-    void zeigeTabelle();
-    QString stelle(std::int64_t position) const;
 
     Hauptfenster& haupt_;
     std::string wort_; // the engine's word; the engine's text is the main window's
     std::int64_t start_ = 0;
     std::unique_ptr<search::StepEngine> engine_;
-    std::vector<BlattTabelle> tabellen_; // shown in TVerschiebung
-    std::vector<int> tabellenAnfang_;    // TVerschiebung's row of each table's title
+    std::vector<BlattTabelle> tabellen_;             // shown in TTabellen
+    std::vector<anzeige::TabellenEintrag> markiert_; // the entries marked in use
+    QVBoxLayout* tabellenSpalte_ = nullptr;
     QTimer* abspielen_;
     QLabel* lModul_ = nullptr;
 };

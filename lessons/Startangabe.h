@@ -1,25 +1,23 @@
 #pragma once
-// How the lesson windows name places in the text, in the main window's words:
-// a position counts characters from 1, in pi from the first decimal place
+// How the lesson windows name places in the text, in the main window's words,
+// as the lesson model says them (lessons/anzeige/schrittsaetze.h): a position
+// counts characters from 1, in pi from the first decimal place
 // ("Dezimalstelle"); the start of a search is the number of characters it
 // skips, as the main window hands it to the routine and as trevalo-suche
 // takes it with --ab.
 
-#include "lessons/zahltext.h"
+#include "lessons/anzeige/schrittsaetze.h"
 
 #include <QString>
 
 #include <cstdint>
 
-// "Position 765", or "Dezimalstelle 763" for position 765 of pi: the place
-// format::angezeigteStelle gives, with its word.
+// "Position 765", or "Dezimalstelle 763" for position 765 of pi.
 inline QString stelleText(std::int64_t position, bool pi) {
-    return stellenWort(pi) + QLatin1Char(' ') + stellenZahl(position, pi);
+    return QString::fromStdString(anzeige::stelleText(position, pi));
 }
 
 // "ab Position 765 (Start 764)": where a search from `start` begins.
 inline QString abStartText(std::int64_t start, bool pi) {
-    const std::int64_t ab = start < 0 ? 0 : start;
-    return QStringLiteral("ab ") + stelleText(ab + 1, pi) + QStringLiteral(" (Start ") +
-           gruppiert(ab) + QStringLiteral(")");
+    return QString::fromStdString(anzeige::abStartText(start, pi));
 }

@@ -696,7 +696,20 @@ void AccessibilityTest::newResultsAreSpoken() {
     QTRY_COMPARE(QApplication::activeWindow(), schritte);
     ereignisse().clear();
     schritte->BEinzelschritt->click();
-    QCOMPARE(gesprochen(schritte), QStringList{schritte->LSchritt->text()});
+    // The step, the counter and where the word stands, in one sentence, with
+    // every sign in words.
+    const QStringList schritt = gesprochen(schritte);
+    QCOMPARE(schritt.size(), 1);
+    QVERIFY2(schritt.first().contains(schritte->LVergleiche->text()) &&
+                 schritt.first().contains(schritte->LAusrichtung->text()),
+             qPrintable(schritt.first()));
+    QVERIFY2(schritte->LErklaerung->text().contains(QStringLiteral("\u2260")) &&
+                 schritt.first().contains(QStringLiteral(" ungleich ")),
+             qPrintable(schritt.first()));
+    for (const QChar zeichen : {QChar(0x2260), QChar(0x2713), QChar(0x2717)}) {
+        QVERIFY2(!schritt.first().contains(zeichen), qPrintable(schritt.first()));
+    }
+    QCOMPARE(schritte->LErklaerung->accessibleName().contains(QChar(0x2260)), false);
 }
 
 QTEST_MAIN(AccessibilityTest)

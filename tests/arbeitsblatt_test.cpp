@@ -3,7 +3,7 @@
 // the same numbers, read back from the PDF with pdftotext.
 
 #include "lessons/ArbeitsblattDruck.h"
-#include "lessons/arbeitsblatt.h"
+#include "lessons/anzeige/arbeitsblatt.h"
 #include "search/steps.h"
 
 #include <QPdfWriter>

@@ -3,7 +3,7 @@
 #include "cli/anzahl.h"
 #include "cli/datum.h"
 #include "cli/programm.h"
-#include "cli/ziffern.h"
+#include "lessons/anzeige/ziffern.h"
 #include "search/occurrences.h"
 
 #include <gtest/gtest.h>
@@ -189,7 +189,7 @@ TEST(CliPiWort, DigitsOfEveryScriptByTheirValue) {
          {"\uFFFD"}},
     };
     for (const Fall& f : faelle) {
-        const cli::ZiffernWort w = cli::nurZiffern(f.wort);
+        const anzeige::ZiffernWort w = anzeige::nurZiffern(f.wort);
         EXPECT_EQ(w.ziffern, f.ziffern) << f.name;
         EXPECT_EQ(w.entfernt, f.entfernt) << f.name;
     }

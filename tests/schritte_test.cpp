@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,13 +71,17 @@ public:
     }
 };
 
-QString markierteZeile(const QTableWidget* t) {
-    for (int z = 0; z < t->rowCount(); ++z) {
-        if (t->item(z, 0) != nullptr && t->item(z, 0)->text() == QStringLiteral("\u25B6")) {
-            return t->item(z, 1)->text() + " " + t->item(z, 2)->text();
+// The rows marked in use in every table: "key value", one per row.
+QString markierteZeile(const std::vector<QTableWidget*>& tabellen) {
+    QStringList zeilen;
+    for (const QTableWidget* t : tabellen) {
+        for (int z = 0; z < t->rowCount(); ++z) {
+            if (t->item(z, 0) != nullptr && t->item(z, 0)->text() == QStringLiteral("\u25B6")) {
+                zeilen << t->item(z, 1)->text() + " " + t->item(z, 2)->text();
+            }
         }
     }
-    return {};
+    return zeilen.join(QStringLiteral(", "));
 }
 
 QString aktuelleCodezeile(const QListWidget* l) {
@@ -101,7 +106,7 @@ private slots:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(form.objectName(), QStringLiteral("SchritteForm"));
-        QVERIFY(form.TVerschiebung->isHidden());
+        QVERIFY(form.Tabellen->isHidden());
         QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 0"));
         QCOMPARE(form.LAusrichtung->text(),
                  QStringLiteral("Ausrichtung: Wort ab Position 1 (i = 0)"));
@@ -109,7 +114,7 @@ private slots:
 
         form.BEinzelschritt->click(); // the alignment's 1 and the equal 'a'
         QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 2"));
-        QVERIFY(form.LSchritt->text().contains(QStringLiteral("\u2713")));
+        QVERIFY(form.LErklaerung->text().contains(QStringLiteral("\u2713")));
         const anzeige::Strip& s = form.Streifen->inhalt();
         QCOMPARE(QString::fromStdString(s.text), QStringLiteral("aaaa"));
         QCOMPARE(s.wordColumn, 0);
@@ -119,7 +124,7 @@ private slots:
         QTest::keyClick(&form, Qt::Key_Space);
         QTest::keyClick(&form, Qt::Key_Right);
         QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 3"));
-        QVERIFY(form.LSchritt->text().startsWith(QStringLiteral("Treffer an Position 1")));
+        QVERIFY(form.LErklaerung->text().startsWith(QStringLiteral("Treffer an Position 1")));
         QVERIFY(!form.BEinzelschritt->isEnabled());
 
         QTest::keyClick(&form, Qt::Key_Left);
@@ -149,35 +154,39 @@ private slots:
         haupt.pi_ = true;
         TSchritteForm form(haupt);
         form.show();
-        QVERIFY(!form.TVerschiebung->isHidden());
-        QCOMPARE(form.TVerschiebung->rowCount(), 4); // title, '1', '4', alle anderen
-        QCOMPARE(form.TVerschiebung->item(3, 1)->text(), QStringLiteral("alle anderen"));
-        QCOMPARE(form.TVerschiebung->item(3, 2)->text(), QStringLiteral("4"));
-        QCOMPARE(markierteZeile(form.TVerschiebung), QString());
+        QVERIFY(!form.Tabellen->isHidden());
+        QCOMPARE(form.TTabellen.size(), 1u);
+        const QTableWidget* tabelle = form.TTabellen[0];
+        QCOMPARE(tabelle->rowCount(), 3); // '1', '4', alle anderen
+        QCOMPARE(tabelle->horizontalHeaderItem(1)->text(), QStringLiteral("Zeichen"));
+        QCOMPARE(tabelle->horizontalHeaderItem(2)->text(), QStringLiteral("Verschiebung"));
+        QCOMPARE(tabelle->item(2, 1)->text(), QStringLiteral("alle anderen"));
+        QCOMPARE(tabelle->item(2, 2)->text(), QStringLiteral("4"));
+        QCOMPARE(markierteZeile(form.TTabellen), QString());
 
         form.BEinzelschritt->click(); // '4' under the word's '5'
         QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 1"));
-        QVERIFY(form.LSchritt->text().contains(QStringLiteral("\u2717")));
-        QCOMPARE(markierteZeile(form.TVerschiebung), QStringLiteral("\u201E4\u201C 2"));
+        QVERIFY(form.LErklaerung->text().contains(QStringLiteral("\u2717")));
+        QCOMPARE(markierteZeile(form.TTabellen), QStringLiteral("\u201E4\u201C 2"));
         QCOMPARE(form.Streifen->inhalt().shiftColumn, std::optional<std::int64_t>(3));
         QVERIFY(aktuelleCodezeile(form.LBPseudocode).contains(QStringLiteral("verlassen")));
 
         form.BEinzelschritt->click(); // shift by 2
-        QVERIFY(form.LSchritt->text().startsWith(QStringLiteral("Verschiebung um 2")));
+        QVERIFY(form.LErklaerung->text().startsWith(QStringLiteral("Verschiebung um 2")));
         QCOMPARE(form.LAusrichtung->text(),
                  QStringLiteral("Ausrichtung: Wort ab Dezimalstelle 1 (i = 2)"));
         QCOMPARE(form.Streifen->inhalt().wordColumn, 2);
-        QCOMPARE(markierteZeile(form.TVerschiebung), QStringLiteral("\u201E4\u201C 2"));
+        QCOMPARE(markierteZeile(form.TTabellen), QStringLiteral("\u201E4\u201C 2"));
 
         form.BBisZumTreffer->click();
         QTRY_VERIFY(!form.suchtNoch());
         QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 5"));
-        QVERIFY(form.LSchritt->text().startsWith(QStringLiteral("Treffer an Dezimalstelle 1")));
+        QVERIFY(form.LErklaerung->text().startsWith(QStringLiteral("Treffer an Dezimalstelle 1")));
 
         // Switching the algorithm in the window starts over with the other one.
         form.CBAlgorithmus->setCurrentIndex(0);
         emit form.CBAlgorithmus->activated(0);
-        QVERIFY(form.TVerschiebung->isHidden());
+        QVERIFY(form.Tabellen->isHidden());
         form.BBisZumTreffer->click();
         QTRY_VERIFY(!form.suchtNoch());
         QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 7"));
@@ -194,7 +203,7 @@ private slots:
 
         haupt.wort_.clear();
         haupt.ersetzeText("abc");
-        QVERIFY(form.LSchritt->text().startsWith(QStringLiteral("Kein Suchwort")));
+        QVERIFY(form.LErklaerung->text().startsWith(QStringLiteral("Kein Suchwort")));
         QVERIFY(!form.BEinzelschritt->isEnabled());
         QVERIFY(!form.BBisZumTreffer->isEnabled());
     }
@@ -228,7 +237,7 @@ private slots:
         form.SLTempo->setValue(form.SLTempo->maximum());
         form.BAbspielen->click();
         QCOMPARE(form.BAbspielen->text(), QStringLiteral("&Anhalten"));
-        QTRY_VERIFY(form.LSchritt->text().startsWith(QStringLiteral("Treffer an Position 3")));
+        QTRY_VERIFY(form.LErklaerung->text().startsWith(QStringLiteral("Treffer an Position 3")));
         QCOMPARE(form.BAbspielen->text(), QStringLiteral("&Abspielen"));
         QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 5"));
 
@@ -271,7 +280,7 @@ private slots:
             ++schritte;
         }
         QVERIFY(schritte > 6);
-        QVERIFY(form.LSchritt->text().startsWith(QStringLiteral("Treffer an Position 7")));
+        QVERIFY(form.LErklaerung->text().startsWith(QStringLiteral("Treffer an Position 7")));
         const auto& marks = form.Streifen->inhalt().marks;
         QCOMPARE(std::count(marks.begin(), marks.end(), anzeige::Mark::equal), 3);
         if (linear) {
@@ -312,15 +321,15 @@ private slots:
         emit form.CBAlgorithmus->activated(algorithmus);
         const search::Algorithm a =
             search::allAlgorithms()[static_cast<std::size_t>(algorithmus)].algorithm;
-        QCOMPARE(form.TVerschiebung->isHidden(), false);
+        QCOMPARE(form.Tabellen->isHidden(), false);
         QCOMPARE(form.SEModul->isHidden(), a != search::Algorithm::rabinKarp);
         bool regelGesehen = false;
         bool eintragMarkiert = false;
         while (form.BEinzelschritt->isEnabled()) {
             form.BEinzelschritt->click();
-            if (form.LSchritt->text().contains(regel)) {
+            if (form.LErklaerung->text().contains(regel)) {
                 regelGesehen = true;
-                eintragMarkiert = eintragMarkiert || !markierteZeile(form.TVerschiebung).isEmpty();
+                eintragMarkiert = eintragMarkiert || !markierteZeile(form.TTabellen).isEmpty();
             }
         }
         QVERIFY2(regelGesehen, qPrintable(regel));
@@ -330,7 +339,7 @@ private slots:
         const search::Count c = search::plainSearch(a, wort.toStdString(), text.toStdString(), 0);
         QCOMPARE(form.LVergleiche->text().section(QLatin1Char(' '), 2, 2),
                  QString::number(c.comparisons));
-        QVERIFY(form.LSchritt->text().startsWith(
+        QVERIFY(form.LErklaerung->text().startsWith(
             QStringLiteral("Treffer an Position %1").arg(c.position)));
         // A new search of the main window keeps the algorithm chosen here.
         Suchlauf lauf;
@@ -389,7 +398,7 @@ private slots:
         form.BBisZumTreffer->click();
         QTRY_VERIFY(!form.suchtNoch());
         QCOMPARE(form.LAusrichtung->text(), ausrichtung);
-        QVERIFY(form.LSchritt->text().startsWith(
+        QVERIFY(form.LErklaerung->text().startsWith(
             QStringLiteral("Treffer an ") + ausrichtung.mid(21, ausrichtung.indexOf('(') - 22)));
     }
 

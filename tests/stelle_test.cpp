@@ -98,7 +98,7 @@ private slots:
 
         // "Schritt für Schritt", run to the match.
         kind<QPushButton>(schritte, "BBisZumTreffer")->click();
-        auto* schritt = kind<QLabel>(schritte, "LSchritt");
+        auto* schritt = kind<QLabel>(schritte, "LErklaerung");
         QTRY_VERIFY(schritt->text().startsWith(QStringLiteral("Treffer an ")));
         QCOMPARE(stelleAusSatz(schritt->text()), erwartet);
 

@@ -11,6 +11,7 @@
 #include "lessons/MehrStellen.h"
 #include "lessons/Messreihe.h"
 #include "lessons/Schritte.h"
+#include "lessons/anzeige/ziffern.h"
 #include "search/count.h"
 #include "search/suche.h"
 #include "text/load.h"
@@ -165,16 +166,22 @@ std::unique_ptr<QMessageBox> neueMeldung(QWidget* eltern, QMessageBox::Icon symb
 }
 
 NurZiffern nurZiffern(const QString& text, int cursor) {
+    // The lesson model decides what a digit is; here only the cursor is kept
+    // in step, in UTF-16 units as the edit counts it.
     NurZiffern ergebnis{QString(), 0};
     ergebnis.text.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.category() == QChar::Number_DecimalDigit) {
-            ergebnis.text.append(QChar(u'0' + c.digitValue()));
+    for (qsizetype i = 0; i < text.size();) {
+        const bool paar =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const char32_t c = paar ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
+                                : static_cast<char32_t>(text.at(i).unicode());
+        if (const auto ziffer = anzeige::asciiZiffer(c)) {
+            ergebnis.text.append(QLatin1Char(*ziffer));
             if (i < cursor) {
                 ++ergebnis.cursor;
             }
         }
+        i += paar ? 2 : 1;
     }
     return ergebnis;
 }
@@ -1030,7 +1037,7 @@ bool TMainForm::EdSuchwortKeyPress(QKeyEvent* taste) {
     }
     const QString zeichen = taste->text();
     for (const QChar c : zeichen) {
-        if (c.isPrint() && c.category() != QChar::Number_DecimalDigit) {
+        if (c.isPrint() && !anzeige::asciiZiffer(c.unicode())) {
             return true;
         }
     }

@@ -7,6 +7,39 @@ namespace anzeige {
 using search::Algorithm;
 using search::StepKind;
 
+std::optional<std::int64_t> verschiebungsZeichen(const search::StepEngine& e) {
+    if (e.finished()) {
+        return std::nullopt;
+    }
+    const std::int64_t m = static_cast<std::int64_t>(e.word().size());
+    const std::int64_t n = static_cast<std::int64_t>(e.text().size());
+    // The text index, from an alignment, of the character that picks the
+    // shift; -1 where no single character does.
+    const auto pick = [&](std::int64_t alignment, std::int64_t mismatch) -> std::int64_t {
+        switch (e.algorithm()) {
+        case Algorithm::horspool:
+            return alignment + m - 1;
+        case Algorithm::sunday:
+            return alignment + m < n ? alignment + m : -1;
+        case Algorithm::boyerMooreFull:
+            return alignment + mismatch;
+        case Algorithm::linear:
+        case Algorithm::knuthMorrisPratt:
+        case Algorithm::rabinKarp:
+            break;
+        }
+        return -1;
+    };
+    const std::int64_t c = e.comparedHere();
+    std::int64_t i = -1;
+    if (c > 0 && !e.lastEqual()) {
+        i = pick(e.alignment(), e.wordIndexOf(c - 1)); // its entry gives the coming shift
+    } else if (const auto last = e.lastStep(); last && last->kind == StepKind::shift) {
+        i = pick(last->alignment, last->mismatchIndex); // it gave the shift just made
+    }
+    return i >= 0 ? std::optional<std::int64_t>(i) : std::nullopt;
+}
+
 Strip stepStrip(const search::StepEngine& e, std::int64_t columns,
                 std::optional<std::int64_t> keepStart) {
     columns = std::max<std::int64_t>(columns, 1);
@@ -43,33 +76,8 @@ Strip stepStrip(const search::StepEngine& e, std::int64_t columns,
     s.text = std::string(
         e.text().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(columns)));
     s.wordColumn = a - start;
-    // The column, relative to an alignment, of the character that picks the
-    // shift; -1 where no single character does.
-    const auto pick = [&](std::int64_t alignment, std::int64_t mismatch) -> std::int64_t {
-        switch (e.algorithm()) {
-        case Algorithm::horspool:
-            return alignment + m - 1;
-        case Algorithm::sunday:
-            return alignment + m < n ? alignment + m : -1;
-        case Algorithm::boyerMooreFull:
-            return alignment + mismatch;
-        case Algorithm::linear:
-        case Algorithm::knuthMorrisPratt:
-        case Algorithm::rabinKarp:
-            break;
-        }
-        return -1;
-    };
-    if (!e.finished()) {
-        std::int64_t column = -1;
-        if (c > 0 && !e.lastEqual()) {
-            column = pick(a, *s.current); // its entry gives the coming shift
-        } else if (const auto last = e.lastStep(); last && last->kind == StepKind::shift) {
-            column = pick(last->alignment, last->mismatchIndex); // it gave the shift just made
-        }
-        if (column >= 0) {
-            s.shiftColumn = column - start;
-        }
+    if (const auto i = verschiebungsZeichen(e)) {
+        s.shiftColumn = *i - start;
     }
     return s;
 }

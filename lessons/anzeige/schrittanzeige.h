@@ -4,6 +4,7 @@
 // beneath it, and each algorithm's pseudocode with the line the last step
 // carried out.
 
+#include "lessons/anzeige/marken.h"
 #include "search/steps.h"
 
 #include <cstdint>
@@ -12,10 +13,6 @@
 #include <vector>
 
 namespace anzeige {
-
-// How a character of the word stands at the current alignment. `known`:
-// Knuth-Morris-Pratt knows it matches from the prefix table, uncompared.
-enum class Mark { notCompared, equal, unequal, known };
 
 // A strip of `columns` text characters around the current alignment, with the
 // word beneath it.
@@ -29,16 +26,19 @@ struct Strip {
     std::vector<Mark> marks; // one per word character
     // The word index of the pair compared last at this alignment, if any.
     std::optional<std::int64_t> current;
-    // The column of the text character whose table entry gives the shift,
-    // once an alignment has failed and still right after the shift:
-    // Horspool, the character under the word's last one (the shift brings
-    // its rightmost occurrence among the word's first m - 1 characters, if
-    // any, under it); Sunday, the character just behind the window;
-    // Boyer-Moore in full, the character that mismatched (the bad-character
-    // rule's). None for the others.
+    // The column of verschiebungsZeichen, if any.
     std::optional<std::int64_t> shiftColumn;
     friend bool operator==(const Strip&, const Strip&) = default;
 };
+
+// The text index of the character whose table entry picks the shift, once
+// an alignment has failed and still right after the shift: Horspool, the
+// character under the word's last one (the shift brings its rightmost
+// occurrence among the word's first m - 1 characters, if any, under it);
+// Sunday, the character just behind the window; Boyer-Moore in full, the
+// character that mismatched (the bad-character rule's). None for the others
+// and once the search is over.
+std::optional<std::int64_t> verschiebungsZeichen(const search::StepEngine& engine);
 
 // The strip for the engine's state. The text stays where it was (`keepStart`,
 // the previous strip's start) as long as the word lies inside it with one

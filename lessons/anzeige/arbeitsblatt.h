@@ -3,8 +3,11 @@
 // algorithm's tables, and one row per alignment the algorithm tries with the
 // pairs it compares there, its shift and its counter. The pupils' page shows
 // the same frame empty; the solution page fills it in. Qt-free, so that the
-// content is checked without printing it.
+// content is checked without printing it, and so that the browser edition
+// lays out the same page from the same rows.
 
+#include "lessons/anzeige/marken.h"
+#include "lessons/anzeige/tabellen.h"
 #include "search/steps.h"
 
 #include <cstdint>
@@ -31,18 +34,8 @@ struct BlattZeile {
     friend bool operator==(const BlattZeile&, const BlattZeile&) = default;
 };
 
-// One table of the algorithm, written in two rows: `kopf` the keys (the
-// word's characters, j), `werte` what belongs under each.
-struct BlattTabelle {
-    std::string titel; // UTF-8
-    std::string kopfName;
-    std::string werteName;
-    std::vector<std::string> kopf;
-    std::vector<std::string> werte;
-    friend bool operator==(const BlattTabelle&, const BlattTabelle&) = default;
-};
-
 struct Arbeitsblatt {
+    search::Algorithm verfahren = search::Algorithm::linear;
     std::string algorithmus; // the German display name
     std::string text;        // Windows-1252, at most kMaxBlattText characters
     std::string wort;        // Windows-1252
@@ -56,17 +49,24 @@ struct Arbeitsblatt {
 // The longest text a worksheet takes: one box per character across an A4 page.
 inline constexpr std::int64_t kMaxBlattText = 60;
 
-// The tables an algorithm computes from the word before it searches, as a
-// teacher writes them: Horspool's and Sunday's shift tables, Boyer-Moore's
-// last occurrences and good-suffix shifts, the prefix table of
-// Knuth-Morris-Pratt, Rabin-Karp's word hash and first-byte weight. None for
-// the linear search or an empty word.
-std::vector<BlattTabelle> algorithmusTabellen(search::Algorithm algorithmus, std::string_view wort,
-                                              std::uint64_t modul = search::kDefaultModulus);
-
 // The worksheet of a search from the text's beginning, filled in from the
 // step engine, so that its numbers are those of `trevalo-suche --schritte`.
 // `text` and `wort` in Windows-1252; the text is cut to kMaxBlattText.
 // `modul` is Rabin-Karp's q.
 Arbeitsblatt arbeitsblattFuer(search::Algorithm algorithmus, std::string text, std::string wort,
                               std::uint64_t modul = search::kDefaultModulus);
+
+// The mark of the word's character j in a row of the solution: equal or
+// unequal where compared, known for Knuth-Morris-Pratt's known characters,
+// else not compared.
+anzeige::Mark blattMarke(const BlattZeile& zeile, std::int64_t j);
+
+// The marks the worksheet's legends explain: those its algorithm's walk can
+// show (anzeige::markenVon), in the order a legend lists them.
+std::vector<anzeige::Mark> blattMarken(const Arbeitsblatt& blatt);
+
+// The instructions at the head of the pupils' page (`loesung` false) or of
+// the solution (true), with the legend of every mark in blattMarken: its
+// sign and meaning, on the solution also its colour. UTF-8, "\n" between
+// lines.
+std::string blattAuftrag(const Arbeitsblatt& blatt, bool loesung);

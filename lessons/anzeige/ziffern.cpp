@@ -1,4 +1,4 @@
-#include "cli/ziffern.h"
+#include "lessons/anzeige/ziffern.h"
 
 #include "text/utf8.h"
 
@@ -6,27 +6,34 @@
 
 #include <utf8proc.h>
 
-namespace cli {
+namespace anzeige {
 
 namespace {
 
 bool istZiffer(char32_t c) {
-    return utf8proc_category(static_cast<utf8proc_int32_t>(c)) == UTF8PROC_CATEGORY_ND;
+    return c <= 0x10FFFF &&
+           utf8proc_category(static_cast<utf8proc_int32_t>(c)) == UTF8PROC_CATEGORY_ND;
 }
 
-// The value of a decimal digit. Unicode encodes its decimal digits in runs of
-// ten from 0 to 9 (a stability guarantee), so the value is the number of
-// digits directly before it, modulo 10.
-int wert(char32_t c) {
+} // namespace
+
+std::optional<char> asciiZiffer(char32_t c) {
+    if (c >= U'0' && c <= U'9') {
+        return static_cast<char>(c);
+    }
+    if (!istZiffer(c)) {
+        return std::nullopt;
+    }
+    // Unicode encodes its decimal digits in runs of ten from 0 to 9 (a
+    // stability guarantee), so the value is the number of digits directly
+    // before it, modulo 10.
     int davor = 0;
     while (c > 0 && istZiffer(c - 1)) {
         --c;
         ++davor;
     }
-    return davor % 10;
+    return static_cast<char>('0' + davor % 10);
 }
-
-} // namespace
 
 ZiffernWort nurZiffern(std::string_view wort) {
     ZiffernWort ergebnis;
@@ -45,16 +52,14 @@ ZiffernWort nurZiffern(std::string_view wort) {
             ++i;
             continue;
         }
-        const std::string_view folge = wort.substr(i, laenge);
-        const char32_t c = naechstes.code;
-        if (istZiffer(c)) {
-            ergebnis.ziffern += static_cast<char>('0' + wert(c));
+        if (const auto ziffer = asciiZiffer(naechstes.code)) {
+            ergebnis.ziffern += *ziffer;
         } else {
-            weglassen(std::string(folge));
+            weglassen(std::string(wort.substr(i, laenge)));
         }
         i += laenge;
     }
     return ergebnis;
 }
 
-} // namespace cli
+} // namespace anzeige
