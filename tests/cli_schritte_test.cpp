@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -144,11 +145,44 @@ TEST(CliSchritte, BothAlgorithmsOnPi) {
                      "boyer-moore;2;4;treffer;;5\n");
 }
 
+// --erklaerung adds the step view's sentence as a last column and leaves the
+// other columns as they are; the sentences show the text's Windows-1252
+// characters (here from a UTF-8 file) in UTF-8.
+TEST(CliSchritte, ExplanationIsALastColumn) {
+    const Datei pi("3.14159265358979");
+    const Ausgabe ohne = run({"--schritte", "-a", "alle", "1415", pi.name()});
+    const Ausgabe mit = run({"--schritte", "-a", "alle", "--erklaerung", "1415", pi.name()});
+    EXPECT_EQ(mit.status, cli::kGefunden);
+    const auto a = csv(ohne.out);
+    const auto b = csv(mit.out);
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_EQ(b[0].back(), "erklaerung");
+    for (std::size_t r = 0; r < a.size(); ++r) {
+        ASSERT_EQ(b[r].size(), a[r].size() + 1);
+        EXPECT_TRUE(std::equal(a[r].begin(), a[r].end(), b[r].begin()));
+    }
+    EXPECT_EQ(b[4].back(), "Verschiebung um 2: Tabelle[\u201E4\u201C] = 2");
+    EXPECT_EQ(b[5].back(), "Treffer an Dezimalstelle 1 nach 5 Vergleichen.");
+
+    const Datei deutsch("Preis: 5 \u20AC \u201Egut\u201C \u2026");
+    const Ausgabe s =
+        run({"--schritte", "-a", "sunday", "--erklaerung", "gut\u201C", deutsch.name()});
+    EXPECT_EQ(s.out, "ausrichtung;verglichen;ergebnis;verschiebung;vergleiche;erklaerung\n"
+                     "0;1;weiter;5;1;Verschiebung um 5: hinter dem Fenster steht \u201Es\u201C, "
+                     "das im Wort nicht vorkommt: m + 1 = 5\n"
+                     "5;1;weiter;5;2;Verschiebung um 5: hinter dem Fenster steht "
+                     "\u201E\u20AC\u201C, das im Wort nicht vorkommt: m + 1 = 5\n"
+                     "10;1;weiter;2;3;Verschiebung um 2: hinter dem Fenster steht \u201Et\u201C, "
+                     "Tabelle[\u201Et\u201C] = 2\n"
+                     "12;4;treffer;;7;Treffer an Position 13 nach 7 Vergleichen.\n");
+}
+
 TEST(CliSchritte, RefusesWhatDoesNotFit) {
     const Datei datei("abc");
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--schritte", "--alle", "a", datei.name()},
           std::vector<std::string>{"--schritte", "--messreihe", "1-2", datei.name()},
+          std::vector<std::string>{"--erklaerung", "a", datei.name()},
           std::vector<std::string>{"--schritte"}}) {
         const Ausgabe a = run(args);
         EXPECT_EQ(a.status, cli::kFehler);

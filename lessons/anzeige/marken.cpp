@@ -5,25 +5,37 @@
 namespace anzeige {
 
 const MarkenStil& markenStil(Mark mark) {
-    // The known letters are lighter than the compared equal ones, and their
-    // ring is no tick: the counter did not rise for them.
-    static const MarkenStil gleich{
-        Mark::equal, {0xb8, 0xe8, 0xb8},     {0x10, 0x70, 0x10}, "\u2713", "gleich",
-        "grün",      "verglichen und gleich"};
-    static const MarkenStil ungleich{
-        Mark::unequal, {0xf4, 0xb4, 0xb4},       {0xb0, 0x10, 0x10}, "\u2717", "ungleich",
-        "rot",         "verglichen und ungleich"};
-    static const MarkenStil bekannt{Mark::known,
-                                    {0xe4, 0xf6, 0xe4},
-                                    {0x30, 0x70, 0x30},
-                                    "\u25CB",
-                                    "bekannt",
-                                    "hellgrün",
-                                    "aus der Präfixtabelle bekannt, nicht noch einmal verglichen"};
-    static const MarkenStil offen{Mark::notCompared,      {0xdd, 0xdd, 0xdd},
-                                  {0x60, 0x60, 0x60},     "",
-                                  "nicht verglichen",     "grau",
-                                  "noch nicht verglichen"};
+    static const MarkenStil gleich{.mark = Mark::equal,
+                                   .grund = {0xb8, 0xe8, 0xb8},
+                                   .zeichenFarbe = {0x10, 0x70, 0x10},
+                                   .zeichen = "\u2713",
+                                   .name = "gleich",
+                                   .farbName = "grün",
+                                   .bedeutung = "verglichen und gleich"};
+    static const MarkenStil ungleich{.mark = Mark::unequal,
+                                     .grund = {0xf4, 0xb4, 0xb4},
+                                     .zeichenFarbe = {0xb0, 0x10, 0x10},
+                                     .zeichen = "\u2717",
+                                     .name = "ungleich",
+                                     .farbName = "rot",
+                                     .bedeutung = "verglichen und ungleich"};
+    // Lighter than the compared equal letters, and a ring, no tick: the
+    // counter did not rise for them.
+    static const MarkenStil bekannt{
+        .mark = Mark::known,
+        .grund = {0xe4, 0xf6, 0xe4},
+        .zeichenFarbe = {0x30, 0x70, 0x30},
+        .zeichen = "\u25CB",
+        .name = "bekannt",
+        .farbName = "hellgrün",
+        .bedeutung = "aus der Präfixtabelle bekannt, nicht noch einmal verglichen"};
+    static const MarkenStil offen{.mark = Mark::notCompared,
+                                  .grund = {0xdd, 0xdd, 0xdd},
+                                  .zeichenFarbe = {0x60, 0x60, 0x60},
+                                  .zeichen = "",
+                                  .name = "nicht verglichen",
+                                  .farbName = "grau",
+                                  .bedeutung = "noch nicht verglichen"};
     switch (mark) {
     case Mark::equal:
         return gleich;
