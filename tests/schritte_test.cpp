@@ -2,10 +2,13 @@
 // window: counter, strip, shift table and pseudocode after a few steps, the
 // keys, the jump to the match in its worker, and the main window's signals.
 
+#include "cli/programm.h"
 #include "lessons/ArbeitsblattDialog.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Schritte.h"
 #include "search/algorithms.h"
+#include "support/datei.h"
+#include "text/cp1252.h"
 #include "textview/schrift.h"
 
 #include <QComboBox>
@@ -22,6 +25,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +95,29 @@ QString aktuelleCodezeile(const QListWidget* l) {
         }
     }
     return {};
+}
+
+// Windows-1252 bytes as the UTF-8 a file or a command line holds.
+std::string utf8(const std::string& cp1252) {
+    return QString::fromStdU16String(cp1252ToUtf16(cp1252)).toStdString();
+}
+
+// The column erklaerung of `trevalo-suche --schritte --erklaerung`, one entry
+// per row.
+QStringList erklaerungen(const QString& datei, const std::string& algorithmus,
+                         const std::string& wort) {
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    cli::fuehreAus(
+        {"--schritte", "--erklaerung", "-a", algorithmus, utf8(wort), datei.toStdString()}, aus,
+        fehler, {});
+    QStringList zeilen = QString::fromStdString(aus.str()).split(QLatin1Char('\n'));
+    zeilen.removeFirst(); // the header
+    zeilen.removeAll(QString());
+    for (QString& z : zeilen) {
+        z = z.section(QLatin1Char(';'), 5); // after the five counted columns
+    }
+    return zeilen;
 }
 
 } // namespace
@@ -416,6 +443,54 @@ private slots:
                 QVERIFY2(l.contains(QString::fromUtf8(z)), z);
             }
             QCOMPARE(l.contains(QStringLiteral("\u25BC")), !linear);
+        }
+    }
+
+    // The sentence after each "Nächste Ausrichtung" is the command line's
+    // explanation of that alignment, word for word, for every algorithm, in
+    // pi and in a German text with umlauts, € and „…“.
+    void sentenceEqualsTheCommandLine_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("wort");
+        QTest::addColumn<bool>("pi");
+        const QByteArray pi("3.14159265358979323846264338327950288419716939937510");
+        const QByteArray deutsch("Gr\xfc\xdf"
+                                 "e aus K\xf6ln: \x84"
+                                 "Der Preis betr\xe4gt 5 \x80\x93 \x85 und mehr.");
+        for (const search::AlgorithmInfo& a : search::allAlgorithms()) {
+            QTest::addRow("%s, pi, found", a.name.data()) << pi << QByteArray("4338") << true;
+            QTest::addRow("%s, pi, absent", a.name.data()) << pi << QByteArray("000") << true;
+            QTest::addRow("%s, euro and quote", a.name.data())
+                << deutsch << QByteArray("\x80\x93") << false;
+            QTest::addRow("%s, umlaut", a.name.data()) << deutsch << QByteArray("\xe4gt") << false;
+        }
+    }
+    void sentenceEqualsTheCommandLine() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, wort);
+        QFETCH(bool, pi);
+        const std::string name = QString::fromLatin1(QTest::currentDataTag())
+                                     .section(QLatin1Char(','), 0, 0)
+                                     .toStdString();
+        QTemporaryDir dir;
+        const QString datei =
+            testhilfe::schreibeDatei(dir, QStringLiteral("text.txt"), utf8(text.toStdString()));
+        const QStringList erwartet = erklaerungen(datei, name, wort.toStdString());
+        QVERIFY(!erwartet.isEmpty());
+
+        FakeHaupt haupt(text.toStdString(), wort.toStdString(), true);
+        haupt.pi_ = pi;
+        TSchritteForm form(haupt);
+        const int index = static_cast<int>(
+            std::find_if(search::allAlgorithms().begin(), search::allAlgorithms().end(),
+                         [&](const search::AlgorithmInfo& a) { return a.name == name; }) -
+            search::allAlgorithms().begin());
+        form.CBAlgorithmus->setCurrentIndex(index);
+        emit form.CBAlgorithmus->activated(index);
+        for (const QString& satz : erwartet) {
+            QVERIFY(form.BNaechsteAusrichtung->isEnabled());
+            form.BNaechsteAusrichtung->click();
+            QCOMPARE(form.LErklaerung->text(), satz);
         }
     }
 
