@@ -5,6 +5,7 @@
 #include "lessons/ArbeitsblattDruck.h"
 #include "lessons/anzeige/arbeitsblatt.h"
 #include "search/steps.h"
+#include "text/cp1252.h"
 
 #include <QPdfWriter>
 #include <QProcess>
@@ -73,6 +74,18 @@ QList<GelesenZeile> loesungLesen(const QString& pdf, int ersteSeite) {
             r.append({m.captured(1).toInt(), m.captured(2), m.captured(3).toLongLong()});
     }
     return r;
+}
+
+// The text of pages `von` to `bis` of a PDF, white space closed up to single
+// spaces, so that a sentence reads the same however it was wrapped.
+QString seitenText(const QString& pdf, int von, int bis) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-f"), QString::number(von), QStringLiteral("-l"), QString::number(bis),
+             pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
 } // namespace
@@ -147,6 +160,63 @@ private slots:
                 QCOMPARE(g.schub, QStringLiteral("Treffer"));
             else if (k + 1 < erwartet.size())
                 QCOMPARE(g.schub.toLongLong(), erwartet[k].shift);
+        }
+    }
+
+    // The pupils' page explains every mark the solution shows (a known letter
+    // of Knuth-Morris-Pratt included), each with its own sign; the text's
+    // Windows-1252 characters € „ … print as themselves.
+    void legendExplainsEveryMarkAndCharactersPrintRight_data() {
+        QTest::addColumn<int>("algorithmus");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("wort");
+        QTest::addRow("knuth-morris-pratt, periodic")
+            << static_cast<int>(search::Algorithm::knuthMorrisPratt)
+            << QByteArray("abababababacabab") << QByteArray("ababac");
+        QTest::addRow("horspool, euro and quotes")
+            << static_cast<int>(search::Algorithm::horspool)
+            << QByteArray("Preis: 5 \x80 \x84gut\x93 \x85 Ende") << QByteArray("gut\x93");
+    }
+    void legendExplainsEveryMarkAndCharactersPrintRight() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QFETCH(int, algorithmus);
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, wort);
+        const Arbeitsblatt blatt = arbeitsblattFuer(static_cast<search::Algorithm>(algorithmus),
+                                                    text.toStdString(), wort.toStdString());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
+        {
+            QPdfWriter w(pdf);
+            QVERIFY(druckeArbeitsblatt(w, blatt, QFont(QStringLiteral("DejaVu Sans"))));
+        }
+        const QString schueler = seitenText(pdf, 1, 1);
+        const QString loesung = seitenText(pdf, 2, 99);
+        bool bekanntGezeigt = false;
+        for (const anzeige::Mark m : blattMarken(blatt)) {
+            const anzeige::MarkenStil& s = anzeige::markenStil(m);
+            const QString bedeutung = QString::fromUtf8(s.bedeutung.data(), s.bedeutung.size());
+            const QString zeichen = QString::fromUtf8(s.zeichen.data(), s.zeichen.size());
+            QVERIFY2(schueler.contains(bedeutung), qPrintable(schueler));
+            QVERIFY2(loesung.contains(bedeutung), qPrintable(loesung));
+            if (!zeichen.isEmpty()) {
+                QVERIFY2(schueler.contains(zeichen + QStringLiteral(": ") + bedeutung),
+                         qPrintable(schueler));
+            }
+            bekanntGezeigt = bekanntGezeigt || (m == anzeige::Mark::known &&
+                                                loesung.count(zeichen) > 1); // rows, not legend
+        }
+        // Every sign on the solution's rows is one the legend explains.
+        for (const QChar zeichen : {QChar(0x2713), QChar(0x2717), QChar(0x25CB)}) {
+            if (loesung.contains(zeichen))
+                QVERIFY2(schueler.contains(zeichen), qPrintable(QString(zeichen)));
+        }
+        QCOMPARE(bekanntGezeigt,
+                 algorithmus == static_cast<int>(search::Algorithm::knuthMorrisPratt));
+        for (const QChar c : QString::fromStdU16String(cp1252ToUtf16(text.toStdString()))) {
+            if (c != QLatin1Char(' '))
+                QVERIFY2(schueler.contains(c), qPrintable(QString(c)));
         }
     }
 };
