@@ -183,6 +183,7 @@ void TSchritteForm::zeigeTabellen() {
     markiert_.clear();
     tabellen_ = engine_ ? anzeige::schrittTabellen(*engine_) : std::vector<BlattTabelle>{};
     Tabellen->setVisible(!tabellen_.empty());
+    QWidget* davor = LBPseudocode; // Tab goes from the pseudocode to the tables
     for (std::size_t i = 0; i < tabellen_.size(); ++i) {
         auto* titel = new QLabel(text(tabellen_[i].titel), Tabellen);
         titel->setWordWrap(true);
@@ -193,6 +194,12 @@ void TSchritteForm::zeigeTabellen() {
         titel->setBuddy(t);
         tabellenSpalte_->addWidget(titel);
         tabellenSpalte_->addWidget(t, 1);
+        // Shown now, not when the layout gets round to it, so that Tab and
+        // a screen reader find them at once.
+        titel->show();
+        t->show();
+        setTabOrder(davor, t);
+        davor = t;
         TTabellen.push_back(t);
     }
 }

@@ -11,6 +11,7 @@
 #include "text/cp1252.h"
 #include "textview/schrift.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -491,6 +492,41 @@ private slots:
             QVERIFY(form.BNaechsteAusrichtung->isEnabled());
             form.BNaechsteAusrichtung->click();
             QCOMPARE(form.LErklaerung->text(), satz);
+        }
+    }
+
+    // A screen reader's user reaches each table and the pseudocode with Tab
+    // and leaves them with Tab; the algorithm choice has a label, and the
+    // sentence's signs have names.
+    void tablesAndPseudocodeAreReachedByTab() {
+        FakeHaupt haupt("3.14159265358979", "1415", false);
+        TSchritteForm form(haupt);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.CBAlgorithmus->setCurrentIndex(3); // Boyer-Moore in full: two tables
+        emit form.CBAlgorithmus->activated(3);
+        QCOMPARE(form.TTabellen.size(), 2u);
+        QCOMPARE(form.TTabellen[1]->horizontalHeaderItem(2)->text(),
+                 QStringLiteral("gutesEnde[j]"));
+        const QList<QLabel*> labels = form.findChildren<QLabel*>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(),
+                            [&](const QLabel* l) { return l->buddy() == form.CBAlgorithmus; }));
+        form.BEinzelschritt->click(); // 4 ≠ 5
+        QVERIFY(form.LErklaerung->text().contains(QChar(0x2260)));
+        QVERIFY(form.LErklaerung->accessibleName().contains(QStringLiteral("ungleich Wort")));
+        QVERIFY(form.Streifen->accessibleDescription().contains(QStringLiteral("5 ungleich")));
+
+        form.CBAlgorithmus->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> erreicht;
+        for (int i = 0; i < 40 && !erreicht.contains(QApplication::focusWidget()); ++i) {
+            erreicht << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (QWidget* w :
+             {static_cast<QWidget*>(form.TTabellen[0]), static_cast<QWidget*>(form.TTabellen[1]),
+              static_cast<QWidget*>(form.LBPseudocode)}) {
+            QVERIFY2(erreicht.contains(w), qPrintable(w->objectName()));
         }
     }
 

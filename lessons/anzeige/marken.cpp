@@ -23,7 +23,7 @@ const MarkenStil& markenStil(Mark mark) {
     // counter did not rise for them.
     static const MarkenStil bekannt{
         .mark = Mark::known,
-        .grund = {0xe4, 0xf6, 0xe4},
+        .grund = {0xd8, 0xf0, 0xd8},
         .zeichenFarbe = {0x30, 0x70, 0x30},
         .zeichen = "\u25CB",
         .name = "bekannt",
