@@ -182,6 +182,10 @@ TEST(Schrittsaetze, SentencesWordForWord) {
         "Vergleich (j = 0): Text \u201EG\u201C \u2260 Wort \u201E\u20AC\u201C  \u2717 ungleich");
     EXPECT_EQ(anzeige::gesprochen(anzeige::schrittSatz(e, false)),
               "Vergleich (j = 0): Text \u201EG\u201C ungleich Wort \u201E\u20AC\u201C, ungleich");
+    // A legend's sign followed by its own name is spoken once.
+    EXPECT_EQ(
+        anzeige::gesprochen("\u2713 gleich (gr\u00fcn)   \u25CB bekannt   \u2423 Leerzeichen"),
+        "gleich (gr\u00fcn)   bekannt   Leerzeichen");
 }
 
 // Every byte shows as its Windows-1252 character, except those the legend

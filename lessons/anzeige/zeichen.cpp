@@ -53,9 +53,13 @@ std::string inAnfuehrung(std::string_view s) {
 
 std::string gesprochen(std::string_view satz) {
     // Longer pieces first: a sign followed by its own word is spoken once.
-    static const std::array<std::pair<std::string_view, std::string_view>, 14> woerter = {{
+    static const std::array<std::pair<std::string_view, std::string_view>, 18> woerter = {{
         {"  \u2713 gleich", ", gleich"},
         {"  \u2717 ungleich", ", ungleich"},
+        {"\u2713 gleich", "gleich"},
+        {"\u2717 ungleich", "ungleich"},
+        {"\u25CB bekannt", "bekannt"},
+        {"\u2423 Leerzeichen", "Leerzeichen"},
         {" \u2260 ", " ungleich "},
         {"\u2713", "gleich"},
         {"\u2717", "ungleich"},
