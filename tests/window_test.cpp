@@ -961,6 +961,8 @@ void WindowTest::nurZiffern_data() {
     QTest::newRow("cursor inside") << "1a2b3" << 3 << "123" << 2;
     QTest::newRow("superscript from a dead key") << "\u00b91" << 2 << "1" << 1;
     QTest::newRow("full-width and Arabic-Indic digits") << "\uff11\u0662" << 2 << "12" << 2;
+    QTest::newRow("a digit beyond the basic plane, two UTF-16 units")
+        << QString::fromUtf8("\U0001D7D71") << 3 << "91" << 2;
     QTest::newRow("only letters") << "abc" << 1 << "" << 0;
     QTest::newRow("empty") << "" << 0 << "" << 0;
 }
