@@ -25,7 +25,6 @@
 #include "lessons/Hintergrundarbeit.h"
 #include "search/count.h"
 #include "search/series.h"
-#include "search/suche.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -147,10 +146,9 @@ void BeideRatio(benchmark::State& state) {
     Uhr::duration zusatz{};
     for (auto _ : state) {
         const auto t0 = Uhr::now();
-        std::int64_t ergebnis = 0;
         // The main window's routine.
-        auto zaehler = bmLief ? boyerMooreSuche(kWort, text, 0, ergebnis)
-                              : lineareSuche(kWort, text, 0, ergebnis);
+        const search::Count zaehler =
+            bmLief ? search::horspoolFast(kWort, text, 0) : search::linearFast(kWort, text, 0);
         benchmark::DoNotOptimize(zaehler);
         const auto t1 = Uhr::now();
         QEventLoop warten;

@@ -1,6 +1,6 @@
 // The search command against the search routine it calls: a search for an
 // absent 8-digit word in a text of 10^8 digits through TMainForm::BSucheClick
-// (message box replaced by a no-op) and through lineareSuche / boyerMooreSuche
+// (message box replaced by a no-op) and through search::linearFast / horspoolFast
 // alone on the same text. The command must cost at most 1.1 x the routine, so
 // it neither copies the text nor does other work that grows with it.
 // Ratio/<algorithm> runs both in turn and reports command time / routine time.
@@ -9,7 +9,7 @@
 //   cmake --build <build> --target bench_window
 //   <build>/bench/bench_window
 
-#include "search/suche.h"
+#include "search/count.h"
 #include "textview/TextView.h"
 #include "window/Main.h"
 
@@ -72,11 +72,10 @@ void Routine(benchmark::State& state) {
     const std::string& text = fenster().textfeld->text();
     const bool linear = state.range(0) == 0;
     for (auto _ : state) {
-        std::int64_t ergebnis = 0;
-        auto zaehler = linear ? lineareSuche(kWort, text, 0, ergebnis)
-                              : boyerMooreSuche(kWort, text, 0, ergebnis);
+        const search::Count zaehler =
+            linear ? search::linearFast(kWort, text, 0) : search::horspoolFast(kWort, text, 0);
         benchmark::DoNotOptimize(zaehler);
-        if (ergebnis != -1) {
+        if (zaehler.position != -1) {
             state.SkipWithError("the word was found");
         }
     }
@@ -105,9 +104,8 @@ void Ratio(benchmark::State& state) {
     Uhr::duration routine{}, befehl{};
     for (auto _ : state) {
         const auto t0 = Uhr::now();
-        std::int64_t ergebnis = 0;
-        auto zaehler = linear ? lineareSuche(kWort, text, 0, ergebnis)
-                              : boyerMooreSuche(kWort, text, 0, ergebnis);
+        const search::Count zaehler =
+            linear ? search::linearFast(kWort, text, 0) : search::horspoolFast(kWort, text, 0);
         benchmark::DoNotOptimize(zaehler);
         const auto t1 = Uhr::now();
         form.BSucheClick();

@@ -6,6 +6,12 @@
 #include <cstdint>
 #include <string>
 
+// Inserts "." between groups of three digits counted from the right, as German
+// writes thousands: "1234567" -> "1.234.567". A leading minus sign stays in
+// front of the grouped digits: "-1234" -> "-1.234", "-123" -> "-123". Every
+// number the program shows passes through it.
+void punkteEinbauen(std::string& s);
+
 namespace format {
 
 // An integer with its digits grouped by punkteEinbauen: "1.234.567", "-1.234".

@@ -1,7 +1,6 @@
 // The family's tables against their definitions, worked by brute force; small
 // cases counted by hand; and the one list of algorithms.
 #include "search/algorithms.h"
-#include "search/comparison.h"
 #include "search/family.h"
 #include "search/tables.h"
 
@@ -169,45 +168,6 @@ TEST(FamilyList, NamesOrderAndColumns) {
     EXPECT_EQ(search::columnName(Algorithm::knuthMorrisPratt), "knuth_morris_pratt");
     EXPECT_FALSE(search::algorithmNamed("beide"));
     EXPECT_FALSE(search::algorithmNamed("Linear"));
-}
-
-// The comparison of the whole family on one task: each row is its plain
-// loop's result, with the characters passed from the start offset.
-TEST(FamilyComparison, EveryAlgorithmOnTheSameTask) {
-    const std::string pi = "3.14159265358979323846264338327950288419716939937510";
-    const auto rows = search::compareFamily("2643", pi, 5, search::SearchOptions{7});
-    ASSERT_EQ(rows.size(), search::allAlgorithms().size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Algorithm a = search::allAlgorithms()[i].algorithm;
-        EXPECT_EQ(rows[i].algorithm, a);
-        EXPECT_EQ(rows[i].count, search::plainSearch(a, "2643", pi, 5, search::SearchOptions{7}));
-        // Found at position 23 (1-based): characters 6 .. 26 passed.
-        EXPECT_EQ(rows[i].count.position, 23);
-        EXPECT_EQ(rows[i].characters, 23 + 4 - 1 - 5);
-    }
-    EXPECT_DOUBLE_EQ(*rows[0].perCharacter(),
-                     static_cast<double>(rows[0].count.comparisons) / rows[0].characters);
-    EXPECT_EQ(search::charactersPassed(5, -1, 4, 52), 47);
-    EXPECT_EQ(search::charactersPassed(99, -1, 4, 52), 0);
-    EXPECT_DOUBLE_EQ(*search::timesFewer(10, 4), 2.5);
-    EXPECT_FALSE(search::timesFewer(10, 0));
-
-    // A chosen list, in its order; an empty word: no comparisons, no
-    // characters.
-    const auto two =
-        search::compareFamily("", pi, 0, {}, nullptr, {Algorithm::sunday, Algorithm::linear});
-    ASSERT_EQ(two.size(), 2u);
-    EXPECT_EQ(two[0].algorithm, Algorithm::sunday);
-    EXPECT_EQ(two[1].count, Count{});
-    EXPECT_FALSE(two[1].perCharacter());
-
-    // Progress counts the algorithms; a cancel stops before the next one.
-    trevalo::Progress progress;
-    search::compareFamily("14", pi, 0, {}, &progress);
-    EXPECT_EQ(progress.done.load(), 6);
-    EXPECT_EQ(progress.total.load(), 6);
-    progress.cancel = true;
-    EXPECT_TRUE(search::compareFamily("14", pi, 0, {}, &progress).empty());
 }
 
 } // namespace

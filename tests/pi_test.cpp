@@ -1,7 +1,7 @@
 // The pi.txt the build makes with tools/pigen, and pi as published on the
 // web: grouped by spaces, with line breaks.
 
-#include "search/suche.h"
+#include "search/count.h"
 #include "text/decode.h"
 #include "text/load.h"
 
@@ -58,9 +58,7 @@ TEST(GroupedPi, IsClosedUpToItsDigits) {
         ASSERT_EQ(text.size(), 100'002u);
         EXPECT_EQ(text, "3." + places);
         // 999999 at decimal place 762: the linear search's position 764.
-        std::int64_t position = 0;
-        ASSERT_TRUE(lineareSuche("999999", text, 0, position));
-        EXPECT_EQ(position, 764);
+        EXPECT_EQ(search::linearFast("999999", text, 0).position, 764);
     }
     EXPECT_EQ(decodeText("3,14 15\r\n92"), "3,141592");
 }

@@ -1,5 +1,5 @@
+#include "format/zahl.h"
 #include "search/count.h"
-#include "search/suche.h"
 #include "support/suchfaelle.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,11 @@
 
 namespace {
 
-using Search = std::optional<std::string> (*)(std::string_view, std::string_view, std::int64_t,
-                                              std::int64_t&);
+// The main window's two searches: the fast one it runs and the literal loop
+// that defines its counter.
+using Search = search::Count (*)(std::string_view, std::string_view, std::int64_t);
+const Search kLinear[] = {search::linearFast, search::linearPlain};
+const Search kHorspool[] = {search::horspoolFast, search::horspoolPlain};
 
 // ---------------------------------------------------------------- grouping
 
@@ -46,38 +49,26 @@ using testhilfe::cases;
 
 TEST(Searches, GiveTheHandCountedPositionsAndCounters) {
     for (const Case& c : cases()) {
-        std::int64_t result = 0;
-        auto counter = lineareSuche(c.word, c.text, c.start, result);
-        ASSERT_TRUE(counter.has_value()) << c.name;
-        EXPECT_EQ(result, c.linearPos) << "linear: " << c.name;
-        EXPECT_EQ(*counter, std::to_string(c.linearCount)) << "linear: " << c.name;
-
-        result = 0;
-        counter = boyerMooreSuche(c.word, c.text, c.start, result);
-        ASSERT_TRUE(counter.has_value()) << c.name;
-        EXPECT_EQ(result, c.bmPos) << "Boyer-Moore: " << c.name;
-        EXPECT_EQ(*counter, std::to_string(c.bmCount)) << "Boyer-Moore: " << c.name;
-    }
-}
-
-TEST(Searches, EmptyWordOrTextWritesNothing) {
-    for (Search s : {Search{lineareSuche}, Search{boyerMooreSuche}}) {
-        for (auto [word, text] : {std::pair{"", "abc"}, std::pair{"a", ""}, std::pair{"", ""}}) {
-            std::int64_t result = 42;
-            EXPECT_EQ(s(word, text, 0, result), std::nullopt)
-                << "'" << word << "' in '" << text << "'";
-            EXPECT_EQ(result, 42);
+        for (Search s : kLinear) {
+            const search::Count got = s(c.word, c.text, c.start);
+            EXPECT_EQ(got.position, c.linearPos) << "linear: " << c.name;
+            EXPECT_EQ(got.comparisons, c.linearCount) << "linear: " << c.name;
+        }
+        for (Search s : kHorspool) {
+            const search::Count got = s(c.word, c.text, c.start);
+            EXPECT_EQ(got.position, c.bmPos) << "Boyer-Moore: " << c.name;
+            EXPECT_EQ(got.comparisons, c.bmCount) << "Boyer-Moore: " << c.name;
         }
     }
 }
 
-TEST(Searches, CounterIsGrouped) {
+TEST(Searches, CounterIsShownGrouped) {
     // 1,234,566 failing alignments of cost 1, then a match of cost 2.
     std::string text(1234566, 'b');
     text += 'a';
-    std::int64_t result = 0;
-    EXPECT_EQ(lineareSuche("a", text, 0, result), "1.234.568");
-    EXPECT_EQ(result, 1234567);
+    const search::Count c = search::linearFast("a", text, 0);
+    EXPECT_EQ(format::gruppiert(c.comparisons), "1.234.568");
+    EXPECT_EQ(c.position, 1234567);
 }
 
 // --------------------------------------------- random sweep against find()
@@ -133,11 +124,10 @@ TEST(Searches, FindTheSameMatchAsStdFind) {
                     : std::string_view(text).find(word, static_cast<std::size_t>(start));
             const std::int64_t want =
                 found == std::string::npos ? -1 : static_cast<std::int64_t>(found) + 1;
-            for (Search s : {Search{lineareSuche}, Search{boyerMooreSuche}}) {
-                std::int64_t result = 0;
-                ASSERT_TRUE(s(word, text, start, result).has_value());
-                ASSERT_EQ(result, want) << "alphabet size " << alphabet.size() << ", word '" << word
-                                        << "', start " << start << ", text '" << text << "'";
+            for (Search s : {kLinear[0], kHorspool[0]}) {
+                ASSERT_EQ(s(word, text, start).position, want)
+                    << "alphabet size " << alphabet.size() << ", word '" << word << "', start "
+                    << start << ", text '" << text << "'";
             }
         }
     }

@@ -3,7 +3,6 @@
 // Message boxes and modal dialogs go through the window's seams, so no test
 // waits on one.
 
-#include "search/suche.h"
 #include "textview/TextView.h"
 #include "window/Main.h"
 #include "window/Zugang.h"

@@ -13,7 +13,6 @@
 #include "lessons/Schritte.h"
 #include "lessons/anzeige/ziffern.h"
 #include "search/count.h"
-#include "search/suche.h"
 #include "text/load.h"
 #include "text/unicode.h"
 #include "textview/FeldAccessible.h"
@@ -955,9 +954,7 @@ void TMainForm::BSucheClick() {
         vergleiche = lauf.comparisons;
     } // the normal cursor again before any message box
     if (vergleiche) {
-        std::string zahl = std::to_string(*vergleiche);
-        punkteEinbauen(zahl);
-        EdAnzahlVergleiche->setText(QString::fromStdString(zahl));
+        EdAnzahlVergleiche->setText(QString::fromStdString(format::gruppiert(*vergleiche)));
     }
     const Suchlauf lauf{wort, suchStart_, linear, ergebnis, vergleiche};
     markiere(ergebnis);

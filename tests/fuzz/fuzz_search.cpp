@@ -5,7 +5,6 @@
 // end is caught by AddressSanitizer.
 #include "search/count.h"
 #include "search/family.h"
-#include "search/suche.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -49,15 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(bytes + wlen, size - 2 - wlen);
     const std::int64_t start = startFrom(data[1], static_cast<std::int64_t>(text.size()));
 
-    std::int64_t linear = 7;
-    std::int64_t bm = 7;
-    const auto linCount = lineareSuche(word, text, start, linear);
-    const auto bmCount = boyerMooreSuche(word, text, start, bm);
     if (word.empty() || text.empty()) {
-        check(!linCount && !bmCount && linear == 7 && bm == 7);
+        // No search runs: no match and no comparison.
+        check(search::linearFast(word, text, start) == search::Count{});
+        check(search::horspoolFast(word, text, start) == search::Count{});
         return 0;
     }
-    check(linCount && bmCount);
+    const std::int64_t linear = search::linearFast(word, text, start).position;
+    const std::int64_t bm = search::horspoolFast(word, text, start).position;
 
     // Both find the first occurrence at or after the start.
     const std::int64_t from = start < 0 ? 0 : start;
