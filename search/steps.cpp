@@ -89,10 +89,6 @@ void StepEngine::restart() {
     history_.clear();
 }
 
-bool StepEngine::ownEntry(unsigned char byte) const {
-    return own_[byte];
-}
-
 bool StepEngine::usesHistory() const {
     return algorithm_ != Algorithm::linear && algorithm_ != Algorithm::rabinKarp;
 }

@@ -167,15 +167,9 @@ public:
     // Back to the state at construction.
     void restart();
 
-    // Horspool's table, indexed by unsigned byte.
-    std::int64_t shiftOf(unsigned char byte) const { return table_[byte]; }
-    bool ownEntry(unsigned char byte) const;
     // The family's tables (search/tables.h).
     const std::vector<std::int64_t>& prefix() const { return prefix_; }
     const std::vector<std::int64_t>& goodSuffix() const { return good_; }
-    std::int64_t lastIndexOf(unsigned char byte) const { return lastIndex_[byte]; }
-    // Sunday's shift for the byte behind the window: m - its last index.
-    std::int64_t sundayShiftOf(unsigned char byte) const { return m_ - lastIndex_[byte]; }
 
     // Rabin-Karp: the modulus, the word's hash, the hash of the window at an
     // alignment (0 <= alignment <= n - m; O(m)), 256^(m - 1) mod q (the first
@@ -184,8 +178,6 @@ public:
     std::uint64_t wordHash() const { return wordHash_; }
     std::uint64_t windowHash(std::int64_t alignment) const;
     std::uint64_t highPower() const { return highPower_; }
-    // Rabin-Karp: whether the current alignment's hashes have been compared.
-    bool hashComparedHere() const { return hashDone_; }
     // Rabin-Karp's further counters so far: hash comparisons and false hits.
     std::int64_t hashComparisons() const;
     std::int64_t falseHits() const;

@@ -34,9 +34,27 @@ std::string name(Algorithm a) {
     return std::string(search::algorithmInfo(a).name);
 }
 
-// At the start of an alignment: nothing compared there yet.
+// At the start of an alignment: nothing compared there yet, not even
+// Rabin-Karp's hashes.
 bool atAlignmentStart(const StepEngine& e) {
-    return e.comparedHere() == 0 && !e.hashComparedHere();
+    const auto s = e.lastStep();
+    return !s || s->kind == search::StepKind::shift;
+}
+
+// The tables as taught, for the shifts the engine reports: Horspool's entry
+// of a byte (m for a byte the word's first m - 1 characters lack) and the
+// last index of a byte in the word (-1 for none).
+std::int64_t horspoolShift(std::string_view word, unsigned char byte) {
+    for (const search::ShiftEntry& e : search::shiftEntries(word)) {
+        if (e.byte == byte) {
+            return e.shift;
+        }
+    }
+    return static_cast<std::int64_t>(word.size());
+}
+
+std::int64_t lastIndex(std::string_view word, unsigned char byte) {
+    return search::lastOccurrence(word)[byte];
 }
 
 // Everything the engine shows of its state.
@@ -45,7 +63,6 @@ struct State {
     std::int64_t known = 0;
     std::int64_t compared = 0;
     bool lastEqual = false;
-    bool hashCompared = false;
     std::int64_t comparisons = 0;
     std::int64_t hashComparisons = 0;
     std::int64_t falseHits = 0;
@@ -55,11 +72,11 @@ struct State {
 };
 
 State stateOf(const StepEngine& e) {
-    return {e.alignment(),        e.known(),
-            e.comparedHere(),     e.comparedHere() > 0 && e.lastEqual(),
-            e.hashComparedHere(), e.comparisons(),
-            e.hashComparisons(),  e.falseHits(),
-            e.position(),         e.lastStep()};
+    return {e.alignment(),    e.known(),
+            e.comparedHere(), e.comparedHere() > 0 && e.lastEqual(),
+            e.comparisons(),  e.hashComparisons(),
+            e.falseHits(),    e.position(),
+            e.lastStep()};
 }
 
 std::string describe(const State& s) {
@@ -363,8 +380,8 @@ TEST(StepEngine, TheFamilysStepsCarryTheirRules) {
     EXPECT_EQ(s->shiftByte, 'a');
     EXPECT_TRUE(s->ownEntry);
     EXPECT_EQ(s->shift, 2);
-    EXPECT_EQ(sunday.sundayShiftOf('a'), 2);
-    EXPECT_EQ(sunday.sundayShiftOf('x'), 3);
+    EXPECT_EQ(2 - lastIndex("ab", 'a'), 2);
+    EXPECT_EQ(2 - lastIndex("ab", 'x'), 3);
     // ... and with nothing behind the window the search ends there.
     StepEngine end("ab", "xx", 0, Algorithm::sunday);
     end.next();
@@ -422,16 +439,16 @@ TEST(StepEngine, ShiftStepsExplainThemselves) {
                 switch (a) {
                 case Algorithm::boyerMooreFull:
                     ASSERT_EQ(s->shiftByte, byte(s->alignment + s->mismatchIndex));
-                    ASSERT_EQ(
-                        s->badCharacter,
-                        std::max<std::int64_t>(1, s->mismatchIndex - e.lastIndexOf(s->shiftByte)));
+                    ASSERT_EQ(s->badCharacter,
+                              std::max<std::int64_t>(1, s->mismatchIndex -
+                                                            lastIndex(c.word, s->shiftByte)));
                     ASSERT_EQ(s->goodSuffix,
                               e.goodSuffix()[static_cast<std::size_t>(s->mismatchIndex)]);
                     ASSERT_EQ(s->shift, std::max(s->badCharacter, s->goodSuffix));
                     break;
                 case Algorithm::sunday:
                     ASSERT_EQ(s->shiftByte, byte(s->alignment + m));
-                    ASSERT_EQ(s->shift, e.sundayShiftOf(s->shiftByte));
+                    ASSERT_EQ(s->shift, m - lastIndex(c.word, s->shiftByte));
                     ASSERT_EQ(s->ownEntry, s->shift <= m);
                     break;
                 case Algorithm::knuthMorrisPratt:
@@ -450,7 +467,7 @@ TEST(StepEngine, ShiftStepsExplainThemselves) {
                     ASSERT_EQ(s->falseHit, hash->equal);
                     break;
                 case Algorithm::horspool:
-                    ASSERT_EQ(s->shift, e.shiftOf(byte(s->alignment + m - 1)));
+                    ASSERT_EQ(s->shift, horspoolShift(c.word, byte(s->alignment + m - 1)));
                     break;
                 case Algorithm::linear:
                     ASSERT_EQ(s->shift, 1);
@@ -472,11 +489,15 @@ TEST(StepEngine, ShiftTableAsTaught) {
     EXPECT_EQ(search::shiftEntries("abcab"), (std::vector<E>{{'a', 1}, {'b', 3}, {'c', 2}}));
     EXPECT_EQ(search::shiftEntries("1415"), (std::vector<E>{{'1', 1}, {'4', 2}}));
     EXPECT_EQ(search::shiftEntries("x"), std::vector<E>{});
+    // The engine shifts by them: '5' under the last character is no entry of
+    // its own (all others: m = 4).
     StepEngine e("1415", "3.14159", 0, Algorithm::horspool);
-    EXPECT_EQ(e.shiftOf('1'), 1);
-    EXPECT_EQ(e.shiftOf('5'), 4);
-    EXPECT_FALSE(e.ownEntry('5'));
-    EXPECT_TRUE(e.ownEntry('4'));
+    e.nextAlignment();
+    const auto s = e.lastStep();
+    ASSERT_TRUE(s && s->kind == search::StepKind::shift);
+    EXPECT_EQ(s->shiftByte, '4');
+    EXPECT_TRUE(s->ownEntry);
+    EXPECT_EQ(s->shift, 2);
 }
 
 // ------------------------------------------------------------ --schritte
