@@ -1,5 +1,5 @@
-// NFC composition by the browser (or Node), for the text pipeline's one
-// normalising call.
+// NFC composition and the decimal digits by the browser (or Node), for the
+// text library's calls into utf8proc.
 #include <utf8proc.h>
 
 #include <cstdlib>
@@ -34,4 +34,13 @@ utf8proc_ssize_t utf8proc_map(const utf8proc_uint8_t* str, utf8proc_ssize_t len,
     }
     *dst = static_cast<utf8proc_uint8_t*>(ziel);
     return laenge;
+}
+
+EM_JS(int, istDezimalzifferJs, (int zeichen), {
+    return zeichen >= 0 && zeichen <= 0x10FFFF &&
+           new RegExp("^\\p{Nd}$", "u").test(String.fromCodePoint(zeichen));
+});
+
+utf8proc_category_t utf8proc_category(utf8proc_int32_t codepoint) {
+    return istDezimalzifferJs(codepoint) != 0 ? UTF8PROC_CATEGORY_ND : UTF8PROC_CATEGORY_CN;
 }
