@@ -1,5 +1,7 @@
 #include "format/stelle.h"
 
+#include "format/zahl.h"
+
 namespace format {
 
 bool istPi(std::string_view text) {
@@ -23,6 +25,16 @@ std::string_view stellenBezeichnung(bool piModus) {
 
 Stelle angezeigteStelle(std::int64_t position, bool piModus) {
     return {piModus ? position - 2 : position, stellenBezeichnung(piModus)};
+}
+
+std::string stelleText(std::int64_t position, bool piModus) {
+    const Stelle s = angezeigteStelle(position, piModus);
+    return std::string(s.bezeichnung) + ' ' + gruppiert(s.zahl);
+}
+
+std::string abStartText(std::int64_t start, bool piModus) {
+    const std::int64_t ab = start < 0 ? 0 : start;
+    return "ab " + stelleText(ab + 1, piModus) + " (Start " + gruppiert(ab) + ')';
 }
 
 } // namespace format

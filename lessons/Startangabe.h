@@ -14,12 +14,10 @@
 // "Position 765", or "Dezimalstelle 763" for position 765 of pi: the place
 // format::angezeigteStelle gives, with its word.
 inline QString stelleText(std::int64_t position, bool pi) {
-    return stellenWort(pi) + QLatin1Char(' ') + stellenZahl(position, pi);
+    return QString::fromStdString(format::stelleText(position, pi));
 }
 
 // "ab Position 765 (Start 764)": where a search from `start` begins.
 inline QString abStartText(std::int64_t start, bool pi) {
-    const std::int64_t ab = start < 0 ? 0 : start;
-    return QStringLiteral("ab ") + stelleText(ab + 1, pi) + QStringLiteral(" (Start ") +
-           gruppiert(ab) + QStringLiteral(")");
+    return QString::fromStdString(format::abStartText(start, pi));
 }
