@@ -36,11 +36,10 @@ utf8proc_ssize_t utf8proc_map(const utf8proc_uint8_t* str, utf8proc_ssize_t len,
     return laenge;
 }
 
-EM_JS(int, istDezimalzifferJs, (int zeichen), {
-    return zeichen >= 0 && zeichen <= 0x10FFFF &&
-           new RegExp("^\\p{Nd}$", "u").test(String.fromCodePoint(zeichen));
-});
+// In web/cpp/ziffern.js: a regular expression's \p{Nd} does not survive
+// EM_JS's quoting.
+extern "C" int trevaloIstDezimalziffer(int zeichen);
 
 utf8proc_category_t utf8proc_category(utf8proc_int32_t codepoint) {
-    return istDezimalzifferJs(codepoint) != 0 ? UTF8PROC_CATEGORY_ND : UTF8PROC_CATEGORY_CN;
+    return trevaloIstDezimalziffer(codepoint) != 0 ? UTF8PROC_CATEGORY_ND : UTF8PROC_CATEGORY_CN;
 }
