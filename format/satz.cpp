@@ -1,5 +1,6 @@
 #include "format/satz.h"
 
+#include "format/stelle.h"
 #include "format/zahl.h"
 
 #include <array>
@@ -55,6 +56,24 @@ std::string vergleichsSatz(std::int64_t linear, std::int64_t boyerMoore) {
     const std::string mehr = bmBesser ? "Die lineare Suche" : "Boyer-Moore";
     const std::string weniger = bmBesser ? "Boyer-Moore" : "die lineare Suche";
     return mehr + " braucht " + faktor + "-mal so viele Vergleiche wie " + weniger + '.';
+}
+
+std::string laengenText(std::string_view text, bool piModus, std::string_view umbruch) {
+    const std::string zahl = gruppiert(angezeigteLaenge(text, piModus));
+    const std::string_view vorn = piModus ? "Pi mit " : "Textl\u00e4nge: ";
+    return std::string(vorn).append(umbruch) + zahl + (piModus ? " Stellen" : " Zeichen");
+}
+
+std::string anzahlSatz(std::string_view wort, std::int64_t anzahl) {
+    const std::string wie = anzahl == 0   ? "nicht"
+                            : anzahl == 1 ? "einmal"
+                                          : gruppiert(anzahl) + "-mal";
+    return "\u201E" + std::string(wort) + "\u201C steht " + wie + " im Text.";
+}
+
+std::string listenSatz(std::int64_t anzahl, std::int64_t gelistet) {
+    return anzahl > gelistet ? "Die Liste zeigt die ersten " + gruppiert(gelistet) + '.'
+                             : std::string();
 }
 
 } // namespace format

@@ -1,5 +1,9 @@
 #include "format/stelle.h"
 
+#include "format/zahl.h"
+
+#include <algorithm>
+
 namespace format {
 
 bool istPi(std::string_view text) {
@@ -23,6 +27,21 @@ std::string_view stellenBezeichnung(bool piModus) {
 
 Stelle angezeigteStelle(std::int64_t position, bool piModus) {
     return {piModus ? position - 2 : position, stellenBezeichnung(piModus)};
+}
+
+std::string stelleText(std::int64_t position, bool piModus) {
+    const Stelle s = angezeigteStelle(position, piModus);
+    return std::string(s.bezeichnung) + ' ' + gruppiert(s.zahl);
+}
+
+std::string abStartText(std::int64_t start, bool piModus) {
+    const std::int64_t ab = start < 0 ? 0 : start;
+    // In pi mode the "3." before the decimals has no place a pupil counts: a
+    // search from there begins at decimal place 1.
+    const Stelle s = angezeigteStelle(ab + 1, piModus);
+    const std::int64_t stelle = piModus ? std::max<std::int64_t>(s.zahl, 1) : s.zahl;
+    return "ab " + std::string(s.bezeichnung) + ' ' + gruppiert(stelle) +
+           (ab == 0 ? std::string(" (vom Anfang)") : " (Start " + gruppiert(ab) + ')');
 }
 
 } // namespace format

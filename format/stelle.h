@@ -4,6 +4,7 @@
 // and a place is counted after the decimal separator.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace format {
@@ -28,5 +29,14 @@ Stelle angezeigteStelle(std::int64_t position, bool piModus);
 
 // The word for a place without its number, e.g. a column's header.
 std::string_view stellenBezeichnung(bool piModus);
+
+// The place of a match at `position` with its word, the number grouped:
+// "Dezimalstelle 762", "Position 1.234".
+std::string stelleText(std::int64_t position, bool piModus);
+
+// Where a search from `start` (characters skipped, a negative one counts as
+// 0) begins, as the pupil counts: "ab Dezimalstelle 763 (Start 764)",
+// "ab Position 1 (vom Anfang)"; from the start of pi "ab Dezimalstelle 1".
+std::string abStartText(std::int64_t start, bool piModus);
 
 } // namespace format

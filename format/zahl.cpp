@@ -1,6 +1,9 @@
 #include "format/zahl.h"
 
 #include <charconv>
+#ifdef __EMSCRIPTEN__
+#include <cstdio>
+#endif
 
 void punkteEinbauen(std::string& s) {
     // The sign is no digit: group only what follows it, so that "-123" does
@@ -26,6 +29,26 @@ void punkteEinbauen(std::string& s) {
 }
 
 namespace format {
+namespace {
+
+// The fixed form of x with `stellen` places, as std::to_chars writes it.
+std::to_chars_result festkommaZeichen(char* erstes, char* letztes, double x, int stellen) {
+#ifdef __EMSCRIPTEN__
+    // The browser build's C++ library has std::to_chars for integers only.
+    // Its C library's printf rounds exactly as well, and knows no locale
+    // but "C" (the decimal point is always '.').
+    const auto platz = letztes - erstes;
+    const int n = std::snprintf(erstes, static_cast<std::size_t>(platz), "%.*f", stellen, x);
+    if (n < 0 || n >= platz) {
+        return {letztes, std::errc::value_too_large};
+    }
+    return {erstes + n, std::errc()};
+#else
+    return std::to_chars(erstes, letztes, x, std::chars_format::fixed, stellen);
+#endif
+}
+
+} // namespace
 
 std::string gruppiert(std::int64_t zahl) {
     char puffer[24];
@@ -42,8 +65,7 @@ std::string gruppierteZiffern(std::string ziffern) {
 
 std::string festkomma(double x, int stellen) {
     char puffer[400]; // the fixed form of any double with up to 60 places
-    const auto [ende, fehler] =
-        std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, stellen);
+    const auto [ende, fehler] = festkommaZeichen(puffer, puffer + sizeof puffer, x, stellen);
     if (fehler != std::errc()) {
         return {};
     }

@@ -1,6 +1,7 @@
 #include "lessons/Fundstellen.h"
 
 #include "format/fundstellen.h"
+#include "format/satz.h"
 #include "format/sheet.h"
 #include "format/xlsx.h"
 
@@ -270,16 +271,13 @@ void TFundstellenForm::zeigeErgebnis() {
     QString text;
     if (e.cancelled) {
         text = QStringLiteral("Abgebrochen: Bis dahin %1-mal „%2“.").arg(gruppiert(e.count), wort);
-    } else if (e.count == 0) {
-        text = QStringLiteral("„%1“ steht nicht im Text.").arg(wort);
-    } else if (e.count == 1) {
-        text = QStringLiteral("„%1“ steht einmal im Text.").arg(wort);
     } else {
-        text = QStringLiteral("„%1“ steht %2-mal im Text.").arg(wort, gruppiert(e.count));
+        text = QString::fromStdString(format::anzahlSatz(wort.toStdString(), e.count));
     }
-    if (e.count > static_cast<std::int64_t>(e.offsets.size())) {
-        text += QStringLiteral(" Die Liste zeigt die ersten %1.")
-                    .arg(gruppiert(static_cast<std::int64_t>(e.offsets.size())));
+    if (const std::string liste =
+            format::listenSatz(e.count, static_cast<std::int64_t>(e.offsets.size()));
+        !liste.empty()) {
+        text += QLatin1Char(' ') + QString::fromStdString(liste);
     }
     LAnzahl->setText(text);
     modell_->setze(ergebnis_, static_cast<std::int64_t>(wort_.size()), haupt_.piModus());

@@ -77,8 +77,9 @@ Count horspoolFast(std::string_view word, std::string_view text, std::int64_t st
 
 // Instruction sets with a linear search kernel. `generic` is portable C++
 // without vector instructions (for the linear search, linearPlain itself),
-// supported everywhere; the others exist on x86 builds only and are
-// unsupported elsewhere.
+// supported everywhere; the others exist on x86 builds, and `sse2`, the
+// 128-bit kernel, also in the WebAssembly build, where it runs on WebAssembly
+// SIMD (isaName "SIMD128"). Elsewhere they are unsupported.
 enum class Isa { generic, sse2, avx2, avx512 };
 bool isaSupported(Isa isa); // by this build, CPU and operating system
 const char* isaName(Isa isa);

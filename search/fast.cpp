@@ -12,7 +12,7 @@ using Kernel = detail::Found (*)(const unsigned char*, std::int64_t, const unsig
 
 // The kernel of a supported instruction set other than generic.
 Kernel kernel(Isa isa) {
-#ifdef TREVALO_X86_KERNELS
+#if defined(TREVALO_X86_KERNELS)
     switch (isa) {
     case Isa::avx512:
         return detail::scanAvx512;
@@ -22,6 +22,9 @@ Kernel kernel(Isa isa) {
     case Isa::generic:
         break;
     }
+    return detail::scanSse2;
+#elif defined(TREVALO_WASM_KERNELS)
+    (void)isa; // sse2, the only one supported
     return detail::scanSse2;
 #else
     (void)isa;
@@ -71,6 +74,10 @@ bool isaSupported(Isa isa) {
         break;
     }
     return __builtin_cpu_supports("sse2"); // every x86-64 has it
+#elif defined(TREVALO_WASM_KERNELS)
+    // WebAssembly's one vector width, 128 bits: the module is compiled for
+    // SIMD, so wherever it runs at all, the kernel runs too.
+    return isa == Isa::sse2;
 #else
     return false;
 #endif
@@ -83,7 +90,11 @@ const char* isaName(Isa isa) {
     case Isa::avx2:
         return "AVX2";
     case Isa::sse2:
+#ifdef TREVALO_WASM_KERNELS
+        return "SIMD128";
+#else
         return "SSE2";
+#endif
     case Isa::generic:
         break;
     }

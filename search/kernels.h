@@ -5,6 +5,7 @@
 // <immintrin.h>: no inline function of the standard library gets compiled
 // with wide instructions there and then picked by the linker for code that
 // must run on any x86-64. search/fast.cpp chooses the kernel at run time.
+// The WebAssembly build has scanSse2 alone, from search/linear_wasm.cpp.
 
 #include <cstdint>
 

@@ -69,7 +69,7 @@ Occurrences runChunks(Kernel kernel, std::string_view word, std::string_view tex
 }
 
 Kernel kernel(Isa isa) {
-#ifdef TREVALO_X86_KERNELS
+#if defined(TREVALO_X86_KERNELS)
     switch (isa) {
     case Isa::avx512:
         return detail::countOccurrencesAvx512;
@@ -79,6 +79,10 @@ Kernel kernel(Isa isa) {
         return detail::countOccurrencesSse2;
     case Isa::generic:
         break;
+    }
+#elif defined(TREVALO_WASM_KERNELS)
+    if (isa == Isa::sse2) {
+        return detail::countOccurrencesSse2;
     }
 #else
     (void)isa;

@@ -86,6 +86,27 @@ TEST(Stelle, PiAndItsLength) {
     EXPECT_EQ(angezeigteLaenge("", false), 0);
 }
 
+TEST(Stelle, PlaceAndStartWithTheirWords) {
+    EXPECT_EQ(stelleText(764, true), "Dezimalstelle 762");
+    EXPECT_EQ(stelleText(1'234, false), "Position 1.234");
+    EXPECT_EQ(abStartText(764, true), "ab Dezimalstelle 763 (Start 764)");
+    EXPECT_EQ(abStartText(0, true), "ab Dezimalstelle -1 (Start 0)");
+    EXPECT_EQ(abStartText(-5, false), "ab Position 1 (Start 0)"); // a negative start counts as 0
+    EXPECT_EQ(abStartText(1'000'000, false), "ab Position 1.000.001 (Start 1.000.000)");
+}
+
+TEST(Saetze, LengthAndCount) {
+    EXPECT_EQ(laengenText("3.1415926535\r\n", true), "Pi mit 10 Stellen");
+    EXPECT_EQ(laengenText(std::string(1'234, 'a'), false), "Textl\u00e4nge: 1.234 Zeichen");
+    EXPECT_EQ(laengenText("3.14159265", true, "\r\n"), "Pi mit \r\n8 Stellen");
+    EXPECT_EQ(laengenText("", false, "\r\n"), "Textl\u00e4nge: \r\n0 Zeichen");
+    EXPECT_EQ(anzahlSatz("999", 3'223), "\u201E999\u201C steht 3.223-mal im Text.");
+    EXPECT_EQ(anzahlSatz("\u00C4pfel", 1), "\u201E\u00C4pfel\u201C steht einmal im Text.");
+    EXPECT_EQ(anzahlSatz("x", 0), "\u201Ex\u201C steht nicht im Text.");
+    EXPECT_EQ(listenSatz(3'223, 1'000), "Die Liste zeigt die ersten 1.000.");
+    EXPECT_EQ(listenSatz(1'000, 1'000), "");
+}
+
 TEST(Csv, TheTwoDialects) {
     Csv tabelle(CsvArt::tabelle);
     tabelle.zeile({"Wort", "Zahl", "Anteil"});

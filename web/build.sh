@@ -18,10 +18,14 @@ if [ ! -f "$NATIVE/bin/pi.txt" ]; then
     cmake --build "$NATIVE" --target pi_txt -j "$(nproc)"
 fi
 
-if [ ! -f "$WASM/Makefile" ]; then
-    emcmake cmake -S "$ROOT/web/cpp" -B "$WASM" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The project itself, compiled by emscripten: its Qt-free libraries and the
+# module (web/cpp). A build directory configured from elsewhere starts anew.
+if ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$ROOT" "$WASM/CMakeCache.txt" 2>/dev/null; then
+    rm -rf "$WASM"
+    emcmake cmake -S "$ROOT" -B "$WASM" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DTREVALO_BUILD_GUI=OFF >/dev/null
 fi
-cmake --build "$WASM" -j "$(nproc)"
+cmake --build "$WASM" -j "$(nproc)" --target trevalo
 
 cd "$ROOT/web"
 if [ ! -d node_modules ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then

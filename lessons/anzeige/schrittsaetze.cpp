@@ -148,19 +148,6 @@ std::string vergleichZaehlung(Algorithm algorithm, const search::Step& s) {
 
 } // namespace
 
-std::string stelleText(std::int64_t position, bool pi) {
-    const format::Stelle s = format::angezeigteStelle(position, pi);
-    return std::string(s.bezeichnung) + " " + zahl(s.zahl);
-}
-
-std::string abStartText(std::int64_t start, bool pi) {
-    const std::int64_t ab = std::max<std::int64_t>(start, 0);
-    const format::Stelle s = format::angezeigteStelle(ab + 1, pi);
-    const std::int64_t stelle = pi ? std::max<std::int64_t>(s.zahl, 1) : s.zahl;
-    return "ab " + std::string(s.bezeichnung) + " " + zahl(stelle) +
-           (ab == 0 ? std::string(" (vom Anfang)") : " (Start " + zahl(ab) + ")");
-}
-
 std::string suchwortZeile(std::string_view wort, std::int64_t start, bool pi) {
     if (wort.empty()) {
         return "Kein Suchwort";

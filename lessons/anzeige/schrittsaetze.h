@@ -5,6 +5,7 @@
 // window, the browser page and `trevalo-suche --schritte --erklaerung` take
 // their sentences from here, so they say the same for the same step.
 
+#include "format/stelle.h"
 #include "search/algorithms.h"
 #include "search/count.h"
 #include "search/steps.h"
@@ -15,16 +16,10 @@
 
 namespace anzeige {
 
-// "Position 765", or "Dezimalstelle 763" for position 765 of pi: the place
-// format::angezeigteStelle gives for a 1-based text position, with its word.
-std::string stelleText(std::int64_t position, bool pi);
-
-// Where a search from `start` (characters skipped) begins, as the pupil
-// reads a place: "ab Position 4 (Start 3)", and "ab Position 1 (vom
-// Anfang)" for start 0. In pi the places before the first decimal (the "3"
-// and the separator) read as "ab Dezimalstelle 1": a search from there
-// begins with pi's digits.
-std::string abStartText(std::int64_t start, bool pi);
+// The places as the main window reads them ("Dezimalstelle 763", "ab
+// Dezimalstelle 1 (vom Anfang)"): one definition for every face.
+using format::abStartText;
+using format::stelleText;
 
 // The step window's head line: "Suchwort „1415“ ab Dezimalstelle 1 (vom
 // Anfang)", or "Kein Suchwort". `wort` in Windows-1252.

@@ -2,10 +2,12 @@
 // text and the search word, and every call goes straight to the same
 // functions the desktop program and trevalo-suche use. Numbers cross to
 // JavaScript as doubles (exact up to 2^53, far beyond any text length).
+#include "format/fundstellen.h"
 #include "format/messreihe.h"
 #include "format/satz.h"
 #include "format/stelle.h"
 #include "format/zahl.h"
+#include "lessons/anzeige/messreihe.h"
 #include "lessons/anzeige/schrittanzeige.h"
 #include "pi/datum.h"
 #include "pi/odds.h"
@@ -13,13 +15,13 @@
 #include "search/occurrences.h"
 #include "search/series.h"
 #include "search/steps.h"
-#include "search/suche.h"
 #include "search/tables.h"
 #include "text/cp1252.h"
 #include "text/decode.h"
 #include "text/load.h"
 #include "text/unicode.h"
 #include "text/utf8.h"
+#include "text/ziffern.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -35,22 +37,20 @@ using emscripten::val;
 
 namespace {
 
-// The counted searches the search view and the series offer, in the order
-// they show them: the CSV name of trevalo-suche, the name in sentences, the
-// step engine's routine. The page builds those lists from this table; the
-// step view offers the whole family (familie()).
+// The counted searches the search view offers, in the order it shows them:
+// the name of trevalo-suche, the name in sentences, the algorithm. The page
+// builds its results table from this list; the step view and the series
+// offer the whole family (familie()).
 struct Verfahren {
     const char* id;
     const char* name;
     search::Algorithm algorithmus;
-    std::optional<std::string> (*suche)(std::string_view, std::string_view, std::int64_t,
-                                        std::int64_t&);
 };
 
 const std::vector<Verfahren>& verfahren() {
     static const std::vector<Verfahren> liste = {
-        {"linear", "Lineare Suche", search::Algorithm::linear, lineareSuche},
-        {"boyer-moore", "Boyer-Moore", search::Algorithm::horspool, boyerMooreSuche},
+        {"linear", "Lineare Suche", search::Algorithm::linear},
+        {"boyer-moore", "Boyer-Moore", search::Algorithm::horspool},
     };
     return liste;
 }
@@ -64,13 +64,92 @@ double zahl(std::int64_t z) {
     return static_cast<double>(z);
 }
 
+// The strip's marks: the class the page colours by, and the sign that says
+// the same without colour.
 val markenListe(const std::vector<anzeige::Mark>& marken) {
     val liste = val::array();
     for (const anzeige::Mark m : marken) {
-        liste.call<void>("push", m == anzeige::Mark::equal     ? std::string("gleich")
-                                 : m == anzeige::Mark::unequal ? std::string("ungleich")
-                                 : m == anzeige::Mark::known   ? std::string("bekannt")
-                                                               : std::string("offen"));
+        val marke = val::object();
+        switch (m) {
+        case anzeige::Mark::equal:
+            marke.set("art", std::string("gleich"));
+            marke.set("zeichen", std::string("\u2713"));
+            break;
+        case anzeige::Mark::unequal:
+            marke.set("art", std::string("ungleich"));
+            marke.set("zeichen", std::string("\u2717"));
+            break;
+        case anzeige::Mark::known:
+            marke.set("art", std::string("bekannt"));
+            marke.set("zeichen", std::string("(\u2713)"));
+            break;
+        case anzeige::Mark::notCompared:
+            marke.set("art", std::string("offen"));
+            marke.set("zeichen", std::string());
+            break;
+        }
+        liste.call<void>("push", marke);
+    }
+    return liste;
+}
+
+// The signs of the strip and the names of the pseudocode, one line each.
+std::string schrittLegende(search::Algorithm algorithmus) {
+    std::string zeichen = "\u2713 gleich (gr\u00fcn)   \u2717 ungleich (rot)   grau: noch nicht "
+                          "verglichen   \u2423 Leerzeichen   CR LF Zeilenende "
+                          "(Wagenr\u00fccklauf, Zeilenvorschub)   TAB Tabulator";
+    switch (algorithmus) {
+    case search::Algorithm::horspool:
+    case search::Algorithm::boyerMooreFull:
+    case search::Algorithm::sunday:
+        zeichen += "   \u25BC das Textzeichen, dessen Tabelleneintrag die Verschiebung gibt";
+        break;
+    case search::Algorithm::knuthMorrisPratt:
+        zeichen += "   hellgr\u00fcn (\u2713): aus der Pr\u00e4fixtabelle bekannt, nicht noch "
+                   "einmal verglichen";
+        break;
+    case search::Algorithm::rabinKarp:
+        zeichen += "   Hash: die Zeichen als Ziffern zur Basis 256, modulo q";
+        break;
+    case search::Algorithm::linear:
+        break;
+    }
+    return zeichen + "\ni: wie viele Textzeichen vor dem Wort liegen (Wort ab Position i + 1)   "
+                     "j: Stelle im Wort, ab 0 gez\u00e4hlt   m: L\u00e4nge des Wortes   n: "
+                     "L\u00e4nge des Textes   Start: \u00fcbersprungene Zeichen, wie in der "
+                     "Suche und bei trevalo-suche --ab";
+}
+
+// Each byte of `bytes` as the strip shows it.
+val anzeigeListe(std::string_view bytes) {
+    val liste = val::array();
+    for (const char c : bytes) {
+        liste.call<void>("push", zeichenAnzeige(static_cast<unsigned char>(c)));
+    }
+    return liste;
+}
+
+// Bytes as a running text shows them.
+std::string fliesstext(std::string_view bytes) {
+    std::string s;
+    for (const char c : bytes) {
+        s += fliesstextZeichen(static_cast<unsigned char>(c));
+    }
+    return s;
+}
+
+// A list of the algorithms of familie() by their indexes, in the family's
+// order whatever the order given.
+std::vector<search::Algorithm> algorithmenVon(const val& indexe) {
+    std::vector<bool> gewaehlt(search::allAlgorithms().size());
+    for (const int i : emscripten::vecFromJSArray<int>(indexe)) {
+        gewaehlt.at(static_cast<std::size_t>(i)) = true;
+    }
+    std::vector<search::Algorithm> liste;
+    for (std::size_t i = 0; i < gewaehlt.size(); ++i) {
+        if (gewaehlt[i]) {
+            liste.push_back(search::allAlgorithms()[i].algorithm);
+        }
     }
     return liste;
 }
@@ -96,18 +175,31 @@ std::string schrittArt(search::StepKind art) {
     return "nichtGefunden";
 }
 
-val zeile(const search::SeriesRow& r) {
+// A row of the series as the window shows it: the table's cells (length,
+// words, the chosen algorithms' mean comparisons per word) and, for the
+// chart, their comparisons per character passed.
+val zeile(const search::SeriesRow& r, const std::vector<search::Algorithm>& algorithmen) {
     val z = val::object();
-    auto wert = [](const std::optional<double>& x) { return x ? val(*x) : val::null(); };
     z.set("laenge", zahl(r.length));
-    z.set("woerter", zahl(r.words));
-    z.set("linearVergleiche", zahl(r.linearComparisons));
-    z.set("boyerMooreVergleiche", zahl(r.boyerMooreComparisons));
-    z.set("linearMittel", wert(r.linearMean()));
-    z.set("boyerMooreMittel", wert(r.boyerMooreMean()));
-    z.set("verhaeltnis", wert(r.ratio()));
-    z.set("linearJeZeichen", wert(r.linearPerChar()));
-    z.set("boyerMooreJeZeichen", wert(r.boyerMoorePerChar()));
+    val zellen = val::array();
+    zellen.call<void>("push", std::to_string(r.length));
+    zellen.call<void>("push", format::gruppiert(r.words));
+    for (const std::optional<double>& m : anzeige::messreiheMittel(r, algorithmen)) {
+        zellen.call<void>("push", m ? format::deutscheZahl(*m, 2) : std::string("--"));
+    }
+    val jeZeichen = val::array();
+    const std::vector<search::AlgorithmSums> summen = search::sumsOf(r);
+    for (const search::Algorithm a : algorithmen) {
+        std::optional<double> j;
+        for (const search::AlgorithmSums& s : summen) {
+            if (s.algorithm == a) {
+                j = search::perCharacterOf(s);
+            }
+        }
+        jeZeichen.call<void>("push", j ? val(*j) : val::null());
+    }
+    z.set("zellen", zellen);
+    z.set("jeZeichen", jeZeichen);
     return z;
 }
 
@@ -161,6 +253,10 @@ public:
     double textLaenge() const { return zahl(static_cast<std::int64_t>(text_.size())); }
     bool pi() const { return format::istPi(text_); }
     double angezeigteLaenge() const { return zahl(format::angezeigteLaenge(text_, pi())); }
+    // "Pi mit 1.000.000 Stellen", "Textlänge: 17 Zeichen".
+    std::string laengenText() const { return format::laengenText(text_, pi()); }
+    // "Dezimalstelle" or "Position", e.g. for a column's header.
+    std::string stellenBezeichnung() const { return std::string(format::stellenBezeichnung(pi())); }
 
     // ---- the search word and the counted searches
 
@@ -173,18 +269,37 @@ public:
     }
 
     // One search from `start` (characters before the first alignment):
-    // {position (1-based, -1 none, 0 no search), vergleiche, vergleicheText}.
+    // {position (1-based, -1 none, 0 no search: empty word or text),
+    // vergleiche, vergleicheText (grouped), stelle (the displayed place)}.
     val suche(int algorithmus, double start) const {
-        std::int64_t position = 0;
-        const std::optional<std::string> v =
-            verfahren(algorithmus).suche(wort_, text_, static_cast<std::int64_t>(start), position);
         val r = val::object();
-        r.set("position", zahl(v ? position : 0));
-        r.set("vergleicheText", v ? *v : std::string());
-        std::string ziffern = v ? *v : std::string("0");
-        std::erase(ziffern, '.');
-        r.set("vergleiche", std::stod(ziffern));
+        if (wort_.empty() || text_.empty()) {
+            r.set("position", 0);
+            r.set("vergleiche", 0);
+            r.set("vergleicheText", std::string());
+            r.set("stelle", val::null());
+            return r;
+        }
+        const search::Count c = search::countedSearch(verfahren(algorithmus).algorithmus, wort_,
+                                                      text_, static_cast<std::int64_t>(start));
+        r.set("position", zahl(c.position));
+        r.set("vergleiche", zahl(c.comparisons));
+        r.set("vergleicheText", format::gruppiert(c.comparisons));
+        r.set("stelle", stelle(c.position));
         return r;
+    }
+
+    // The place of a match at the 1-based `position` as the page shows it:
+    // {zahl ("762"), text ("Dezimalstelle 762")}; null for no match.
+    val stelle(double position) const {
+        const auto p = static_cast<std::int64_t>(position);
+        if (p <= 0) {
+            return val::null();
+        }
+        val s = val::object();
+        s.set("zahl", format::gruppiert(format::angezeigteStelle(p, pi()).zahl));
+        s.set("text", format::stelleText(p, pi()));
+        return s;
     }
 
     // The status bar's odds sentence for the current word in pi; "" else.
@@ -205,6 +320,7 @@ public:
         // search word meanwhile changes nothing here.
         engine_.reset();
         schrittWort_ = wort_;
+        schrittStart_ = std::max<std::int64_t>(static_cast<std::int64_t>(start), 0);
         search::SearchOptions o;
         o.modulus = static_cast<std::uint64_t>(modul);
         engine_ = std::make_unique<search::StepEngine>(schrittWort_, text_,
@@ -239,14 +355,11 @@ public:
         }
         const anzeige::Strip s = anzeige::stepStrip(*engine_, spalten, stripStart_);
         stripStart_ = s.start;
+        r.set("kopf", "Suchwort \u201E" + utf8(schrittWort_) + "\u201C " +
+                          format::abStartText(schrittStart_, pi()));
         r.set("start", zahl(s.start));
-        r.set("text", utf8(s.text));
-        val codes = val::array();
-        for (const char c : s.text) {
-            codes.call<void>("push", static_cast<int>(static_cast<unsigned char>(c)));
-        }
-        r.set("bytes", codes);
-        r.set("wort", utf8(engine_->word()));
+        r.set("zeichen", anzeigeListe(s.text));
+        r.set("wort", anzeigeListe(engine_->word()));
         r.set("wortSpalte", zahl(s.wordColumn));
         r.set("marken", markenListe(s.marks));
         r.set("aktuell", s.current ? val(zahl(*s.current)) : val::null());
@@ -256,6 +369,7 @@ public:
         r.set("fertig", engine_->finished());
         r.set("amAnfang", engine_->atStart());
         r.set("position", zahl(engine_->position()));
+        r.set("stelle", stelle(zahl(engine_->position())));
         const std::optional<search::Step> letzter = engine_->lastStep();
         r.set("zeile", anzeige::pseudocodeIndex(engine_->algorithm(), letzter));
         r.set("bekannt", zahl(engine_->known()));
@@ -268,7 +382,7 @@ public:
             st.set("wortIndex", zahl(letzter->wordIndex));
             st.set("gleich", letzter->equal);
             st.set("verschiebung", zahl(letzter->shift));
-            st.set("zeichen", utf8(std::string(1, static_cast<char>(letzter->shiftByte))));
+            st.set("zeichen", zeichenAnzeige(letzter->shiftByte));
             st.set("eigenerEintrag", letzter->ownEntry);
             st.set("schlechtesZeichen", zahl(letzter->badCharacter));
             st.set("gutesEnde", zahl(letzter->goodSuffix));
@@ -301,7 +415,7 @@ public:
             val zeilen = val::array();
             for (const search::ShiftEntry& e : eintraege) {
                 val z = val::object();
-                z.set("zeichen", utf8(std::string(1, static_cast<char>(e.byte))));
+                z.set("zeichen", zeichenAnzeige(e.byte));
                 z.set("wert", zahl(e.shift));
                 zeilen.call<void>("push", z);
             }
@@ -344,30 +458,48 @@ public:
     // ---- the measurement series, one length per call so the page stays
     // responsive and can stop between lengths
 
-    void messreiheLeeren() { reihe_.clear(); }
+    // `algorithmen`: indexes into familie(); the series runs them in the
+    // family's order.
+    void messreiheLeeren(const val& algorithmen) {
+        reihe_.clear();
+        reiheAlgorithmen_ = algorithmenVon(algorithmen);
+    }
+    // The row of one length, as messreiheZeile shows it; null when the text
+    // gives no words of that length.
     val messreiheLaenge(double laenge, double woerter, bool zufall, double saat) {
         search::SeriesOptions o;
         o.minLength = o.maxLength = static_cast<std::int64_t>(laenge);
         o.wordsPerLength = static_cast<std::int64_t>(woerter);
         o.kind = zufall ? search::WordKind::random : search::WordKind::text;
         o.seed = static_cast<std::uint64_t>(saat);
+        o.algorithms = reiheAlgorithmen_;
         const search::SeriesResult r = search::runSeries(text_, o);
         if (r.rows.empty()) {
             return val::null();
         }
         reihe_.push_back(r.rows.front());
-        return zeile(r.rows.front());
+        return zeile(r.rows.front(), reiheAlgorithmen_);
     }
-    // The spreadsheet CSV as bytes: as a string its byte order mark would be
-    // dropped by the browser's UTF-8 decoder.
+    // The table's headers for the algorithms of the series.
+    val messreiheKopf() const {
+        val liste = val::array();
+        for (const std::string& k : anzeige::messreiheKopf(reiheAlgorithmen_)) {
+            liste.call<void>("push", k);
+        }
+        return liste;
+    }
+    // The spreadsheet CSV the desktop window saves, as bytes: as a string
+    // its byte order mark would be dropped by the browser's UTF-8 decoder.
     val messreiheCsv() const {
-        const std::string csv = format::messreiheCsv(format::CsvArt::tabelle, reihe_);
+        const std::string csv = anzeige::messreiheCsvTabelle(reihe_, reiheAlgorithmen_);
         return val::global("Uint8Array")
             .new_(emscripten::typed_memory_view(
                 csv.size(), reinterpret_cast<const unsigned char*>(csv.data())));
     }
+    // The CSV of trevalo-suche --messreihe --algorithmen: NAME_vergleiche
+    // per algorithm.
     std::string messreiheCsvSkript() const {
-        return format::messreiheCsv(format::CsvArt::skript, reihe_);
+        return format::messreiheCsvAlgorithmen(reihe_, reiheAlgorithmen_);
     }
 
     // ---- dates in pi
@@ -387,8 +519,7 @@ public:
             val z = val::object();
             z.set("form", f.form);
             z.set("ziffern", f.ziffern);
-            // Offset o is position o + 1, decimal place o - 1.
-            z.set("stelle", zahl(offset < 0 ? -1 : offset - 1));
+            z.set("stelle", offset < 0 ? val::null() : stelle(zahl(offset + 1)));
             z.set("chance",
                   pi::prozentText(pi::wahrscheinlichkeit(static_cast<int>(f.ziffern.size()), n)));
             formen.call<void>("push", z);
@@ -399,17 +530,33 @@ public:
 
     // ---- every occurrence
 
-    // {anzahl, offsets (0-based, the first `hoechstens`)}.
+    // {anzahl, satz, zeilen: the first `hoechstens` occurrences as the
+    // desktop's list shows them: {stelle, davor, fund, danach, offset}}.
     val fundstellen(double hoechstens) const {
         const search::Occurrences o =
             search::countOccurrences(wort_, text_, static_cast<std::int64_t>(hoechstens));
         val r = val::object();
         r.set("anzahl", zahl(o.count));
-        val liste = val::array();
-        for (const std::int64_t x : o.offsets) {
-            liste.call<void>("push", zahl(x));
+        std::string satz = format::anzahlSatz(utf8(wort_), o.count);
+        if (const std::string liste =
+                format::listenSatz(o.count, static_cast<std::int64_t>(o.offsets.size()));
+            !liste.empty()) {
+            satz += ' ' + liste;
         }
-        r.set("offsets", liste);
+        r.set("satz", satz);
+        const auto m = static_cast<std::int64_t>(wort_.size());
+        val zeilen = val::array();
+        for (const std::int64_t x : o.offsets) {
+            const format::FundstellenTeile t = format::fundstellenTeile(text_, x, m);
+            val z = val::object();
+            z.set("offset", zahl(x));
+            z.set("stelle", format::gruppiert(format::angezeigteStelle(x + 1, pi()).zahl));
+            z.set("davor", fliesstext(t.davor));
+            z.set("fund", fliesstext(t.fund));
+            z.set("danach", fliesstext(t.danach));
+            zeilen.call<void>("push", z);
+        }
+        r.set("zeilen", zeilen);
         return r;
     }
 
@@ -424,13 +571,6 @@ public:
     }
     static std::string deutscheZahl(double x, int stellen) {
         return format::deutscheZahl(x, stellen);
-    }
-    static val messreiheKopf() {
-        val liste = val::array();
-        for (const std::string& k : format::messreiheKopf()) {
-            liste.call<void>("push", k);
-        }
-        return liste;
     }
     // The algorithms: [{id, name}], in the order of the indexes the calls take.
     static val algorithmen() {
@@ -480,6 +620,7 @@ public:
                                           static_cast<std::int64_t>(start), o);
             }
             z.set("position", zahl(c.position));
+            z.set("stelle", stelle(zahl(c.position)));
             z.set("vergleiche", zahl(c.comparisons));
             z.set("hashVergleiche", zahl(c.hashComparisons));
             z.set("falscheTreffer", zahl(c.falseHits));
@@ -487,13 +628,25 @@ public:
         }
         return liste;
     }
-    // The 256 characters the text's bytes stand for, as one string.
-    static std::string zeichentabelle() {
-        std::string s;
+    // How a running text shows each of the 256 bytes.
+    static val zeichentabelle() {
+        val liste = val::array();
         for (int b = 0; b < 256; ++b) {
-            appendUtf8(s, cp1252ToUnicode(static_cast<unsigned char>(b)));
+            liste.call<void>("push", fliesstextZeichen(static_cast<unsigned char>(b)));
         }
-        return s;
+        return liste;
+    }
+    // The step view's legend for an algorithm of familie(), lines parted by "\n".
+    static std::string schrittLegende(int algorithmus) {
+        return ::schrittLegende(familienMitglied(algorithmus).algorithm);
+    }
+    // The search line's text in pi mode: {ziffern (ASCII), verworfen}.
+    static val nurZiffern(const std::string& utf8) {
+        const text::Ziffern z = text::nurZiffern(utf8);
+        val r = val::object();
+        r.set("ziffern", z.ziffern);
+        r.set("verworfen", z.verworfen);
+        return r;
     }
     static double maxTextLaenge() { return zahl(static_cast<std::int64_t>(kMaxTextLength)); }
 
@@ -520,8 +673,8 @@ private:
             r.set("alt", zahl(static_cast<std::int64_t>(e.windowHash(a - 1))));
             r.set("raus", static_cast<int>(raus));
             r.set("rein", static_cast<int>(rein));
-            r.set("rausZeichen", utf8(std::string(1, static_cast<char>(raus))));
-            r.set("reinZeichen", utf8(std::string(1, static_cast<char>(rein))));
+            r.set("rausZeichen", zeichenAnzeige(raus));
+            r.set("reinZeichen", zeichenAnzeige(rein));
             h.set("rollend", r);
         } else {
             h.set("rollend", val::null());
@@ -542,9 +695,11 @@ private:
     std::string wortUtf8_;
     std::string wort_;
     std::string schrittWort_;
+    std::int64_t schrittStart_ = 0;
     std::unique_ptr<search::StepEngine> engine_;
     std::optional<std::int64_t> stripStart_;
     std::vector<search::SeriesRow> reihe_;
+    std::vector<search::Algorithm> reiheAlgorithmen_;
 };
 
 EMSCRIPTEN_BINDINGS(trevalo) {
@@ -557,6 +712,9 @@ EMSCRIPTEN_BINDINGS(trevalo) {
         .function("textLaenge", &Sitzung::textLaenge)
         .function("pi", &Sitzung::pi)
         .function("angezeigteLaenge", &Sitzung::angezeigteLaenge)
+        .function("laengenText", &Sitzung::laengenText)
+        .function("stellenBezeichnung", &Sitzung::stellenBezeichnung)
+        .function("stelle", &Sitzung::stelle)
         .function("setzeWort", &Sitzung::setzeWort)
         .function("suche", &Sitzung::suche)
         .function("chancenSatz", &Sitzung::chancenSatz)
@@ -571,6 +729,7 @@ EMSCRIPTEN_BINDINGS(trevalo) {
         .function("familienSuche", &Sitzung::familienSuche)
         .function("messreiheLeeren", &Sitzung::messreiheLeeren)
         .function("messreiheLaenge", &Sitzung::messreiheLaenge)
+        .function("messreiheKopf", &Sitzung::messreiheKopf)
         .function("messreiheCsv", &Sitzung::messreiheCsv)
         .function("messreiheCsvSkript", &Sitzung::messreiheCsvSkript)
         .function("datum", &Sitzung::datum)
@@ -578,11 +737,12 @@ EMSCRIPTEN_BINDINGS(trevalo) {
         .class_function("gruppiert", &Sitzung::gruppiert)
         .class_function("vergleichsSatz", &Sitzung::vergleichsSatz)
         .class_function("deutscheZahl", &Sitzung::deutscheZahl)
-        .class_function("messreiheKopf", &Sitzung::messreiheKopf)
         .class_function("algorithmen", &Sitzung::algorithmen)
         .class_function("familie", &Sitzung::familie)
         .class_function("pseudocode", &Sitzung::pseudocode)
         .class_function("maxModul", &Sitzung::maxModul)
         .class_function("zeichentabelle", &Sitzung::zeichentabelle)
+        .class_function("schrittLegende", &Sitzung::schrittLegende)
+        .class_function("nurZiffern", &Sitzung::nurZiffern)
         .class_function("maxTextLaenge", &Sitzung::maxTextLaenge);
 }

@@ -1,5 +1,5 @@
-// NFC composition by the browser (or Node), for the text pipeline's one
-// normalising call.
+// NFC composition and the decimal digits by the browser (or Node), for the
+// text library's calls into utf8proc.
 #include <utf8proc.h>
 
 #include <cstdlib>
@@ -34,4 +34,12 @@ utf8proc_ssize_t utf8proc_map(const utf8proc_uint8_t* str, utf8proc_ssize_t len,
     }
     *dst = static_cast<utf8proc_uint8_t*>(ziel);
     return laenge;
+}
+
+// In web/cpp/ziffern.js: a regular expression's \p{Nd} does not survive
+// EM_JS's quoting.
+extern "C" int trevaloIstDezimalziffer(int zeichen);
+
+utf8proc_category_t utf8proc_category(utf8proc_int32_t codepoint) {
+    return trevaloIstDezimalziffer(codepoint) != 0 ? UTF8PROC_CATEGORY_ND : UTF8PROC_CATEGORY_CN;
 }

@@ -1,7 +1,8 @@
 // The search view's table of the whole family: every algorithm's place and
 // count for the current search, as trevalo-suche -a alle gives them. Counted
 // when the table is open, and only for texts the page searches in a moment.
-import { $, type Seite } from "./seite";
+import { $ } from "./dom";
+import type { Seite } from "./zustand";
 
 // About a third of a second for all six in WebAssembly on this size.
 export const FAMILIE_HOECHSTENS = 16 * 1024 * 1024;
@@ -30,12 +31,10 @@ export function richteFamilieEin(seite: Seite): Familientabelle {
       hinweis.textContent = `Für Texte über ${g(FAMILIE_HOECHSTENS)} Zeichen zählt die Seite nur die beiden Verfahren oben.`;
       return;
     }
-    const pi = sitzung.pi();
     const ergebnisse = sitzung.familienSuche(start, MODUL);
     // Every algorithm finds the same first match; its place is said once.
-    const p = ergebnisse[0].position;
-    $("familie-stelle").textContent =
-      p > 0 ? `Alle gefunden an ${pi ? "Dezimalstelle" : "Position"} ${g(pi ? p - 2 : p)}.` : "Alle: nicht gefunden.";
+    const stelle = ergebnisse[0].stelle;
+    $("familie-stelle").textContent = stelle ? `Alle gefunden an ${stelle.text}.` : "Alle: nicht gefunden.";
     ergebnisse.forEach((r, i) => {
       const tr = koerper.insertRow();
       const th = document.createElement("th");

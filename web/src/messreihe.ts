@@ -1,146 +1,223 @@
-// "Messreihe": the series runs in the worker, which sends each word length's
-// row as it is done; the chart, the table and the spreadsheet CSV of the
-// desktop window. "Abbrechen" keeps the lengths done.
+// "Messreihe": the series runs in the worker over the algorithms ticked,
+// which sends each word length's row as it is done; the chart (comparisons
+// per text character), the table and both CSV files come from the module,
+// as the desktop window and trevalo-suche --messreihe --algorithmen give
+// them. "Abbrechen" keeps the lengths done.
 import uPlot from "uplot";
-import { $, type Seite } from "./seite";
-import type { Messzeile } from "./modul";
+import { $, element } from "./dom";
+import type { Messzeile, Verfahren } from "./modul";
 import { Abgebrochen } from "./rechnerdienst";
+import type { Seite } from "./zustand";
+
+// A colour and a dash pattern per algorithm of the family, as in the desktop
+// window, so that the lines differ in print and for eyes that tell the
+// colours apart badly.
+const STRICHE: [string, number[] | undefined][] = [
+  ["#1f77b4", undefined],
+  ["#d62728", [6, 3]],
+  ["#2ca02c", [2, 3]],
+  ["#9467bd", [6, 3, 2, 3]],
+  ["#ff7f0e", [6, 3, 2, 3, 2, 3]],
+  ["#505050", undefined],
+];
+const HOEHE = 280;
+
+interface Dateien {
+  csv: Uint8Array; // the spreadsheet CSV, as the desktop window saves it
+  skript: string; // trevalo-suche's CSV
+}
+
+interface Einstellungen {
+  von: number;
+  bis: number;
+  woerter: number;
+  saat: number;
+  zufall: boolean;
+  algorithmen: number[]; // indexes into the family
+}
 
 export function richteMessreiheEin(seite: Seite): void {
-  const { modul } = seite;
+  const familie = seite.modul.Sitzung.familie();
+  const kaesten = richteKaestenEin(familie);
   const start = $<HTMLButtonElement>("messreihe-start");
-  const abbrechen = $<HTMLButtonElement>("messreihe-abbrechen");
   const csv = $<HTMLButtonElement>("messreihe-csv");
-  const fortschritt = $<HTMLProgressElement>("messreihe-fortschritt");
-  const tabelle = $("messreihe-tabelle");
-  const kopf = document.createElement("tr");
-  for (const k of modul.Sitzung.messreiheKopf()) {
-    const th = document.createElement("th");
-    th.scope = "col";
-    th.textContent = k;
-    kopf.appendChild(th);
-  }
-  tabelle.querySelector("thead")!.appendChild(kopf);
-  let diagramm: uPlot | null = null;
-
-  const zahl = (x: number | null, stellen: number) => (x === null ? "" : modul.Sitzung.deutscheZahl(x, stellen));
-  const zeile = (r: Messzeile) => {
-    const tr = document.createElement("tr");
-    const felder = [
-      String(r.laenge),
-      String(r.woerter),
-      zahl(r.linearMittel, 1),
-      zahl(r.boyerMooreMittel, 1),
-      zahl(r.verhaeltnis, 2),
-      zahl(r.linearJeZeichen, 3),
-      zahl(r.boyerMooreJeZeichen, 3),
-    ];
-    for (const f of felder) {
-      const td = document.createElement("td");
-      td.className = "zahl";
-      td.textContent = f;
-      tr.appendChild(td);
-    }
-    return tr;
+  const skript = $<HTMLButtonElement>("messreihe-csv-skript");
+  const diagramm = new Diagramm(seite, familie);
+  let dateien: Dateien = { csv: new Uint8Array(), skript: "" };
+  const erlaubeDateien = (ja: boolean) => {
+    csv.disabled = !ja;
+    skript.disabled = !ja;
   };
-
-  const zeichne = (zeilen: Messzeile[]) => {
-    const daten: uPlot.AlignedData = [
-      zeilen.map((r) => r.laenge),
-      zeilen.map((r) => r.linearMittel),
-      zeilen.map((r) => r.boyerMooreMittel),
-    ];
-    const breite = Math.min(720, $("ansicht-messreihe").clientWidth - 8);
-    if (!diagramm) {
-      const namen = modul.Sitzung.algorithmen().map((a) => a.name);
-      diagramm = new uPlot(
-        {
-          width: breite,
-          height: 280,
-          scales: { x: { time: false } },
-          axes: [
-            { label: "Wortlänge" },
-            {
-              label: "Vergleiche je Wort (Mittel)",
-              size: 80,
-              values: (_u, werte) => werte.map((v) => modul.Sitzung.gruppiert(v)),
-            },
-          ],
-          series: [
-            { label: "Wortlänge", value: (_u, v) => (v == null ? "–" : String(v)) },
-            { label: namen[0], stroke: "#0b57a4", width: 2 },
-            { label: namen[1], stroke: "#b3261e", width: 2, dash: [6, 3] },
-          ],
-        },
-        daten,
-        $("messreihe-diagramm"),
-      );
-    } else {
-      diagramm.setSize({ width: breite, height: 280 });
-      diagramm.setData(daten);
-    }
-  };
-
-  let csvBytes = new Uint8Array();
 
   $("messreihe-formular").addEventListener("submit", (e) => {
     e.preventDefault();
-    const wert = (id: string) => Number($<HTMLInputElement>(id).value);
-    const von = wert("messreihe-von");
-    const bis = wert("messreihe-bis");
-    const woerter = wert("messreihe-woerter");
-    const saat = wert("messreihe-saat");
-    const ganz = (x: number, min: number) => Number.isInteger(x) && x >= min && x <= 1_000_000;
-    if (!ganz(von, 1) || !ganz(bis, 1) || von > bis || !ganz(woerter, 1) || !Number.isInteger(saat) || saat < 0) {
-      seite.fehler("Bitte ganze Zahlen eingeben: 1 ≤ von ≤ bis ≤ 1.000.000, Wörter 1 bis 1.000.000, Saat ab 0.");
+    const einstellungen = liesEinstellungen(seite, kaesten);
+    if (!einstellungen) return;
+    seite.fehler("");
+    erlaubeDateien(false);
+    start.disabled = true;
+    $<HTMLButtonElement>("messreihe-abbrechen").disabled = false;
+    void fuehreAus(seite, einstellungen, diagramm, (d) => {
+      dateien = d;
+      erlaubeDateien(true);
+    }).finally(() => {
+      start.disabled = false;
+      $<HTMLButtonElement>("messreihe-abbrechen").disabled = true;
+    });
+  });
+  $("messreihe-abbrechen").addEventListener("click", () => seite.rechner.abbrechen());
+  csv.addEventListener("click", () => seite.herunterladen("messreihe.csv", dateien.csv));
+  skript.addEventListener("click", () => seite.herunterladen("messreihe-skript.csv", dateien.skript));
+  seite.beiNeuemText.push(() => {
+    dateien = { csv: new Uint8Array(), skript: "" };
+    $("messreihe-tabelle").querySelector("tbody")!.replaceChildren();
+    erlaubeDateien(false);
+  });
+}
+
+// A check box per algorithm of the family, named by trevalo-suche's names;
+// the linear search and Boyer-Moore ticked, as in the desktop window.
+function richteKaestenEin(familie: Verfahren[]): HTMLInputElement[] {
+  const gruppe = $("messreihe-algorithmen");
+  return familie.map((a, i) => {
+    const kasten = element("input");
+    kasten.type = "checkbox";
+    kasten.id = `messreihe-algorithmus-${a.id}`;
+    kasten.checked = i < 2;
+    const beschriftung = element("label");
+    beschriftung.append(kasten, ` ${a.name}`);
+    gruppe.appendChild(beschriftung);
+    return kasten;
+  });
+}
+
+function liesEinstellungen(seite: Seite, kaesten: HTMLInputElement[]): Einstellungen | null {
+  const wert = (id: string) => Number($<HTMLInputElement>(id).value);
+  const von = wert("messreihe-von");
+  const bis = wert("messreihe-bis");
+  const woerter = wert("messreihe-woerter");
+  const saat = wert("messreihe-saat");
+  const ganz = (x: number, min: number) => Number.isInteger(x) && x >= min && x <= 1_000_000;
+  if (!ganz(von, 1) || !ganz(bis, 1) || von > bis || !ganz(woerter, 1) || !Number.isInteger(saat) || saat < 0) {
+    seite.fehler("Bitte ganze Zahlen eingeben: 1 ≤ von ≤ bis ≤ 1.000.000, Wörter 1 bis 1.000.000, Saat ab 0.");
+    return null;
+  }
+  const algorithmen = kaesten.flatMap((k, i) => (k.checked ? [i] : []));
+  if (algorithmen.length === 0) {
+    seite.fehler("Wählen Sie mindestens einen Algorithmus.");
+    kaesten[0].focus();
+    return null;
+  }
+  const zufall = $<HTMLSelectElement>("messreihe-art").value === "zufall";
+  return { von, bis, woerter, saat, zufall, algorithmen };
+}
+
+// Runs the series in the worker, filling the table and the chart as rows
+// come; hands over the CSV files of the rows done, also when cancelled.
+async function fuehreAus(
+  seite: Seite,
+  e: Einstellungen,
+  diagramm: Diagramm,
+  fertig: (dateien: Dateien) => void,
+): Promise<void> {
+  const tabelle = $("messreihe-tabelle");
+  const koerper = tabelle.querySelector("tbody")!;
+  koerper.replaceChildren();
+  const fortschritt = $<HTMLProgressElement>("messreihe-fortschritt");
+  fortschritt.max = e.bis - e.von + 1;
+  fortschritt.value = 0;
+  const zeilen: Messzeile[] = [];
+  let dateien: Dateien = { csv: new Uint8Array(), skript: "" };
+  let gezeichnet = 0;
+  diagramm.beginne(e.algorithmen, e.von, e.bis);
+  const arbeit = seite.rechner.auftrag({ art: "messreihe", ...e }, (a) => {
+    if (a.art === "kopf") {
+      const kopf = element("tr");
+      for (const k of a.kopf) kopf.appendChild(Object.assign(element("th", k), { scope: "col" }));
+      tabelle.querySelector("thead")!.replaceChildren(kopf);
+    }
+    if (a.art === "zeile") {
+      fortschritt.value = a.laenge - e.von + 1;
+      dateien = { csv: new Uint8Array(a.csv), skript: a.skript };
+      if (a.zeile) {
+        zeilen.push(a.zeile);
+        const tr = element("tr");
+        for (const z of a.zeile.zellen) tr.appendChild(element("td", z, "zahl"));
+        koerper.appendChild(tr);
+      }
+      // The chart at most every 100 ms.
+      if (performance.now() - gezeichnet > 100 || a.laenge === e.bis) {
+        gezeichnet = performance.now();
+        diagramm.zeichne(zeilen);
+      }
+    }
+    return a.art === "fertig";
+  });
+  try {
+    await seite.beschaeftigt("Messreihe läuft …", arbeit);
+    seite.ansage(`Messreihe fertig: ${zeilen.length} Wortlängen.`);
+  } catch (fehler) {
+    if (fehler instanceof Abgebrochen) seite.ansage(`Messreihe abgebrochen nach ${zeilen.length} Wortlängen.`);
+    else seite.fehler(`Die Messreihe ist gescheitert: ${String(fehler)}`);
+  }
+  if (zeilen.length > 0) {
+    diagramm.zeichne(zeilen);
+    fertig(dateien);
+  }
+}
+
+// The chart: a line per algorithm measured, comparisons per text character
+// over the word length.
+class Diagramm {
+  private plot: uPlot | null = null;
+  private algorithmen: number[] = [];
+  private bereich: [number, number] = [1, 2];
+
+  constructor(
+    private readonly seite: Seite,
+    private readonly familie: Verfahren[],
+  ) {}
+
+  beginne(algorithmen: number[], von: number, bis: number): void {
+    this.plot?.destroy();
+    this.plot = null;
+    this.algorithmen = algorithmen;
+    this.bereich = [von, Math.max(bis, von + 1)];
+  }
+
+  zeichne(zeilen: Messzeile[]): void {
+    const daten: uPlot.AlignedData = [zeilen.map((z) => z.laenge), ...this.algorithmen.map((_, k) => zeilen.map((z) => z.jeZeichen[k]))];
+    const breite = Math.min(720, $("ansicht-messreihe").clientWidth - 8);
+    if (this.plot) {
+      this.plot.setSize({ width: breite, height: HOEHE });
+      this.plot.setData(daten);
       return;
     }
-    seite.fehler("");
-    const zufall = $<HTMLSelectElement>("messreihe-art").value === "zufall";
-    const zeilen: Messzeile[] = [];
-    const koerper = tabelle.querySelector("tbody")!;
-    koerper.replaceChildren();
-    csv.disabled = true;
-    start.disabled = true;
-    abbrechen.disabled = false;
-    fortschritt.max = bis - von + 1;
-    fortschritt.value = 0;
-    let gezeichnet = 0;
-    const arbeit = seite.rechner.auftrag({ art: "messreihe", von, bis, woerter, zufall, saat }, (a) => {
-      if (a.art === "zeile") {
-        fortschritt.value = a.laenge - von + 1;
-        csvBytes = new Uint8Array(a.csv);
-        if (a.zeile) {
-          zeilen.push(a.zeile);
-          koerper.appendChild(zeile(a.zeile));
-        }
-        csv.disabled = zeilen.length === 0;
-        // The chart at most every 100 ms.
-        if (performance.now() - gezeichnet > 100 || a.laenge === bis) {
-          gezeichnet = performance.now();
-          zeichne(zeilen);
-        }
-      }
-      return a.art === "fertig";
-    });
-    seite
-      .beschaeftigt("Messreihe läuft …", arbeit)
-      .then(() => seite.ansage(`Messreihe fertig: ${zeilen.length} Wortlängen.`))
-      .catch((fehler) => {
-        if (fehler instanceof Abgebrochen) seite.ansage(`Messreihe abgebrochen nach ${zeilen.length} Wortlängen.`);
-        else seite.fehler(`Die Messreihe ist gescheitert: ${String(fehler)}`);
-      })
-      .finally(() => {
-        if (zeilen.length > 0) zeichne(zeilen);
-        start.disabled = false;
-        abbrechen.disabled = true;
-      });
-  });
-  abbrechen.addEventListener("click", () => seite.rechner.abbrechen());
-  csv.addEventListener("click", () => seite.herunterladen("messreihe.csv", csvBytes));
-  seite.beiNeuemText.push(() => {
-    csvBytes = new Uint8Array();
-    tabelle.querySelector("tbody")!.replaceChildren();
-    csv.disabled = true;
-  });
+    const Z = this.seite.modul.Sitzung;
+    const [von, bis] = this.bereich;
+    this.plot = new uPlot(
+      {
+        title: "Vergleiche je Textzeichen nach Wortlänge",
+        width: breite,
+        height: HOEHE,
+        scales: { x: { time: false, range: () => [von, bis] } },
+        axes: [
+          { label: "Wortlänge" },
+          { label: "Vergleiche je Zeichen", size: 70, values: (_u, werte) => werte.map((v) => Z.deutscheZahl(v, 2)) },
+        ],
+        series: [
+          { label: "Wortlänge", value: (_u, v) => (v == null ? "–" : String(v)) },
+          ...this.algorithmen.map((i) => ({
+            label: this.familie[i].name,
+            stroke: STRICHE[i][0],
+            dash: STRICHE[i][1],
+            width: 2,
+            value: (_u: uPlot, v: number | null) => (v == null ? "–" : Z.deutscheZahl(v, 2)),
+          })),
+        ],
+      },
+      daten,
+      $("messreihe-diagramm"),
+    );
+  }
 }

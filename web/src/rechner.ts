@@ -33,11 +33,12 @@ self.onmessage = async (e: MessageEvent<Auftrag>) => {
       return;
     }
     case "messreihe": {
-      sitzung.messreiheLeeren();
+      sitzung.messreiheLeeren(a.algorithmen);
+      sende({ art: "kopf", kopf: sitzung.messreiheKopf() });
       for (let laenge = a.von; laenge <= a.bis; ++laenge) {
         const zeile = sitzung.messreiheLaenge(laenge, a.woerter, a.zufall, a.saat);
         const csv = sitzung.messreiheCsv();
-        sende({ art: "zeile", laenge, zeile, csv: csv.buffer }, [csv.buffer]);
+        sende({ art: "zeile", laenge, zeile, csv: csv.buffer, skript: sitzung.messreiheCsvSkript() }, [csv.buffer]);
       }
       sende({ art: "fertig" });
       return;

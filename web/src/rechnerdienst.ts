@@ -4,12 +4,14 @@
 export type Auftrag =
   | { art: "dekodiere"; bytes: ArrayBuffer }
   | { art: "text"; bytes: ArrayBuffer }
-  | { art: "messreihe"; von: number; bis: number; woerter: number; zufall: boolean; saat: number };
+  | { art: "messreihe"; von: number; bis: number; woerter: number; zufall: boolean; saat: number; algorithmen: number[] };
 
 export type Antwort =
   | { art: "fehler"; grund: string }
   | { art: "text"; bytes: ArrayBuffer }
-  | { art: "zeile"; laenge: number; zeile: import("./modul").Messzeile | null; csv: ArrayBuffer }
+  | { art: "kopf"; kopf: string[] }
+  // Each length's row, and the series so far as both CSV files.
+  | { art: "zeile"; laenge: number; zeile: import("./modul").Messzeile | null; csv: ArrayBuffer; skript: string }
   | { art: "fertig" };
 
 export class Abgebrochen extends Error {}

@@ -1,193 +1,277 @@
 // "Schritt für Schritt": the step engine of the module, drawn as a strip of
-// the text with the word beneath it, the pseudocode, the algorithm's tables
-// and a sentence that explains each step.
-import { $, type Seite } from "./seite";
+// the text with the word beneath it and a sign under each compared
+// character, the pseudocode, the algorithm's tables and a sentence that
+// explains each step. Like the desktop window it starts where the search
+// view's search started, and follows each new search there.
+import { $, element } from "./dom";
+import type { SchrittBild, SchrittTabellen, Verfahren } from "./modul";
 import { erklaerung, hashZeile, zeichneTabellen } from "./schrittetabellen";
+import type { Seite, Suchlauf } from "./zustand";
 
 const SPALTEN_HOECHSTENS = 40;
 const MODUL_VORGABE = 101;
+const PAUSEN = [1000, 700, 500, 350, 250, 170, 120, 80, 50, 30]; // ms, slow to fast
 
 export function richteSchritteEin(seite: Seite): void {
-  const { modul, sitzung } = seite;
-  const familie = modul.Sitzung.familie();
-  const auswahl = $<HTMLSelectElement>("schritte-verfahren");
-  familie.forEach((a, i) => {
-    auswahl.add(new Option(a.name, String(i)));
-  });
-  const modulFeld = $<HTMLInputElement>("schritte-modul");
-  const maxModul = modul.Sitzung.maxModul();
-  modulFeld.max = String(maxModul);
-  modulFeld.value = String(MODUL_VORGABE);
-  const knoepfe = ["schritte-zurueck", "schritte-schritt", "schritte-ausrichtung", "schritte-ende", "schritte-abspielen", "schritte-vonvorn"].map((id) =>
+  new Schrittansicht(seite);
+}
+
+class Schrittansicht {
+  private readonly familie: Verfahren[];
+  private readonly auswahl = $<HTMLSelectElement>("schritte-verfahren");
+  private readonly knoepfe = ["schritte-zurueck", "schritte-schritt", "schritte-ausrichtung", "schritte-ende", "schritte-abspielen", "schritte-vonvorn"].map((id) =>
     $<HTMLButtonElement>(id),
   );
-  const [zurueck, schritt, ausrichtung, ende, abspielen, vonVorn] = knoepfe;
-  let laeuft = false;
-  let takt = 0;
-  // The algorithm the engine runs, once started.
-  let gestartet = -1;
+  private readonly spieler: Spieler;
+  // The algorithm the engine runs (-1: not started) and the search it shows.
+  private gestartet = -1;
+  private lauf: Suchlauf = { wort: "", start: 0 };
+  private tabellen: SchrittTabellen = {};
+
+  constructor(private readonly seite: Seite) {
+    this.familie = seite.modul.Sitzung.familie();
+    this.familie.forEach((a, i) => this.auswahl.add(new Option(a.name, String(i))));
+    const modulFeld = $<HTMLInputElement>("schritte-modul");
+    modulFeld.max = String(seite.modul.Sitzung.maxModul());
+    modulFeld.value = String(MODUL_VORGABE);
+    this.spieler = new Spieler(this.knoepfe[4], () => {
+      seite.sitzung.schritt();
+      this.zeige();
+    });
+    this.zeigeModulFeld();
+    this.verbinde();
+  }
+
+  // Follows the search view (its searches, the tab opened) and the controls.
+  private verbinde(): void {
+    const { sitzung } = this.seite;
+    $("schritte-start").addEventListener("click", () => this.uebernimm(this.wieDieSuche()));
+    this.auswahl.addEventListener("change", () => {
+      this.zeigeModulFeld();
+      if (this.gestartet >= 0) this.uebernimm(this.lauf);
+    });
+    $("reiter-schritte").addEventListener("gewaehlt", () => {
+      const jetzt = this.wieDieSuche();
+      if (this.gestartet < 0 || jetzt.wort !== this.lauf.wort || jetzt.start !== this.lauf.start) this.uebernimm(jetzt);
+    });
+    this.seite.beiSuchlauf.push((neu) => {
+      if (this.gestartet >= 0) this.uebernimm(neu);
+    });
+    this.seite.beiNeuemText.push(() => this.leere());
+
+    const tue = (was: () => unknown) => () => {
+      if (this.gestartet < 0) return;
+      was();
+      this.zeige();
+    };
+    const [zurueck, schritt, ausrichtung, ende, abspielen, vonVorn] = this.knoepfe;
+    const einSchritt = tue(() => sitzung.schritt());
+    const zurueckSchritt = tue(() => sitzung.zurueck());
+    zurueck.addEventListener("click", zurueckSchritt);
+    schritt.addEventListener("click", einSchritt);
+    ausrichtung.addEventListener("click", tue(() => sitzung.naechsteAusrichtung()));
+    ende.addEventListener("click", tue(() => sitzung.bisZumEnde()));
+    vonVorn.addEventListener("click", tue(() => {
+      this.spieler.halte();
+      sitzung.vonVorn();
+    }));
+    const tempo = $<HTMLInputElement>("schritte-tempo");
+    const pause = () => PAUSEN[Number(tempo.value) - 1] ?? 350;
+    abspielen.addEventListener("click", () => this.spieler.umschalten(pause()));
+    tempo.addEventListener("input", () => this.spieler.tempo(pause()));
+    richteTastenEin(() => !schritt.disabled && einSchritt(), () => !zurueck.disabled && zurueckSchritt());
+  }
 
   // q only matters to Rabin-Karp.
-  const istRabinKarp = () => familie[Number(auswahl.value)]?.id === "rabin-karp";
-  const zeigeModulFeld = () => {
-    $("schritte-modul-feld").hidden = !istRabinKarp();
-  };
-  auswahl.addEventListener("change", zeigeModulFeld);
-  zeigeModulFeld();
+  private zeigeModulFeld(): void {
+    $("schritte-modul-feld").hidden = this.familie[Number(this.auswahl.value)]?.id !== "rabin-karp";
+  }
 
-  const spalten = () => {
-    const breite = $("schritte-streifen").clientWidth || 640;
-    const zelle = parseFloat(getComputedStyle(document.documentElement).fontSize) * 1.6 + 2;
-    return Math.max(8, Math.min(SPALTEN_HOECHSTENS, Math.floor(breite / zelle)));
-  };
+  // The search view's search as it stands: its last search, if the search
+  // line still holds that word, else the word from where the next search
+  // would start.
+  private wieDieSuche(): Suchlauf {
+    const letzter = this.seite.letzterSuchlauf;
+    const wort = this.seite.wort();
+    return letzter && letzter.wort === wort ? letzter : { wort, start: this.seite.suchStart };
+  }
 
-  let tabellen = sitzung.schrittTabellen();
-  const zeige = () => {
+  // Starts the engine on `neu` with the algorithm chosen; says why not.
+  private uebernimm(neu: Suchlauf): void {
+    const { modul, sitzung } = this.seite;
+    this.lauf = neu;
+    if (sitzung.setzeWort(neu.wort) === 0) {
+      this.leere();
+      this.seite.ansage("Bitte zuerst in der Suche ein Suchwort eingeben.");
+      $("schritte-meldung").textContent = "Bitte zuerst in der Suche ein Suchwort eingeben.";
+      return;
+    }
+    this.spieler.halte();
+    const i = Number(this.auswahl.value);
+    const q = modulAusFeld(this.seite, this.familie[i].id === "rabin-karp");
+    if (q === null) return;
+    sitzung.schritteStart(i, neu.start, q);
+    this.gestartet = i;
+    this.tabellen = sitzung.schrittTabellen();
+    $("schritte-pseudocode").replaceChildren(...modul.Sitzung.pseudocode(i).map((z) => element("li", z)));
+    $("schritte-legende").textContent = modul.Sitzung.schrittLegende(i);
+    $("schritte-wort").textContent = sitzung.schrittBild(spalten()).kopf;
+    this.zeige();
+  }
+
+  // Nothing started: no strip, no tables, the steps' buttons off.
+  private leere(): void {
+    this.spieler.halte();
+    this.gestartet = -1;
+    for (const id of ["schritte-streifen", "schritte-tabellen", "schritte-wort", "schritte-meldung", "schritte-pseudocode", "schritte-legende"]) {
+      $(id).replaceChildren();
+    }
+    $("schritte-vergleiche").textContent = "0";
+    $("schritte-hash").hidden = true;
+    for (const k of this.knoepfe) k.disabled = true;
+  }
+
+  private zeige(): void {
+    const { modul, sitzung } = this.seite;
     const b = sitzung.schrittBild(spalten());
-    const streifen = $("schritte-streifen");
-    const textzeile = document.createElement("div");
-    textzeile.className = "streifenzeile textzeile";
-    const wortzeile = document.createElement("div");
-    wortzeile.className = "streifenzeile";
-    const n = spalten();
-    for (let s = 0; s < n; ++s) {
-      const t = document.createElement("span");
-      const byte = b.bytes[s];
-      t.textContent = byte === undefined ? "" : byte === 32 ? "␣" : byte < 32 ? "·" : seite.zeichen[byte];
-      if (b.verschiebeSpalte === s) t.classList.add("verschiebung");
-      textzeile.appendChild(t);
-      const w = document.createElement("span");
-      const k = s - b.wortSpalte;
-      if (k >= 0 && k < b.marken.length) {
-        w.textContent = Array.from(b.wort)[k] ?? "";
-        if (b.marken[k] !== "offen") w.classList.add(b.marken[k]);
-        if (b.aktuell === k) w.classList.add("aktuell");
-      }
-      wortzeile.appendChild(w);
-    }
-    streifen.replaceChildren(textzeile, wortzeile);
+    $("schritte-streifen").replaceChildren(...streifen(b, spalten()));
     $("schritte-vergleiche").textContent = modul.Sitzung.gruppiert(b.vergleiche);
-    const id = familie[gestartet].id;
-    let meldung = "";
-    if (b.fertig) {
-      meldung = b.position > 0
-        ? (sitzung.pi() ? `Treffer an Dezimalstelle ${modul.Sitzung.gruppiert(b.position - 2)}.` : `Treffer an Position ${modul.Sitzung.gruppiert(b.position)}.`)
-        : id === "sunday" && b.ausrichtung + Array.from(b.wort).length === sitzung.textLaenge()
-          ? "Nicht gefunden: hinter dem Fenster steht kein Zeichen mehr."
-          : "Nicht gefunden.";
-    } else if (b.schritt) {
-      meldung = erklaerung(id, b, seite.zeichen, tabellen, modul.Sitzung.gruppiert);
-    }
+    const id = this.familie[this.gestartet].id;
+    const meldung = schrittMeldung(this.seite, id, b, this.tabellen);
     $("schritte-meldung").textContent = meldung;
     const hash = $("schritte-hash");
     hash.hidden = id !== "rabin-karp";
-    if (id === "rabin-karp") hash.textContent = hashZeile(b, tabellen, modul.Sitzung.gruppiert);
+    if (id === "rabin-karp") hash.textContent = hashZeile(b, this.tabellen, modul.Sitzung.gruppiert);
     for (const [i, li] of Array.from($("schritte-pseudocode").children).entries()) {
       li.classList.toggle("jetzt", i === b.zeile);
     }
-    zeichneTabellen($("schritte-tabellen"), id, tabellen, b, modul.Sitzung.gruppiert);
+    zeichneTabellen($("schritte-tabellen"), id, this.tabellen, b, modul.Sitzung.gruppiert);
+    const [zurueck, schritt, ausrichtung, ende, abspielen, vonVorn] = this.knoepfe;
     zurueck.disabled = b.amAnfang;
     for (const k of [schritt, ausrichtung, ende]) k.disabled = b.fertig;
-    abspielen.disabled = b.fertig && !laeuft;
+    abspielen.disabled = b.fertig && !this.spieler.laeuft();
     vonVorn.disabled = false;
-    if (b.fertig && laeuft) halte();
+    if (b.fertig) this.spieler.halte();
     // While playing, only the end is announced: a sentence per step would
     // swamp a screen reader.
-    if (!laeuft || b.fertig) seite.ansage(`Vergleiche bisher: ${$("schritte-vergleiche").textContent}. ${meldung}`);
-  };
-  const halte = () => {
-    laeuft = false;
-    clearInterval(takt);
-    abspielen.textContent = "Abspielen";
-    abspielen.setAttribute("aria-pressed", "false");
-  };
+    if (!this.spieler.laeuft() || b.fertig) this.seite.ansage(`Vergleiche bisher: ${$("schritte-vergleiche").textContent}. ${meldung}`);
+  }
+}
 
-  const melde = (text: string) => {
+// The strip's width in columns, from the room the view has.
+function spalten(): number {
+  const breite = $("schritte-streifen").clientWidth || 640;
+  const zelle = parseFloat(getComputedStyle(document.documentElement).fontSize) * 1.6 + 2;
+  return Math.max(8, Math.min(SPALTEN_HOECHSTENS, Math.floor(breite / zelle)));
+}
+
+// Rabin-Karp's q from its field (the default for the others), or null with
+// the reason said.
+function modulAusFeld(seite: Seite, rabinKarp: boolean): number | null {
+  if (!rabinKarp) return MODUL_VORGABE;
+  const feld = $<HTMLInputElement>("schritte-modul");
+  const eingabe = feld.value.trim();
+  const q = Number(eingabe);
+  const hoechstens = seite.modul.Sitzung.maxModul();
+  if (!/^\d+$/.test(eingabe) || q < 1 || q > hoechstens) {
+    const text = `Der Modul q muss eine ganze Zahl von 1 bis ${seite.modul.Sitzung.gruppiert(hoechstens)} sein.`;
     seite.ansage(text);
     $("schritte-meldung").textContent = text;
-  };
+    feld.focus();
+    return null;
+  }
+  return q;
+}
 
-  $("schritte-start").addEventListener("click", () => {
-    halte();
-    if (sitzung.setzeWort(seite.wort()) === 0) {
-      melde("Bitte zuerst in der Suche ein Suchwort eingeben.");
+// The sentence under the strip: the step's explanation, or the end.
+function schrittMeldung(seite: Seite, id: string, b: SchrittBild, tabellen: SchrittTabellen): string {
+  if (b.fertig) {
+    if (b.stelle) return `Treffer an ${b.stelle.text}.`;
+    return id === "sunday" && b.ausrichtung + b.wort.length === seite.sitzung.textLaenge()
+      ? "Nicht gefunden: hinter dem Fenster steht kein Zeichen mehr."
+      : "Nicht gefunden.";
+  }
+  return b.schritt ? erklaerung(id, b, tabellen, seite.modul.Sitzung.gruppiert) : "";
+}
+
+// The strip's rows: the arrow over the character whose table entry gives
+// the shift, the text, the word beneath it and a sign under each word
+// character compared (✓, ✗, or the one for known characters). Names of
+// control characters are drawn small.
+function streifen(b: SchrittBild, n: number): HTMLElement[] {
+  const reihen = ["pfeilzeile", "textzeile", "wortzeile", "zeichenzeile"].map((k) => element("div", "", `streifenzeile ${k}`));
+  const [pfeile, text, wort, zeichen] = reihen;
+  const zelle = (inhalt: string, ...klassen: string[]) => {
+    const z = element("span", inhalt);
+    if ([...inhalt].length > 1 && !klassen.includes("marke")) z.classList.add("name");
+    for (const k of klassen) if (k !== "") z.classList.add(k);
+    return z;
+  };
+  for (let s = 0; s < n; ++s) {
+    const k = s - b.wortSpalte;
+    const marke = k >= 0 && k < b.marken.length ? b.marken[k] : null;
+    const art = marke ? marke.art : "";
+    pfeile.appendChild(zelle(b.verschiebeSpalte === s ? "▼" : "", "pfeil"));
+    text.appendChild(zelle(b.zeichen[s] ?? "", art, b.verschiebeSpalte === s ? "verschiebung" : ""));
+    wort.appendChild(zelle(marke ? b.wort[k] : "", art, marke && b.aktuell === k ? "aktuell" : ""));
+    zeichen.appendChild(zelle(marke?.zeichen ?? "", "marke", art));
+  }
+  return reihen;
+}
+
+// Space and → take a step, ← goes back, wherever the focus is in the view
+// but in a field of its own (the algorithm list, q, the tempo), and Space
+// on a button keeps pressing that button.
+function richteTastenEin(vor: () => unknown, zurueck: () => unknown): void {
+  const ansicht = $("ansicht-schritte");
+  const taste = (e: KeyboardEvent) => {
+    if (ansicht.hidden || e.altKey || e.ctrlKey || e.metaKey) return;
+    const ziel = e.target as HTMLElement;
+    if (ziel.closest("select, input, textarea") || (e.key === " " && ziel.closest("button"))) return;
+    if (ziel !== document.body && !ansicht.contains(ziel)) return;
+    if (e.key === " " || e.key === "ArrowRight") vor();
+    else if (e.key === "ArrowLeft") zurueck();
+    else return;
+    e.preventDefault();
+  };
+  document.addEventListener("keydown", taste);
+}
+
+// "Abspielen": a step every pause until the end or "Anhalten".
+class Spieler {
+  private takt = 0;
+  private an = false;
+
+  constructor(
+    private readonly knopf: HTMLButtonElement,
+    private readonly schritt: () => void,
+  ) {}
+
+  laeuft(): boolean {
+    return this.an;
+  }
+
+  umschalten(pause: number): void {
+    if (this.an) {
+      this.halte();
       return;
     }
-    const i = Number(auswahl.value);
-    let q = MODUL_VORGABE;
-    if (familie[i].id === "rabin-karp") {
-      const eingabe = modulFeld.value.trim();
-      q = Number(eingabe);
-      if (!/^\d+$/.test(eingabe) || q < 1 || q > maxModul) {
-        melde(`Der Modul q muss eine ganze Zahl von 1 bis ${modul.Sitzung.gruppiert(maxModul)} sein.`);
-        modulFeld.focus();
-        return;
-      }
-    }
-    sitzung.schritteStart(i, 0, q);
-    gestartet = i;
-    tabellen = sitzung.schrittTabellen();
-    const ol = $("schritte-pseudocode");
-    ol.replaceChildren(
-      ...modul.Sitzung.pseudocode(i).map((z) => {
-        const li = document.createElement("li");
-        li.textContent = z;
-        return li;
-      }),
-    );
-    zeige();
-  });
-  zurueck.addEventListener("click", () => {
-    sitzung.zurueck();
-    zeige();
-  });
-  schritt.addEventListener("click", () => {
-    sitzung.schritt();
-    zeige();
-  });
-  ausrichtung.addEventListener("click", () => {
-    sitzung.naechsteAusrichtung();
-    zeige();
-  });
-  ende.addEventListener("click", () => {
-    sitzung.bisZumEnde();
-    zeige();
-  });
-  vonVorn.addEventListener("click", () => {
-    halte();
-    sitzung.vonVorn();
-    zeige();
-  });
-  abspielen.addEventListener("click", () => {
-    if (laeuft) {
-      halte();
-      return;
-    }
-    laeuft = true;
-    abspielen.textContent = "Anhalten";
-    abspielen.setAttribute("aria-pressed", "true");
-    takt = window.setInterval(() => {
-      sitzung.schritt();
-      zeige();
-    }, pause());
-  });
-  // The pause between two steps while playing, from slow (1) to fast (10).
-  const tempo = $<HTMLInputElement>("schritte-tempo");
-  const pause = () => [1000, 700, 500, 350, 250, 170, 120, 80, 50, 30][Number(tempo.value) - 1] ?? 350;
-  tempo.addEventListener("input", () => {
-    if (!laeuft) return;
-    clearInterval(takt);
-    takt = window.setInterval(() => {
-      sitzung.schritt();
-      zeige();
-    }, pause());
-  });
-  seite.beiNeuemText.push(() => {
-    halte();
-    gestartet = -1;
-    $("schritte-streifen").replaceChildren();
-    $("schritte-tabellen").replaceChildren();
-    $("schritte-hash").hidden = true;
-    for (const k of knoepfe) k.disabled = true;
-  });
+    this.an = true;
+    this.knopf.textContent = "Anhalten";
+    this.knopf.setAttribute("aria-pressed", "true");
+    this.takt = window.setInterval(this.schritt, pause);
+  }
+
+  tempo(pause: number): void {
+    if (!this.an) return;
+    clearInterval(this.takt);
+    this.takt = window.setInterval(this.schritt, pause);
+  }
+
+  halte(): void {
+    this.an = false;
+    clearInterval(this.takt);
+    this.knopf.textContent = "Abspielen";
+    this.knopf.setAttribute("aria-pressed", "false");
+  }
 }

@@ -1,30 +1,23 @@
 // The step view's tables of each algorithm, with the entry the last shift
 // used marked, and the sentence that explains the last step.
+// Characters come from the module as the strip shows them (a space as "␣",
+// control characters by name).
+import { element } from "./dom";
 import type { SchrittBild, SchrittTabellen, Zeichentabelle } from "./modul";
 
 type Gruppiert = (z: number) => string;
 
-// A character as the tables and sentences show it: space and control
-// characters visible.
-function sichtbar(z: string): string {
-  if (z === " ") return "␣";
-  const c = z.codePointAt(0) ?? 0;
-  return c < 32 ? "·" : z;
-}
-
-const inAnfuehrung = (z: string) => `„${sichtbar(z)}“`;
+const inAnfuehrung = (z: string) => `„${z}“`;
 
 // The explanation of the step that led to the state `b`.
-export function erklaerung(id: string, b: SchrittBild, zeichen: string[], t: SchrittTabellen, g: Gruppiert): string {
+export function erklaerung(id: string, b: SchrittBild, t: SchrittTabellen, g: Gruppiert): string {
   const s = b.schritt;
   if (!s) return "";
-  const wort = Array.from(b.wort);
   switch (s.art) {
     case "vergleich": {
-      const byte = b.bytes[s.ausrichtung + s.wortIndex - b.start];
-      const textZeichen = byte === undefined ? "" : zeichen[byte];
+      const textZeichen = b.zeichen[s.ausrichtung + s.wortIndex - b.start] ?? "";
       const gleich = s.gleich;
-      return `Vergleich j = ${g(s.wortIndex)}: Text ${inAnfuehrung(textZeichen)} ${gleich ? "=" : "≠"} Wort ${inAnfuehrung(wort[s.wortIndex] ?? "")}: ${gleich ? "gleich" : "ungleich"}.`;
+      return `Vergleich j = ${g(s.wortIndex)}: Text ${inAnfuehrung(textZeichen)} ${gleich ? "=" : "≠"} Wort ${inAnfuehrung(b.wort[s.wortIndex] ?? "")}: ${gleich ? "gleich" : "ungleich"}.`;
     }
     case "hashVergleich":
       return s.gleich
@@ -83,13 +76,6 @@ export function hashZeile(b: SchrittBild, t: SchrittTabellen, g: Gruppiert): str
   return `${satz} Hash-Vergleiche: ${g(b.hashVergleiche)}, falsche Treffer: ${g(b.falscheTreffer)}.`;
 }
 
-function element<K extends keyof HTMLElementTagNameMap>(tag: K, text = "", klasse = ""): HTMLElementTagNameMap[K] {
-  const e = document.createElement(tag);
-  if (text !== "") e.textContent = text;
-  if (klasse !== "") e.className = klasse;
-  return e;
-}
-
 function markiere(e: HTMLElement, an: boolean): void {
   if (!an) return;
   e.classList.add("benutzt");
@@ -107,7 +93,7 @@ function zeichenTabelle(titel: string, wertKopf: string, z: Zeichentabelle, benu
   let gefunden = false;
   for (const e of z.zeilen) {
     const tr = koerper.insertRow();
-    tr.append(element("td", sichtbar(e.zeichen)), element("td", g(e.wert), "zahl"));
+    tr.append(element("td", e.zeichen), element("td", g(e.wert), "zahl"));
     const an = benutzt !== null && e.zeichen === benutzt;
     gefunden ||= an;
     markiere(tr, an);
@@ -126,7 +112,7 @@ function indexTabelle(titel: string, wertKopf: string, wort: string[], werte: nu
   const koerper = tabelle.createTBody();
   const zeilen: [string, (j: number) => string][] = [
     ["j", (j) => g(j)],
-    ["Wort", (j) => sichtbar(wort[j] ?? "")],
+    ["Wort", (j) => wort[j] ?? ""],
     [wertKopf, (j) => g(werte[j])],
   ];
   for (const [kopf, wert] of zeilen) {
@@ -151,7 +137,7 @@ function indexTabelle(titel: string, wertKopf: string, wort: string[], werte: nu
 // Draws the tables of algorithm `id` into `ziel`.
 export function zeichneTabellen(ziel: HTMLElement, id: string, t: SchrittTabellen, b: SchrittBild, g: Gruppiert): void {
   const s = b.schritt?.art === "verschiebung" ? b.schritt : null;
-  const wort = Array.from(b.wort);
+  const wort = b.wort;
   const teile: HTMLElement[] = [];
   switch (id) {
     case "boyer-moore":

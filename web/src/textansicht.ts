@@ -18,6 +18,7 @@ export class Textansicht {
   constructor(
     private readonly element: HTMLElement,
     private readonly bytes: (von: number, bis: number) => Uint8Array,
+    // How each byte shows (the module's zeichentabelle).
     private readonly zeichen: string[],
   ) {
     this.hoehe = element.querySelector(".hoehe") as HTMLElement;
@@ -143,7 +144,7 @@ export class Textansicht {
     if (bis <= von) return "";
     const b = this.bytes(von, bis);
     let s = "";
-    for (let i = 0; i < b.length; ++i) s += b[i] < 32 ? " " : this.zeichen[b[i]];
+    for (let i = 0; i < b.length; ++i) s += this.zeichen[b[i]];
     return s;
   }
 

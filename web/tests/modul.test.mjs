@@ -1,12 +1,15 @@
 // The WebAssembly module against trevalo-suche: the same places and counts
-// for random searches, steps, series, dates and occurrence counts.
+// for random searches, steps, series, dates and occurrence counts; and the
+// module against the declaration of its values (every call here is checked
+// against it as well, see wasm.mjs).
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import path from "node:path";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { BUILD, FIXTURES, suche, csvZeilen } from "./umgebung.mjs";
-import { modul, sitzungMit } from "./wasm.mjs";
+import { BUILD, FIXTURES, suche, csvZeilen, gruppiert } from "./umgebung.mjs";
+import { modul, rohesModul, sitzungMit } from "./wasm.mjs";
+import { abweichungen, liesDeklaration, mitgliederAbweichungen } from "./deklaration.mjs";
 
 const PI = path.join(BUILD, "bin/pi.txt");
 const m = await modul();
@@ -24,21 +27,31 @@ function zufall(saat) {
   };
 }
 
-// Each routine's run of the module for `wort` from `ab`, as CSV rows of
-// trevalo-suche would give them.
-function modulZeilen(s, wort, ab, pi) {
+// Each routine's run of the module for `wort` from `ab`: its place as the
+// page shows it and its counter.
+function modulZeilen(s, wort, ab) {
   s.setzeWort(wort);
   return algorithmen.map((a, i) => {
     const r = s.suche(i, ab);
-    const position = r.position === 0 ? -1 : r.position;
     return {
       algorithmus: a.id,
-      start: String(ab),
-      position: String(position),
-      dezimalstelle: pi && position > 0 ? String(position - 2) : "",
+      position: String(r.position === 0 ? -1 : r.position),
+      stelle: r.stelle?.zahl ?? "",
       vergleiche: String(r.vergleiche),
+      vergleicheText: r.vergleicheText,
     };
   });
+}
+
+// The same from trevalo-suche --csv rows.
+function cliZeilen(zeilen, pi) {
+  return zeilen.map((z) => ({
+    algorithmus: z.algorithmus,
+    position: z.position,
+    stelle: Number(z.position) < 0 ? "" : gruppiert(pi ? z.dezimalstelle : z.position),
+    vergleiche: z.vergleiche,
+    vergleicheText: gruppiert(z.vergleiche),
+  }));
 }
 
 test("random searches in pi give trevalo-suche's places and counts", () => {
@@ -54,8 +67,8 @@ test("random searches in pi give trevalo-suche's places and counts", () => {
         ? text.substr(2 + r(n - 2 - laenge), laenge)
         : Array.from({ length: laenge }, () => String(r(10))).join("");
     const ab = fall % 3 === 0 ? 0 : r(n);
-    const erwartet = csvZeilen(suche("--csv", "--ab", String(ab), wort));
-    assert.deepEqual(modulZeilen(s, wort, ab, true), erwartet, `Suchwort ${wort} ab ${ab}`);
+    const erwartet = cliZeilen(csvZeilen(suche("--csv", "--ab", String(ab), wort)), true);
+    assert.deepEqual(modulZeilen(s, wort, ab), erwartet, `Suchwort ${wort} ab ${ab}`);
   }
 });
 
@@ -73,8 +86,8 @@ test("searches in own texts give trevalo-suche's places and counts", () => {
     const s = sitzungMit(m, datei);
     for (const wort of woerter) {
       for (const ab of [0, 3]) {
-        const erwartet = csvZeilen(suche("--csv", "--ab", String(ab), wort, datei));
-        assert.deepEqual(modulZeilen(s, wort, ab, false), erwartet, `${name}: ${wort} ab ${ab}`);
+        const erwartet = cliZeilen(csvZeilen(suche("--csv", "--ab", String(ab), wort, datei)), false);
+        assert.deepEqual(modulZeilen(s, wort, ab), erwartet, `${name}: ${wort} ab ${ab}`);
       }
     }
   }
@@ -95,8 +108,8 @@ test("random texts of few letters give trevalo-suche's counts at every block edg
       for (let w = 0; w < 4; ++w) {
         const wort = Array.from({ length: 1 + r(6) }, () => (r(4) === 0 ? "b" : "a")).join("");
         const ab = r(n + 2);
-        const erwartet = csvZeilen(suche("--csv", "--ab", String(ab), wort, datei));
-        assert.deepEqual(modulZeilen(s, wort, ab, false), erwartet, `${text}: ${wort} ab ${ab}`);
+        const erwartet = cliZeilen(csvZeilen(suche("--csv", "--ab", String(ab), wort, datei)), false);
+        assert.deepEqual(modulZeilen(s, wort, ab), erwartet, `${text}: ${wort} ab ${ab}`);
       }
     }
   } finally {
@@ -242,33 +255,44 @@ test("every algorithm of the family searches as trevalo-suche -a alle", () => {
     const erwartet = csvZeilen(suche("--csv", "-a", "alle", "--hash-vergleiche", "--ab", String(ab), wort));
     const ist = s.familienSuche(ab, 101).map((r, i) => ({
       algorithmus: familie[i].id,
-      start: String(ab),
-      position: String(r.position),
-      dezimalstelle: r.position > 0 ? String(r.position - 2) : "",
+      stelle: r.stelle?.text ?? "",
       vergleiche: String(r.vergleiche),
       hash_vergleiche: familie[i].id === "rabin-karp" ? String(r.hashVergleiche) : "",
     }));
-    assert.deepEqual(ist, erwartet, wort);
+    assert.deepEqual(
+      ist,
+      erwartet.map((z) => ({
+        algorithmus: z.algorithmus,
+        stelle: Number(z.position) > 0 ? `Dezimalstelle ${gruppiert(z.dezimalstelle)}` : "",
+        vergleiche: z.vergleiche,
+        hash_vergleiche: z.hash_vergleiche,
+      })),
+      wort,
+    );
   }
 });
 
 test("series, dates and occurrence counts equal trevalo-suche's", () => {
   const s = sitzungMit(m, PI);
-  for (const [art, zufaellig] of [["text", false], ["zufall", true]]) {
-    s.messreiheLeeren();
-    for (let laenge = 2; laenge <= 6; ++laenge) s.messreiheLaenge(laenge, 7, zufaellig, 42);
-    assert.equal(
-      s.messreiheCsvSkript(),
-      suche("--messreihe", "2-6", "--woerter", "7", "--art", art, "--saat", "42"),
-      art,
-    );
+  const familie = m.Sitzung.familie().map((a) => a.id);
+  // Every algorithm, and two of them: the columns of --algorithmen.
+  for (const gewaehlt of [familie, ["boyer-moore", "sunday"]]) {
+    for (const [art, zufaellig] of [["text", false], ["zufall", true]]) {
+      s.messreiheLeeren(gewaehlt.map((id) => familie.indexOf(id)));
+      for (let laenge = 2; laenge <= 6; ++laenge) s.messreiheLaenge(laenge, 7, zufaellig, 42);
+      assert.equal(
+        s.messreiheCsvSkript(),
+        suche("--messreihe", "2-6", "--woerter", "7", "--art", art, "--saat", "42", "--algorithmen", gewaehlt.join(",")),
+        `${art}: ${gewaehlt}`,
+      );
+    }
   }
   for (const datum of ["14.3.1879", "1.1.2000", "29.2.1904"]) {
     const erwartet = csvZeilen(suche("--datum", datum));
     const r = s.datum(datum, 2026);
     assert.deepEqual(
-      r.formen.map((f) => ({ form: f.form, ziffern: f.ziffern, dezimalstelle: f.stelle < 0 ? "" : String(f.stelle) })),
-      erwartet,
+      r.formen.map((f) => ({ form: f.form, ziffern: f.ziffern, dezimalstelle: f.stelle?.zahl ?? "" })),
+      erwartet.map((z) => ({ ...z, dezimalstelle: z.dezimalstelle === "" ? "" : gruppiert(z.dezimalstelle) })),
       datum,
     );
   }
@@ -276,5 +300,61 @@ test("series, dates and occurrence counts equal trevalo-suche's", () => {
   for (const wort of ["1", "999", "31415", "11111111"]) {
     s.setzeWort(wort);
     assert.equal(String(s.fundstellen(1000).anzahl), suche("--anzahl", wort).trim(), wort);
+  }
+  // The list: trevalo-suche --alle's places, the text around each.
+  s.setzeWort("999");
+  const liste = s.fundstellen(5);
+  assert.equal(liste.satz, `„999“ steht ${gruppiert(suche("--anzahl", "999").trim())}-mal im Text. Die Liste zeigt die ersten 5.`);
+  const alle = csvZeilen(suche("--csv", "--alle", "-a", "linear", "999")).slice(0, 5);
+  assert.deepEqual(liste.zeilen.map((z) => z.stelle), alle.map((z) => gruppiert(z.dezimalstelle)));
+  const text = new TextDecoder().decode(m.HEAPU8.subarray(s.textZeiger(), s.textZeiger() + s.textLaenge()));
+  for (const z of liste.zeilen) {
+    assert.deepEqual([z.davor, z.fund, z.danach], [text.slice(z.offset - 10, z.offset), "999", text.slice(z.offset + 3, z.offset + 13)]);
+  }
+});
+
+test("the declaration beside the bindings names every member of the module, and its check finds what differs", async () => {
+  const deklaration = liesDeklaration();
+  assert.deepEqual(mitgliederAbweichungen(deklaration, await rohesModul()), []);
+  // The check is not blind: a missing, an extra and a mistyped field.
+  const stelle = { art: "verweis", name: "Stelle" };
+  assert.deepEqual(abweichungen(deklaration, { zahl: "1", text: "Position 1" }, stelle), []);
+  assert.equal(abweichungen(deklaration, { zahl: "1" }, stelle).length, 1);
+  assert.equal(abweichungen(deklaration, { zahl: "1", text: "x", mehr: 1 }, stelle).length, 1);
+  assert.equal(abweichungen(deklaration, { zahl: 1, text: "x" }, stelle).length, 1);
+  assert.equal(abweichungen(deklaration, [1, null, "x"], { art: "liste", element: { art: "oder", typen: [{ art: "zahl" }, { art: "null" }] } }).length, 1);
+});
+
+test("the pi mode's filter turns every decimal digit into its ASCII digit, in the browser's Unicode as in utf8proc's", () => {
+  const faelle = [
+    ["12ab3 4x€", "1234", true],
+    ["٣١٤", "314", false], // Arabic-Indic
+    ["۱۲۹", "129", false], // Extended Arabic-Indic
+    ["१२०", "120", false], // Devanagari
+    ["０９", "09", false], // fullwidth
+    ["𝟎𝟗𝟿", "099", false], // mathematical, first and last run
+    ["𞥐𞥙", "09", false], // Adlam
+    ["²Ⅳ½", "", true],
+    ["", "", false],
+  ];
+  for (const [eingabe, ziffern, verworfen] of faelle) {
+    assert.deepEqual(m.Sitzung.nurZiffern(eingabe), { ziffern, verworfen }, eingabe);
+  }
+});
+
+test("a byte of the text shows as its Windows-1252 character, control characters as the strip's names", () => {
+  const t = m.Sitzung.zeichentabelle();
+  assert.equal(t.length, 256);
+  assert.deepEqual([t[0x41], t[0x80], t[0x84], t[0x85], t[0x96], t[0xfc], t[10], t[13], t[9]], ["A", "€", "„", "…", "–", "ü", " ", " ", " "]);
+  const ordner = mkdtempSync(path.join(tmpdir(), "trevalo-zeichen-"));
+  try {
+    const datei = path.join(ordner, "t.txt");
+    writeFileSync(datei, "a b\tc\r\n„€“");
+    const s = sitzungMit(m, datei);
+    s.setzeWort("a");
+    s.schritteStart(0, 0, 101);
+    assert.deepEqual(s.schrittBild(40).zeichen, ["a", "␣", "b", "TAB", "c", "CR", "LF", "„", "€", "“"]);
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
   }
 });

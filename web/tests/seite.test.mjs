@@ -155,7 +155,11 @@ test("in pi mode the search line keeps only digits on every input path", async (
   for (const [weg, gib] of wege) {
     await gib("12ab3 4x€");
     assert.equal(await seite.inputValue("#suchwort"), "1234", weg);
+    // Decimal digits of other scripts become their ASCII digits.
+    await gib("٣١٤x١٥");
+    assert.equal(await seite.inputValue("#suchwort"), "31415", weg);
   }
+  assert.equal(await seite.textContent("#statuszeile"), "Im Pi-Modus zählen nur Ziffern.");
 });
 
 test("a file over 100 MiB gives a message in fehler and keeps the text", async () => {
@@ -324,25 +328,131 @@ test("the step view explains each algorithm's shift and marks the table entry it
   }
 });
 
-test("the series' CSV download holds trevalo-suche's figures", async () => {
+test("the step view starts where the search view's search started, and follows each new search", async () => {
+  await ladePi();
+  const zeilen = csvZeilen(suche("--csv", "--alle", "-a", "linear", "999999"));
+  await sucheAufSeite("999999", 1);
+  const stelle = await seite.textContent("#linear-stelle");
+  assert.equal(stelle, gruppiert(zeilen[1].dezimalstelle));
+  await seite.click("#reiter-schritte");
+  const start = Number(zeilen[1].start);
+  assert.equal(await seite.textContent("#schritte-wort"), `Suchwort „999999“ ab Dezimalstelle ${gruppiert(start - 1)} (Start ${gruppiert(start)})`);
+  for (const [i, id] of FAMILIE.entries()) {
+    await seite.selectOption("#schritte-verfahren", String(i));
+    await seite.click("#schritte-ende");
+    assert.equal(await seite.textContent("#schritte-meldung"), `Treffer an Dezimalstelle ${stelle}.`, id);
+  }
+  // A new search in the search view: the step view takes it over.
+  await seite.click("#reiter-suche");
+  await sucheAufSeite("999999");
+  await seite.click("#reiter-schritte");
+  await seite.click("#schritte-ende");
+  assert.equal(await seite.textContent("#schritte-meldung"), `Treffer an Dezimalstelle ${gruppiert(zeilen[0].dezimalstelle)}.`);
+  await seite.click("#reiter-suche");
+});
+
+test("the strip signs each compared character with ✓ or ✗ besides its colour; Space and → step, ← goes back", async () => {
+  await seite.click("#einfuegen-zeigen");
+  await seite.fill("#einfuegen-text", "abcabcababcabcd");
+  await seite.click("#einfuegen-uebernehmen");
+  await seite.waitForFunction(() => document.getElementById("textlaenge").textContent === "Textlänge: 15 Zeichen");
+  await seite.click("#einfuegen-zeigen");
+  try {
+    await seite.fill("#suchwort", "abcabd");
+    await seite.click("#reiter-schritte");
+    await seite.selectOption("#schritte-verfahren", { label: "Knuth-Morris-Pratt" });
+    const zeichen = () => seite.$$eval("#schritte-streifen .zeichenzeile span", (z) => z.map((x) => x.textContent).filter((x) => x !== ""));
+    const klassen = () => seite.$$eval("#schritte-streifen .wortzeile span", (z) => z.filter((x) => x.textContent !== "").map((x) => x.className.replace(" aktuell", "")));
+    const zaehler = () => seite.textContent("#schritte-vergleiche");
+    // By keys on the strip: five equal pairs, then c ≠ d.
+    await seite.focus("#schritte-streifen");
+    for (let k = 0; k < 3; ++k) await seite.keyboard.press("Space");
+    for (let k = 0; k < 3; ++k) await seite.keyboard.press("ArrowRight");
+    assert.equal(await zaehler(), "6");
+    assert.deepEqual(await zeichen(), ["✓", "✓", "✓", "✓", "✓", "✗"]);
+    assert.deepEqual(await klassen(), ["gleich", "gleich", "gleich", "gleich", "gleich", "ungleich"]);
+    await seite.keyboard.press("ArrowLeft");
+    assert.equal(await zaehler(), "5");
+    assert.deepEqual(await zeichen(), ["✓", "✓", "✓", "✓", "✓"]);
+    // After the shift two characters are known from the prefix table.
+    await seite.keyboard.press("ArrowRight");
+    await seite.keyboard.press("ArrowRight");
+    assert.deepEqual(await zeichen(), ["(✓)", "(✓)"]);
+    assert.deepEqual(await klassen(), ["bekannt", "bekannt", "offen", "offen", "offen", "offen"]);
+    const legende = await seite.textContent("#schritte-legende");
+    assert.match(legende, /^✓ gleich \(grün\) {3}✗ ungleich \(rot\) {3}grau: noch nicht verglichen/);
+    assert.match(legende, /hellgrün \(✓\): aus der Präfixtabelle bekannt/);
+    // Space on a button presses that button.
+    await seite.focus("#schritte-vonvorn");
+    await seite.keyboard.press("Space");
+    assert.equal(await zaehler(), "0");
+    // Control characters by their names, as the legend lists them.
+    await seite.click("#reiter-suche");
+    await seite.click("#einfuegen-zeigen");
+    await seite.fill("#einfuegen-text", "a\tb c");
+    await seite.click("#einfuegen-uebernehmen");
+    await seite.waitForFunction(() => document.getElementById("textlaenge").textContent === "Textlänge: 5 Zeichen");
+    await seite.click("#einfuegen-zeigen");
+    await seite.fill("#suchwort", "c");
+    await seite.click("#reiter-schritte");
+    const text = await seite.$$eval("#schritte-streifen .textzeile span", (z) => z.map((x) => x.textContent).filter((x) => x !== ""));
+    assert.deepEqual(text, ["a", "TAB", "b", "␣", "c"]);
+  } finally {
+    await ladePi();
+  }
+});
+
+// Runs the series of the view's settings and waits for its end.
+async function messreihe(von, bis, woerter, algorithmen, art = "text", saat = "1") {
   await seite.click("#reiter-messreihe");
-  await seite.fill("#messreihe-von", "3");
-  await seite.fill("#messreihe-bis", "6");
-  await seite.fill("#messreihe-woerter", "9");
+  await seite.fill("#messreihe-von", von);
+  await seite.fill("#messreihe-bis", bis);
+  await seite.fill("#messreihe-woerter", woerter);
+  await seite.fill("#messreihe-saat", saat);
+  await seite.selectOption("#messreihe-art", art);
+  for (const id of FAMILIE) await seite.setChecked(`#messreihe-algorithmus-${id}`, algorithmen.includes(id));
   await seite.click("#messreihe-start");
-  await seite.waitForFunction(() => !document.getElementById("messreihe-csv").disabled && document.getElementById("messreihe-start").disabled === false);
-  assert.equal(await seite.$$eval("#messreihe-tabelle tbody tr", (r) => r.length), 4);
-  assert.equal(await seite.$$eval("#messreihe-diagramm canvas", (c) => c.length), 1);
-  const [laden] = await Promise.all([seite.waitForEvent("download"), seite.click("#messreihe-csv")]);
-  const tabelle = readFileSync(await laden.path(), "utf8");
-  assert.ok(tabelle.startsWith("\uFEFF"), "UTF-8 mit BOM");
-  const skript = suche("--messreihe", "3-6", "--woerter", "9");
-  // The spreadsheet CSV is the script CSV with decimal commas, CR LF and
-  // German headers.
-  const werte = (csv, komma) =>
-    csv.trim().split(/\r?\n/).slice(1).map((z) => z.split(";").map((w) => (komma ? w.replace(",", ".") : w)).map(Number));
-  assert.deepEqual(werte(tabelle.slice(1), true), werte(skript, false));
-  assert.ok(tabelle.includes("\r\n"));
+  await seite.waitForFunction(() => !document.getElementById("messreihe-csv").disabled && !document.getElementById("messreihe-start").disabled);
+}
+
+async function herunterladen(knopf) {
+  const [laden] = await Promise.all([seite.waitForEvent("download"), seite.click(knopf)]);
+  return readFileSync(await laden.path(), "utf8");
+}
+
+test("the series of all six algorithms: a line and a column each, its CSV trevalo-suche's byte for byte", async () => {
+  for (const [art, saat] of [["text", "1"], ["zufall", "7"]]) {
+    await messreihe("3", "6", "9", FAMILIE, art, saat);
+    assert.equal(await seite.$$eval("#messreihe-tabelle tbody tr", (r) => r.length), 4);
+    assert.equal(await seite.$$eval("#messreihe-diagramm canvas", (c) => c.length), 1);
+    // The chart's legend: the length, then a line per algorithm.
+    assert.deepEqual(
+      await seite.$$eval("#messreihe-diagramm .u-legend .u-series .u-label", (l) => l.map((x) => x.textContent)),
+      ["Wortlänge", ...FAMILIENNAMEN],
+    );
+    const cli = suche("--messreihe", "3-6", "--woerter", "9", "--art", art, "--saat", saat, "--algorithmen", FAMILIE.join(","));
+    assert.equal(await herunterladen("#messreihe-csv-skript"), cli, art);
+    assert.deepEqual(cli.split("\n")[0].split(";").slice(2), FAMILIE.map((id) => `${id.replaceAll("-", "_")}_vergleiche`));
+    // The spreadsheet file the desktop window saves: the same figures with
+    // decimal commas, German headers, CR LF and a byte order mark.
+    const tabelle = await herunterladen("#messreihe-csv");
+    assert.ok(tabelle.startsWith("\uFEFFWortlänge;Wörter;Vergleiche lineare Suche (Mittel);"), "UTF-8 mit BOM");
+    const werte = (csv, komma) =>
+      csv.trim().split(/\r?\n/).slice(1).map((z) => z.split(";").map((w) => (komma ? w.replace(",", ".") : w)).map(Number));
+    assert.deepEqual(werte(tabelle.slice(1), true), werte(cli, false));
+    assert.ok(tabelle.includes("\r\n"));
+    // The table shows the means as the desktop window does, to 2 places.
+    const ersteZeile = await seite.$$eval("#messreihe-tabelle tbody tr:first-child td", (z) => z.map((x) => x.textContent));
+    assert.deepEqual(ersteZeile.slice(2), werte(cli, false)[0].slice(2).map((x) => x.toFixed(2).replace(".", ",")));
+  }
+  // Two of them, and none.
+  await messreihe("2", "3", "5", ["boyer-moore", "sunday"]);
+  assert.equal(await herunterladen("#messreihe-csv-skript"), suche("--messreihe", "2-3", "--woerter", "5", "--algorithmen", "boyer-moore,sunday"));
+  for (const id of FAMILIE) await seite.setChecked(`#messreihe-algorithmus-${id}`, false);
+  await seite.click("#messreihe-start");
+  assert.equal(await seite.textContent("#fehler"), "Wählen Sie mindestens einen Algorithmus.");
+  await seite.setChecked("#messreihe-algorithmus-linear", true);
+  await seite.setChecked("#messreihe-algorithmus-boyer-moore", true);
   await seite.click("#reiter-suche");
 });
 
@@ -367,7 +477,7 @@ test("Abbrechen stops a long series at once, keeps its rows, and the next series
   await seite.waitForFunction(() => document.getElementById("ansage").textContent.startsWith("Messreihe fertig"));
   const erste = await seite.$$eval("#messreihe-tabelle tbody tr", (r) => r.map((z) => z.cells[2].textContent));
   const cli = csvZeilen(suche("--messreihe", "1-2", "--woerter", "5"));
-  assert.deepEqual(erste, cli.map((z) => Number(z.linear_vergleiche).toFixed(1).replace(".", ",")));
+  assert.deepEqual(erste, cli.map((z) => Number(z.linear_vergleiche).toFixed(2).replace(".", ",")));
   await seite.click("#reiter-suche");
 });
 

@@ -2,6 +2,7 @@
 // of the x86 builds over blocks of P 128-bit vectors (16 * P alignments). The
 // shift of a block by k bytes is one two-input byte shuffle per vector, which
 // engines turn into a single instruction on x86 (palignr) and ARM (ext).
+// It is the WebAssembly build's scanSse2, the dispatch's 128-bit kernel.
 #include "search/linear_kernel.h"
 
 #include <wasm_simd128.h>

@@ -1,0 +1,151 @@
+// Where the text comes from: pi.txt, an own file (button or drag and drop)
+// or pasted text. Every text goes through the module's text pipeline; each
+// new one is announced to the views (Seite.beiNeuemText).
+import { $ } from "./dom";
+import { ladeBytes, textBytes } from "./modul";
+import { Abgebrochen } from "./rechnerdienst";
+import { HOECHSTE_DATEI, type Seite } from "./zustand";
+
+export interface Textquelle {
+  ladePi(anfrage?: Promise<Response>): Promise<void>;
+}
+
+export function richteTextquelleEin(seite: Seite): Textquelle {
+  const { modul, sitzung, rechner } = seite;
+
+  const neuerText = (name: string) => {
+    $("textlaenge").textContent = sitzung.laengenText();
+    $("dateiname").textContent = name;
+    seite.fehler("");
+    for (const f of seite.beiNeuemText) f();
+    seite.ansage(`${sitzung.laengenText()} geladen.`);
+  };
+
+  // The bytes go through the text pipeline in the worker; the page takes
+  // the finished text. Returns whether they became the text.
+  const uebernimm = async (bytes: Uint8Array, name: string): Promise<boolean> => {
+    const text = await dekodiere(seite, bytes, name);
+    if (text === null) return false;
+    const ziel = sitzung.puffer(text.length);
+    if (ziel === 0 && text.length > 0) {
+      seite.fehler("Der Arbeitsspeicher reicht für diesen Text nicht; der bisherige Text bleibt.");
+      rechner.neuerText(textBytes(modul, sitzung));
+      return false;
+    }
+    modul.HEAPU8.set(text, ziel);
+    sitzung.uebernimmRoh();
+    neuerText(name);
+    return true;
+  };
+
+  const ladeDatei = async (datei: File) => {
+    if (datei.size > HOECHSTE_DATEI) {
+      seite.fehler(`„${datei.name}“ ist größer als 100 MiB. So große Dateien öffnet die Seite nicht; der bisherige Text bleibt.`);
+      return;
+    }
+    let bytes: Uint8Array;
+    try {
+      bytes = new Uint8Array(await datei.arrayBuffer());
+    } catch {
+      seite.fehler(`„${datei.name}“ konnte nicht gelesen werden; der bisherige Text bleibt.`);
+      return;
+    }
+    await uebernimm(bytes, datei.name);
+  };
+
+  // Pi is plain ASCII, which the pipeline takes as it is: the page decodes
+  // it itself and hands the text to the worker.
+  const ladePi = async (anfrage = fetch("pi.txt")) => {
+    let antwort: Response;
+    try {
+      antwort = await anfrage;
+    } catch {
+      seite.fehler("Pi konnte nicht geladen werden: keine Verbindung zum Server.");
+      return;
+    }
+    if (!antwort.ok) {
+      seite.fehler("Pi konnte nicht geladen werden.");
+      return;
+    }
+    const bytes = new Uint8Array(await antwort.arrayBuffer());
+    rechner.abbrechen();
+    const grund = ladeBytes(modul, sitzung, bytes);
+    if (grund !== "") {
+      seite.fehler(`Pi konnte nicht geladen werden: ${grund}`);
+      return;
+    }
+    rechner.neuerText(textBytes(modul, sitzung));
+    neuerText("");
+  };
+
+  richteDateiwegeEin(ladeDatei);
+  richteEinfuegenEin(seite, uebernimm);
+  $("pi-laden").addEventListener("click", () => void ladePi());
+  $("abbrechen").addEventListener("click", () => rechner.abbrechen());
+  return { ladePi };
+}
+
+// "Text einfügen …": a text area that opens, and "Übernehmen".
+function richteEinfuegenEin(seite: Seite, uebernimm: (bytes: Uint8Array, name: string) => Promise<boolean>): void {
+  const zeigen = $("einfuegen-zeigen");
+  zeigen.addEventListener("click", () => {
+    const bereich = $("einfuegen-bereich");
+    bereich.hidden = !bereich.hidden;
+    zeigen.setAttribute("aria-expanded", String(!bereich.hidden));
+    if (!bereich.hidden) $("einfuegen-text").focus();
+  });
+  $("einfuegen-uebernehmen").addEventListener("click", () => {
+    const bytes = new TextEncoder().encode($<HTMLTextAreaElement>("einfuegen-text").value);
+    if (bytes.length > HOECHSTE_DATEI) {
+      seite.fehler("Der eingefügte Text ist größer als 100 MiB; der bisherige Text bleibt.");
+      return;
+    }
+    void uebernimm(bytes, "(eingefügter Text)");
+  });
+}
+
+// The file button, and a file dropped anywhere on the page.
+function richteDateiwegeEin(ladeDatei: (datei: File) => Promise<void>): void {
+  const datei = $<HTMLInputElement>("datei");
+  $("datei-waehlen").addEventListener("click", () => datei.click());
+  datei.addEventListener("change", () => {
+    if (datei.files && datei.files.length > 0) void ladeDatei(datei.files[0]);
+    datei.value = "";
+  });
+  document.addEventListener("dragover", (e) => e.preventDefault());
+  document.addEventListener("drop", (e) => {
+    e.preventDefault();
+    const f = e.dataTransfer?.files?.[0];
+    if (f) void ladeDatei(f);
+  });
+}
+
+// The bytes through the text pipeline in the worker: the text, or null
+// (with the reason said) when they do not become one.
+async function dekodiere(seite: Seite, bytes: Uint8Array, name: string): Promise<Uint8Array | null> {
+  let grund = "";
+  let text: Uint8Array | null = null;
+  const kopie = bytes.slice();
+  try {
+    await seite.beschaeftigt(
+      name === "" ? "Lade Pi …" : `Lade „${name}“ …`,
+      seite.rechner.auftrag(
+        { art: "dekodiere", bytes: kopie.buffer },
+        (a) => {
+          if (a.art === "fehler") grund = a.grund;
+          if (a.art === "text") text = new Uint8Array(a.bytes);
+          return a.art === "fehler" || a.art === "text";
+        },
+        [kopie.buffer],
+      ),
+    );
+  } catch (e) {
+    if (e instanceof Abgebrochen) {
+      seite.ansage("Laden abgebrochen; der bisherige Text bleibt.");
+      return null;
+    }
+    grund = String(e);
+  }
+  if (text === null) seite.fehler(`„${name || "pi.txt"}“ konnte nicht geladen werden: ${grund}`);
+  return text;
+}

@@ -1,0 +1,74 @@
+// The page's state that every view shares: the module's session, the worker,
+// the search view's last search, and the ways a view speaks to the user.
+import { $ } from "./dom";
+import type { Modul, Sitzung } from "./modul";
+import type { Rechnerdienst } from "./rechnerdienst";
+
+// Files above this size stay with the desktop program.
+export const HOECHSTE_DATEI = 100 * 1024 * 1024;
+
+// A search the search view ran: its word (as typed) and its start, the
+// characters skipped before its first alignment.
+export interface Suchlauf {
+  wort: string;
+  start: number;
+}
+
+export interface Seite {
+  modul: Modul;
+  sitzung: Sitzung;
+  rechner: Rechnerdienst;
+  // How a running text shows each byte (from the module).
+  zeichen: string[];
+  // Called after each new text.
+  beiNeuemText: (() => void)[];
+  // Called after each search the search view runs.
+  beiSuchlauf: ((lauf: Suchlauf) => void)[];
+  letzterSuchlauf: Suchlauf | null;
+  // Where the search view's next search starts.
+  suchStart: number;
+  wort(): string;
+  ansage(text: string): void;
+  fehler(text: string): void;
+  herunterladen(name: string, inhalt: Uint8Array | string): void;
+  // Shows the busy line with "Abbrechen" while `arbeit` runs.
+  beschaeftigt<T>(was: string, arbeit: Promise<T>): Promise<T>;
+}
+
+export function neueSeite(modul: Modul, sitzung: Sitzung, rechner: Rechnerdienst): Seite {
+  const seite: Seite = {
+    modul,
+    sitzung,
+    rechner,
+    zeichen: modul.Sitzung.zeichentabelle(),
+    beiNeuemText: [],
+    beiSuchlauf: [],
+    letzterSuchlauf: null,
+    suchStart: 0,
+    wort: () => $<HTMLInputElement>("suchwort").value,
+    ansage: (text) => {
+      $("ansage").textContent = text;
+    },
+    fehler: (text) => {
+      $("fehler").textContent = text;
+    },
+    herunterladen: (name, inhalt) => {
+      const a = document.createElement("a");
+      a.href = URL.createObjectURL(new Blob([inhalt as BlobPart], { type: "text/csv;charset=utf-8" }));
+      a.download = name;
+      a.click();
+      setTimeout(() => URL.revokeObjectURL(a.href), 10_000);
+    },
+    beschaeftigt: async (was, arbeit) => {
+      $("arbeit-text").textContent = was;
+      $("arbeit").hidden = false;
+      seite.ansage(was);
+      try {
+        return await arbeit;
+      } finally {
+        $("arbeit").hidden = true;
+      }
+    },
+  };
+  return seite;
+}
