@@ -90,8 +90,8 @@ TEST(Stelle, PlaceAndStartWithTheirWords) {
     EXPECT_EQ(stelleText(764, true), "Dezimalstelle 762");
     EXPECT_EQ(stelleText(1'234, false), "Position 1.234");
     EXPECT_EQ(abStartText(764, true), "ab Dezimalstelle 763 (Start 764)");
-    EXPECT_EQ(abStartText(0, true), "ab Dezimalstelle -1 (Start 0)");
-    EXPECT_EQ(abStartText(-5, false), "ab Position 1 (Start 0)"); // a negative start counts as 0
+    EXPECT_EQ(abStartText(0, true), "ab Dezimalstelle 1 (vom Anfang)");
+    EXPECT_EQ(abStartText(-5, false), "ab Position 1 (vom Anfang)"); // a negative start counts as 0
     EXPECT_EQ(abStartText(1'000'000, false), "ab Position 1.000.001 (Start 1.000.000)");
 }
 
