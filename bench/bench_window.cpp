@@ -112,7 +112,7 @@ void Ratio(benchmark::State& state) {
         const auto t2 = Uhr::now();
         routine += t1 - t0;
         befehl += t2 - t1;
-        if (ergebnis != -1 || form.EdGefundenePos->text() != QStringLiteral("--")) {
+        if (zaehler.position != -1 || form.EdGefundenePos->text() != QStringLiteral("--")) {
             state.SkipWithError("the word was found");
         }
     }
