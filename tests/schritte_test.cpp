@@ -8,6 +8,7 @@
 #include "lessons/Schritte.h"
 #include "search/algorithms.h"
 #include "support/datei.h"
+#include "support/fakehaupt.h"
 #include "text/cp1252.h"
 #include "textview/schrift.h"
 
@@ -33,48 +34,7 @@
 
 namespace {
 
-class FakeHaupt : public Hauptfenster {
-public:
-    FakeHaupt(std::string text, std::string wort, bool linear)
-        : text_(std::move(text))
-        , wort_(std::move(wort))
-        , linear_(linear) {}
-
-    std::string text_;
-    bool pi_ = false;
-    std::string wort_;
-    bool linear_ = true;
-    std::int64_t start_ = 0;
-    std::vector<std::pair<std::int64_t, std::int64_t>> gezeigt;
-
-    std::string_view text() const override { return text_; }
-    bool piModus() const override { return pi_; }
-    std::string suchwort() const override { return wort_; }
-    bool linearGewaehlt() const override { return linear_; }
-    std::int64_t suchStart() const override { return start_; }
-    std::optional<Suchlauf> letzter_;
-    std::optional<Suchlauf> letzterSuchlauf() const override { return letzter_; }
-    void zeigeBereich(std::int64_t start, std::int64_t laenge) override {
-        gezeigt.emplace_back(start, laenge);
-    }
-    void sucheNach(const QString&) override {}
-    void ladeDatei(const QString&) override {}
-    QFont dialogSchrift() const override { return ::dialogSchrift(); }
-    QFont textSchrift() const override { return ::textSchrift(); }
-    void meldung(QWidget*, QMessageBox::Icon, const QString&, const QString&) override {}
-    QString ort_; // what the save dialog answers
-    QString speicherOrt(QWidget*, const QString&, const QString&, const QString&) override {
-        return ort_;
-    }
-    bool frage(QWidget*, const QString&, const QString&) override { return false; }
-
-    // Replaces the text as the main window does.
-    void ersetzeText(std::string neu) {
-        emit textWirdErsetzt();
-        text_ = std::move(neu);
-        emit textGeaendert();
-    }
-};
+using testhilfe::FakeHaupt;
 
 // The rows marked in use in every table: "key value", one per row.
 QString markierteZeile(const std::vector<QTableWidget*>& tabellen) {
@@ -164,7 +124,7 @@ private slots:
 
         // From start 2 the routine finds position 3 with counter 3.
         Suchlauf lauf;
-        lauf.wort = haupt.wort_;
+        lauf.wort = haupt.wort;
         lauf.start = 2;
         lauf.ergebnis = 3;
         lauf.vergleiche = 3;
@@ -174,12 +134,12 @@ private slots:
         form.BNaechsteAusrichtung->click();
         QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 3"));
         form.BImTextZeigen->click();
-        QCOMPARE(haupt.gezeigt, (std::vector<std::pair<std::int64_t, std::int64_t>>{{2, 2}}));
+        QCOMPARE(haupt.bereiche, (std::vector<std::pair<std::int64_t, std::int64_t>>{{2, 2}}));
     }
 
     void boyerMooreOnPi() {
         FakeHaupt haupt("3.14159265358979", "1415", false);
-        haupt.pi_ = true;
+        haupt.pi = true;
         TSchritteForm form(haupt);
         form.show();
         QVERIFY(!form.Tabellen->isHidden());
@@ -229,7 +189,7 @@ private slots:
         QCOMPARE(QString::fromStdString(form.Streifen->inhalt().text), QStringLiteral("xxab"));
         QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 0"));
 
-        haupt.wort_.clear();
+        haupt.wort.clear();
         haupt.ersetzeText("abc");
         QVERIFY(form.LErklaerung->text().startsWith(QStringLiteral("Kein Suchwort")));
         QVERIFY(!form.BEinzelschritt->isEnabled());
@@ -239,12 +199,12 @@ private slots:
     // Opened after a search, the window shows that search, not the next one.
     void startsWithTheLastSearch() {
         FakeHaupt haupt("3.14159265358979", "1415", true);
-        haupt.start_ = 3; // where "Weitersuchen" would go on
+        haupt.start = 3; // where "Weitersuchen" would go on
         Suchlauf lauf;
-        lauf.wort = haupt.wort_;
+        lauf.wort = haupt.wort;
         lauf.ergebnis = 3;
         lauf.vergleiche = 7;
-        haupt.letzter_ = lauf;
+        haupt.letzter = lauf;
         {
             TSchritteForm form(haupt);
             QCOMPARE(form.LAusrichtung->text(),
@@ -253,7 +213,7 @@ private slots:
             QTRY_VERIFY(!form.suchtNoch());
             QCOMPARE(form.LVergleiche->text(), QStringLiteral("Vergleiche bisher: 7"));
         }
-        haupt.wort_ = "14"; // another word since: the next search's start
+        haupt.wort = "14"; // another word since: the next search's start
         TSchritteForm form(haupt);
         QCOMPARE(form.LAusrichtung->text(),
                  QStringLiteral("Ausrichtung: Wort ab Position 4 (i = 3)"));
@@ -371,7 +331,7 @@ private slots:
             QStringLiteral("Treffer an Position %1").arg(c.position)));
         // A new search of the main window keeps the algorithm chosen here.
         Suchlauf lauf;
-        lauf.wort = haupt.wort_;
+        lauf.wort = haupt.wort;
         emit haupt.sucheGelaufen(lauf);
         QCOMPARE(form.CBAlgorithmus->currentIndex(), algorithmus);
     }
@@ -381,7 +341,7 @@ private slots:
     void savesAWorksheet() {
         FakeHaupt haupt("Das ist ein kleiner Text", "Text", true);
         QTemporaryDir dir;
-        haupt.ort_ = dir.filePath(QStringLiteral("blatt"));
+        haupt.speicherAntwort = dir.filePath(QStringLiteral("blatt"));
         TSchritteForm form(haupt);
         form.CBAlgorithmus->setCurrentIndex(4);
         emit form.CBAlgorithmus->activated(4);
@@ -393,7 +353,7 @@ private slots:
         QCOMPARE(dialog->EdText->text(), QStringLiteral("Das ist ein kleiner Text"));
         QVERIFY(dialog->LVorschau->text().contains(QStringLiteral("Treffer an Position 21")));
         dialog->BPdf->click();
-        QFile pdf(haupt.ort_ + QStringLiteral(".pdf"));
+        QFile pdf(haupt.speicherAntwort + QStringLiteral(".pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
         dialog->close();
@@ -419,8 +379,8 @@ private slots:
         QFETCH(QString, kopf);
         QFETCH(QString, ausrichtung);
         FakeHaupt haupt("3.14159265358979", "26", true);
-        haupt.pi_ = pi;
-        haupt.start_ = 3;
+        haupt.pi = pi;
+        haupt.start = 3;
         TSchritteForm form(haupt);
         QCOMPARE(form.LSuchwort->text(), kopf);
         form.BBisZumTreffer->click();
@@ -480,7 +440,7 @@ private slots:
         QVERIFY(!erwartet.isEmpty());
 
         FakeHaupt haupt(text.toStdString(), wort.toStdString(), true);
-        haupt.pi_ = pi;
+        haupt.pi = pi;
         TSchritteForm form(haupt);
         const int index = static_cast<int>(
             std::find_if(search::allAlgorithms().begin(), search::allAlgorithms().end(),

@@ -19,9 +19,17 @@ namespace testhilfe {
 
 class FakeHaupt : public Hauptfenster {
 public:
+    FakeHaupt() = default;
+    FakeHaupt(std::string text, std::string suchwort, bool linearSuche)
+        : inhalt(std::move(text))
+        , wort(std::move(suchwort))
+        , linear(linearSuche) {}
+
     std::string inhalt;
     bool pi = false;
     std::string wort;
+    bool linear = true;     // the algorithm chosen: linear, else Boyer-Moore
+    std::int64_t start = 0; // where the next search starts
     std::vector<std::pair<std::int64_t, std::int64_t>> bereiche; // zeigeBereich
     std::vector<QString> gesucht;                                // sucheNach
     std::vector<QString> geladen;                                // ladeDatei
@@ -32,8 +40,8 @@ public:
     std::string_view text() const override { return inhalt; }
     bool piModus() const override { return pi; }
     std::string suchwort() const override { return wort; }
-    bool linearGewaehlt() const override { return true; }
-    std::int64_t suchStart() const override { return 0; }
+    bool linearGewaehlt() const override { return linear; }
+    std::int64_t suchStart() const override { return start; }
     std::optional<Suchlauf> letzter; // the last search, as letzterSuchlauf answers
     std::optional<Suchlauf> letzterSuchlauf() const override { return letzter; }
     void zeigeBereich(std::int64_t start, std::int64_t laenge) override {
@@ -56,6 +64,13 @@ public:
         return speicherAntwort;
     }
     bool frage(QWidget*, const QString&, const QString&) override { return true; }
+
+    // Replaces the text as the main window does.
+    void ersetzeText(std::string neu) {
+        emit textWirdErsetzt();
+        inhalt = std::move(neu);
+        emit textGeaendert();
+    }
 
     // What the main window's search command emits after a search.
     void sucheMit(const std::string& w, std::int64_t start, bool linear) {
