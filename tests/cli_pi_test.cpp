@@ -5,6 +5,8 @@
 #include "cli/programm.h"
 #include "lessons/anzeige/ziffern.h"
 #include "search/occurrences.h"
+#include "support/befehl.h"
+#include "support/tempdir.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +21,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Ausgabe {
-    int status;
-    std::string out;
-    std::string err;
-};
+using testhilfe::Ausgabe;
 
 // Runs the program on a file with `inhalt`, the file's path appended to `args`.
 Ausgabe run(std::vector<std::string> args, const std::string& inhalt) {
-    std::string muster = (fs::temp_directory_path() / "cli_pi_test.XXXXXX").string();
-    const fs::path dir = ::mkdtemp(muster.data());
-    const fs::path datei = dir / "text.txt";
-    std::ofstream(datei, std::ios::binary) << inhalt;
-    args.push_back(datei.string());
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::fuehreAus(args, out, err, "/nonexistent");
-    fs::remove_all(dir);
-    return {status, out.str(), err.str()};
+    const testhilfe::TempDir dir;
+    args.push_back(dir.file("text.txt", inhalt).string());
+    return testhilfe::trevaloSuche(args);
 }
 
 TEST(CliAnzahl, CountsLikeThePlainLoop) {

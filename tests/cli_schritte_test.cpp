@@ -4,6 +4,7 @@
 #include "cli/programm.h"
 #include "search/algorithms.h"
 #include "search/count.h"
+#include "support/befehl.h"
 #include "support/suchfaelle.h"
 
 #include <gtest/gtest.h>
@@ -20,17 +21,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Ausgabe {
-    int status;
-    std::string out;
-    std::string err;
-};
+using testhilfe::Ausgabe;
 
 Ausgabe run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::fuehreAus(args, out, err, "/nonexistent");
-    return {status, out.str(), err.str()};
+    return testhilfe::trevaloSuche(args);
 }
 
 class Datei {

@@ -8,6 +8,7 @@
 #include "search/algorithms.h"
 #include "search/count.h"
 #include "search/series.h"
+#include "support/befehl.h"
 #include "text/load.h"
 
 #include "support/tempdir.h"
@@ -30,18 +31,11 @@ namespace {
 
 using testhilfe::TempDir;
 
-struct Ausgabe {
-    int status;
-    std::string out;
-    std::string err;
-};
+using testhilfe::Ausgabe;
 
 Ausgabe run(const std::vector<std::string>& args,
             const fs::path& programmVerzeichnis = "/nonexistent") {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::fuehreAus(args, out, err, programmVerzeichnis);
-    return {status, out.str(), err.str()};
+    return testhilfe::trevaloSuche(args, programmVerzeichnis);
 }
 
 // The CSV the program must print, built from the plain loops over the text
