@@ -193,6 +193,7 @@ QTableWidget* TBeideForm::baueTabelle() {
     Tabelle->setTabKeyNavigation(false);
     Tabelle->verticalHeader()->setVisible(false);
     Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    zeigeAlleSpalten(Tabelle);
     Tabelle->verticalHeader()->setDefaultSectionSize(Tabelle->fontMetrics().height() + 6);
     for (int zeile = 0; zeile < Tabelle->rowCount(); ++zeile) {
         for (int spalte = 0; spalte < SAnzahl; ++spalte) {

@@ -422,6 +422,7 @@ QTableWidget* TSchritteForm::baueTabelle() {
     TVerschiebung->setSelectionMode(QAbstractItemView::NoSelection);
     TVerschiebung->setFocusPolicy(Qt::NoFocus);
     TVerschiebung->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    zeigeAlleSpalten(TVerschiebung);
     TVerschiebung->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
     TVerschiebung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TVerschiebung->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
