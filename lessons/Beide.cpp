@@ -248,7 +248,7 @@ QChartView* TBeideForm::baueDiagramm() {
     Diagramm->setRenderHint(QPainter::Antialiasing);
     // Room for the six names beside their bars: a chart squeezed lower
     // shortens them to "...".
-    Diagramm->setMinimumHeight(fontMetrics().height() * 16);
+    haltePlatzFuerAchsen(Diagramm);
     Balken->setSelectedColor(QColor(0xE6, 0x8A, 0x00));
     markiereHauptfenster(haupt_.linearGewaehlt());
     return Diagramm;

@@ -5,6 +5,7 @@
 #include <QAbstractAxis>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QHeaderView>
@@ -149,8 +150,9 @@ void zeigeAlleSpalten(QTableView* tabelle) {
 
 void haltePlatzFuerAchsen(QChartView* diagramm) {
     const QChart* chart = diagramm->chart();
-    // A label takes its line and a padding of two pixels above and below;
-    // a value axis may get a few more ticks from its nice numbers.
+    // A label takes its line, its text item's margin of four pixels and a
+    // padding of two, above and below; a value axis may get a few more ticks
+    // from its nice numbers, a category axis has a label per category.
     constexpr int kPolster = 4;
     constexpr int kTeilstriche = 6;
     int plot = 0;
@@ -158,16 +160,20 @@ void haltePlatzFuerAchsen(QChartView* diagramm) {
     for (const QAbstractAxis* achse : chart->axes()) {
         const QFontMetrics titel(achse->titleFont());
         const bool mitTitel = achse->isTitleVisible() && !achse->titleText().isEmpty();
-        const int zeile = QFontMetrics(achse->labelsFont()).height() + kPolster;
+        const int zeile = QFontMetrics(achse->labelsFont()).height() + 3 * kPolster;
         if (achse->orientation() == Qt::Vertical) {
-            const auto* werte = qobject_cast<const QValueAxis*>(achse);
-            const int striche = std::max(werte != nullptr ? werte->tickCount() : 0, kTeilstriche);
+            int striche = kTeilstriche;
+            if (const auto* werte = qobject_cast<const QValueAxis*>(achse)) {
+                striche = std::max(striche, werte->tickCount());
+            } else if (const auto* namen = qobject_cast<const QBarCategoryAxis*>(achse)) {
+                striche = std::max(striche, static_cast<int>(namen->count()));
+            }
             plot = std::max(plot, striche * zeile);
             if (mitTitel) {
                 plot = std::max(plot, titel.horizontalAdvance(achse->titleText()) + 4 * kPolster);
             }
         } else {
-            rand += zeile + 2 * kPolster + (mitTitel ? titel.height() + kPolster : 0);
+            rand += zeile + (mitTitel ? titel.height() + 2 * kPolster : 0);
         }
     }
     if (!chart->title().isEmpty()) {

@@ -102,6 +102,17 @@ QStringList diagrammTexte(const QChartView* diagramm) {
     return texte;
 }
 
+// Whether the chart shows every text whole: Qt's charts shorten what lacks
+// room to "...".
+bool ohneAuslassung(const QChartView* diagramm) {
+    for (const QString& text : diagrammTexte(diagramm)) {
+        if (text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class LessonsBeamerTest : public QObject {
@@ -177,6 +188,10 @@ private slots:
         QWidget* fenster = oeffne(f, qPrintable(menuepunkt), qPrintable(fenstername));
         QVERIFY(fenster);
         pruefeLage(f, fenster);
+        for (const QChartView* diagramm : fenster->findChildren<QChartView*>()) {
+            QTRY_VERIFY2(ohneAuslassung(diagramm),
+                         qPrintable(diagrammTexte(diagramm).join(QLatin1Char('|'))));
+        }
         // Below 1024 pixels the comparison's columns alone are wider than the
         // screen at projector size: there the window scrolls sideways.
         if (f->screen()->availableGeometry().width() < 1024) {
@@ -236,15 +251,8 @@ private slots:
         QVERIFY(fenster);
         auto* diagramm = fenster->findChild<QChartView*>(QStringLiteral("Diagramm"));
         QVERIFY(diagramm);
-        const auto ohneAuslassung = [&] {
-            for (const QString& text : diagrammTexte(diagramm)) {
-                if (text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026))) {
-                    return false;
-                }
-            }
-            return true;
-        };
-        QTRY_VERIFY2(ohneAuslassung(), qPrintable(diagrammTexte(diagramm).join(QLatin1Char('|'))));
+        QTRY_VERIFY2(ohneAuslassung(diagramm),
+                     qPrintable(diagrammTexte(diagramm).join(QLatin1Char('|'))));
         QVERIFY(diagrammTexte(diagramm).contains(QStringLiteral("Wortl\u00e4nge")));
 
         fenster->findChild<QSpinBox*>(QStringLiteral("EdBis"))->setValue(8);
@@ -252,7 +260,8 @@ private slots:
         auto* start = fenster->findChild<QPushButton*>(QStringLiteral("BStart"));
         start->click();
         QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 20000);
-        QTRY_VERIFY2(ohneAuslassung(), qPrintable(diagrammTexte(diagramm).join(QLatin1Char('|'))));
+        QTRY_VERIFY2(ohneAuslassung(diagramm),
+                     qPrintable(diagrammTexte(diagramm).join(QLatin1Char('|'))));
         // Room for ten lines of labels: not squashed to a strip.
         const qreal hoehe = diagramm->chart()->plotArea().height();
         QVERIFY2(hoehe >= 6 * diagramm->fontMetrics().height(), qPrintable(QString::number(hoehe)));
