@@ -85,8 +85,8 @@ public:
 };
 
 // Keeps a table's minimum width at the width of all its columns, as
-// ResizeToContents sizes them, with the vertical scroll bar's room unless
-// the table never scrolls.
+// ResizeToContents sizes them (a stretching last column at least so), with
+// the vertical scroll bar's room unless the table never scrolls.
 class Spaltenbreite : public QObject {
 public:
     explicit Spaltenbreite(QTableView* tabelle)
@@ -112,9 +112,7 @@ private:
             if (kopf->isSectionHidden(i)) {
                 continue;
             }
-            breite += kopf->sectionResizeMode(i) == QHeaderView::ResizeToContents
-                          ? std::max(kopf->sectionSizeHint(i), ansicht->sizeHintForColumn(i))
-                          : kopf->sectionSize(i);
+            breite += std::max(kopf->sectionSizeHint(i), ansicht->sizeHintForColumn(i));
         }
         if (tabelle_->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
             breite += tabelle_->verticalScrollBar()->sizeHint().width();
@@ -141,6 +139,7 @@ void richteWerkzeugfensterEin(QWidget& fenster) {
 
 void zeigeAlleSpalten(QTableView* tabelle) {
     QHeaderView* kopf = tabelle->horizontalHeader();
+    kopf->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto* stil = new UmbruchKopfStil;
     stil->setParent(kopf);
     kopf->setStyle(stil);

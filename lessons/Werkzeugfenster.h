@@ -12,10 +12,11 @@ class QWidget;
 // accessible interfaces.
 void richteWerkzeugfensterEin(QWidget& fenster);
 
-// For a table whose columns take the width of their contents: its headers
-// break at spaces into two lines where that makes a column narrower, and the
-// table is never narrower than all its columns, so that a window (or its
-// scroll area) sized for it shows every column, at every font.
+// A table's columns take the width of their contents (the last one
+// stretching, where it did): its headers break at spaces into two lines
+// where that makes a column narrower, and the table is never narrower than
+// all its columns, so that a window (or its scroll area) sized for it shows
+// every column, at every font.
 void zeigeAlleSpalten(QTableView* tabelle);
 
 // For a chart whose axes are set up: its least height leaves the plot room

@@ -178,9 +178,10 @@ private slots:
                                              << "MehrStellenForm";
     }
 
-    // Inside the screen, clear of the search line, and every table shows
-    // all its columns: its viewport is as wide as they are, and none of it
-    // lies outside the window's sight.
+    // Inside the screen, clear of the search line, its charts' texts whole,
+    // and every table shows all its columns: each as wide as its header, the
+    // viewport as wide as they are, and none of it outside the window's
+    // sight.
     void fensterNebenDerSuchzeile() {
         QFETCH(QString, menuepunkt);
         QFETCH(QString, fenstername);
@@ -199,8 +200,13 @@ private slots:
         }
         for (const QTableView* tabelle : fenster->findChildren<QTableView*>()) {
             const QHeaderView* kopf = tabelle->horizontalHeader();
-            if (!tabelle->isVisibleTo(fenster) || kopf->stretchLastSection()) {
-                continue; // a stretching table fills what it gets
+            if (!tabelle->isVisibleTo(fenster)) {
+                continue;
+            }
+            for (int i = 0; i < kopf->count(); ++i) {
+                QVERIFY2(kopf->sectionSize(i) >= kopf->sectionSizeHint(i),
+                         qPrintable(tabelle->objectName() + QStringLiteral(": ") +
+                                    tabelle->model()->headerData(i, Qt::Horizontal).toString()));
             }
             QVERIFY2(tabelle->viewport()->width() >= kopf->length(),
                      qPrintable(tabelle->objectName() + QStringLiteral(": %1 < %2")
