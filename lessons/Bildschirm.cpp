@@ -53,9 +53,17 @@ QMargins rahmenFuer(const QWidget* fenster) {
 
 // Sizes and places its window on the first Show event, which comes before
 // the window is mapped, so that the window manager sees the final geometry;
-// and again when projector mode is switched while the window is open.
+// again when projector mode is switched while the window is open; and once
+// more where its content comes to need more width than the window has (a
+// table's column filled), within the screen.
 class Einpasser : public QObject {
 public:
+    enum class Anlass {
+        ersteMal,    // the first showing
+        neueSchrift, // the font changed with projector mode
+        mehrInhalt,  // the content needs more width than the window has
+    };
+
     Einpasser(QWidget* fenster, QSize wunsch)
         : QObject(fenster)
         , fenster_(fenster)
@@ -69,13 +77,20 @@ public:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
         if (objekt == fenster_ && ereignis->type() == QEvent::Show) {
             fenster_->removeEventFilter(this);
-            passeEin(fenster_->testAttribute(Qt::WA_Moved));
+            passeEin(Anlass::ersteMal);
+            if (hatRollbereich()) {
+                rollbereich()->widget()->installEventFilter(this);
+            }
+        } else if (ereignis->type() == QEvent::LayoutRequest && !pruefungAnstehend_ &&
+                   hatRollbereich() && objekt == rollbereich()->widget()) {
+            // Checked once the content is laid out anew.
+            pruefungAnstehend_ = true;
+            QMetaObject::invokeMethod(this, &Einpasser::pruefeBreite, Qt::QueuedConnection);
         }
         return false;
     }
 
-    // `bleibt`: outside projector mode the window keeps its place.
-    void passeEin(bool bleibt) {
+    void passeEin(Anlass anlass) {
         const QWidget* eltern =
             fenster_->parentWidget() ? fenster_->parentWidget()->window() : nullptr;
         const bool mitEltern = eltern != nullptr && eltern->isVisible();
@@ -94,18 +109,24 @@ public:
             lage.suchzeile = rechteck(suchzeile_());
         }
         lage.rahmen = {rahmen.left(), rahmen.top(), rahmen.right(), rahmen.bottom()};
-        const double massstab = std::max(1.0, schriftMassstab(fenster_->font()));
-        lage.wunsch = {static_cast<int>(std::lround(wunsch_.width() * massstab)),
-                       static_cast<int>(std::lround(wunsch_.height() * massstab))};
-        if (bleibt) {
+        if (anlass == Anlass::mehrInhalt) {
+            // Grows from its size, which the user may have chosen.
+            lage.wunsch = {fenster_->width(), fenster_->height()};
+        } else {
+            const double massstab = std::max(1.0, schriftMassstab(fenster_->font()));
+            lage.wunsch = {static_cast<int>(std::lround(wunsch_.width() * massstab)),
+                           static_cast<int>(std::lround(wunsch_.height() * massstab))};
+        }
+        if (anlass != Anlass::ersteMal || fenster_->testAttribute(Qt::WA_Moved)) {
             lage.verschoben =
                 anzeige::Punkt{fenster_->x() + rahmen.left(), fenster_->y() + rahmen.top()};
         }
         // The need's height follows the width the window gets (wrapped
         // labels); where the height falls short, the scroll bar takes width.
-        const int breite = std::min(std::max(lage.wunsch.breite, bedarfsBreite()),
+        bedarfsBreite_ = bedarfsBreite();
+        const int breite = std::min(std::max(lage.wunsch.breite, bedarfsBreite_),
                                     lage.frei.breite - rahmen.left() - rahmen.right());
-        lage.bedarf = {bedarfsBreite(), bedarfsHoehe(breite)};
+        lage.bedarf = {bedarfsBreite_, bedarfsHoehe(breite)};
         anzeige::Rechteck platz = anzeige::fensterPlatz(lage);
         if (platz.hoehe < lage.bedarf.hoehe && hatRollbereich()) {
             lage.bedarf.breite += fenster_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -172,9 +193,26 @@ private:
         return std::max(hoehe, noetig);
     }
 
+    // Grows the window where its content's need grew beyond its width; a
+    // window the user made narrower stays so until the need grows again.
+    void pruefeBreite() {
+        pruefungAnstehend_ = false;
+        if (!fenster_->isVisible() || !hatRollbereich()) {
+            return;
+        }
+        const int bedarf = bedarfsBreite();
+        const bool gewachsen = bedarf > bedarfsBreite_;
+        bedarfsBreite_ = bedarf;
+        if (gewachsen && bedarf > rollbereich()->viewport()->width()) {
+            passeEin(Anlass::mehrInhalt);
+        }
+    }
+
     QWidget* fenster_;
     QSize wunsch_;
     std::function<QRect()> suchzeile_;
+    int bedarfsBreite_ = 0; // at the last fitting or check
+    bool pruefungAnstehend_ = false;
 };
 
 // The scrolled content. A scroll area gives content that wraps text (whose
@@ -229,7 +267,7 @@ void setzeBeamerplatz(QWidget* fenster, std::function<QRect()> suchzeile) {
         if (QLayout* l = fenster->layout()) {
             l->activate();
         }
-        einpasser->passeEin(true);
+        einpasser->passeEin(Einpasser::Anlass::neueSchrift);
     }
 }
 

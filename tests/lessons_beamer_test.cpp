@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -154,6 +155,28 @@ class LessonsBeamerTest : public QObject {
         }
     }
 
+    // Every table of the window shows all its columns: each as wide as its
+    // header, the viewport as wide as they are, and none of it cut at the
+    // left or right (though it may lie scrolled out of sight below).
+    static void pruefeSpalten(const QWidget* fenster) {
+        for (const QTableView* tabelle : fenster->findChildren<QTableView*>()) {
+            const QHeaderView* kopf = tabelle->horizontalHeader();
+            if (!tabelle->isVisibleTo(fenster)) {
+                continue;
+            }
+            for (int i = 0; i < kopf->count(); ++i) {
+                QVERIFY2(kopf->sectionSize(i) >= kopf->sectionSizeHint(i),
+                         qPrintable(tabelle->objectName() + QStringLiteral(": ") +
+                                    tabelle->model()->headerData(i, Qt::Horizontal).toString()));
+            }
+            QVERIFY2(tabelle->viewport()->width() >= kopf->length(),
+                     qPrintable(tabelle->objectName() + QStringLiteral(": %1 < %2")
+                                                            .arg(tabelle->viewport()->width())
+                                                            .arg(kopf->length())));
+            QVERIFY2(seitlichGanz(tabelle), qPrintable(tabelle->objectName()));
+        }
+    }
+
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
@@ -179,9 +202,7 @@ private slots:
     }
 
     // Inside the screen, clear of the search line, its charts' texts whole,
-    // and every table shows all its columns: each as wide as its header, the
-    // viewport as wide as they are, and none of it outside the window's
-    // sight.
+    // and every table shows all its columns.
     void fensterNebenDerSuchzeile() {
         QFETCH(QString, menuepunkt);
         QFETCH(QString, fenstername);
@@ -198,24 +219,34 @@ private slots:
         if (f->screen()->availableGeometry().width() < 1024) {
             return;
         }
-        for (const QTableView* tabelle : fenster->findChildren<QTableView*>()) {
-            const QHeaderView* kopf = tabelle->horizontalHeader();
-            if (!tabelle->isVisibleTo(fenster)) {
-                continue;
+        pruefeSpalten(fenster);
+    }
+
+    // A table that fills with wider text than the window has room for: the
+    // window grows (and moves where it must), its columns all in sight.
+    void fensterWaechstMitDemInhalt() {
+        Fenster f;
+        QWidget* fenster = oeffne(f, "MMDatum", "DatumForm");
+        QVERIFY(fenster);
+        fenster->findChild<QLineEdit*>(QStringLiteral("EdDatum"))
+            ->setText(QStringLiteral("14.3.1879"));
+        fenster->findChild<QPushButton*>(QStringLiteral("BSuchen"))->click();
+        auto* formen = fenster->findChild<QTableView*>(QStringLiteral("TFormen"));
+        QTRY_VERIFY(formen->model()->rowCount() > 0);
+        // The places come from a worker: "…" until it is done.
+        const auto fertig = [formen] {
+            const QAbstractItemModel* m = formen->model();
+            for (int z = 0; z < m->rowCount(); ++z) {
+                if (m->data(m->index(z, 2)).toString() == QString(QChar(0x2026))) {
+                    return false;
+                }
             }
-            for (int i = 0; i < kopf->count(); ++i) {
-                QVERIFY2(kopf->sectionSize(i) >= kopf->sectionSizeHint(i),
-                         qPrintable(tabelle->objectName() + QStringLiteral(": ") +
-                                    tabelle->model()->headerData(i, Qt::Horizontal).toString()));
-            }
-            QVERIFY2(tabelle->viewport()->width() >= kopf->length(),
-                     qPrintable(tabelle->objectName() + QStringLiteral(": %1 < %2")
-                                                            .arg(tabelle->viewport()->width())
-                                                            .arg(kopf->length())));
-            // Not cut at the left or right, though it may lie scrolled out
-            // of sight below.
-            QVERIFY2(seitlichGanz(tabelle), qPrintable(tabelle->objectName()));
-        }
+            return true;
+        };
+        QTRY_VERIFY(fertig());
+        QTRY_VERIFY(seitlichGanz(formen));
+        pruefeLage(f, fenster);
+        pruefeSpalten(fenster);
     }
 
     // The step window: its buttons and the current pseudocode line in sight,
