@@ -24,17 +24,12 @@
 
 namespace {
 
-constexpr int kKopfZeilen = 2;
-
-// `text` broken at spaces into at most kKopfZeilen lines, so that its widest
-// line is as narrow as it can be (the fewer lines of equal width).
+// `text` broken at the space that makes its wider line the narrowest, where
+// two lines are narrower than one.
 QString umbrochen(const QString& text, const QFontMetrics& masse) {
     const QStringList woerter = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QString bester = woerter.join(QLatin1Char(' '));
     int schmalste = masse.horizontalAdvance(bester);
-    if (kKopfZeilen < 2) {
-        return bester;
-    }
     for (qsizetype bruch = 1; bruch < woerter.size(); ++bruch) {
         const QString oben = woerter.mid(0, bruch).join(QLatin1Char(' '));
         const QString unten = woerter.mid(bruch).join(QLatin1Char(' '));
@@ -183,5 +178,7 @@ void haltePlatzFuerAchsen(QChartView* diagramm) {
         rand += QFontMetrics(chart->legend()->font()).height() + 6 * kPolster;
     }
     diagramm->setMinimumHeight(std::max(diagramm->minimumHeight(), plot + rand));
+    // Drawn whole at each change: drawn by the changed parts only, a chart
+    // that changed while its window scrolled kept stale labels on X11.
     diagramm->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
 }

@@ -22,5 +22,6 @@ void zeigeAlleSpalten(QTableView* tabelle);
 // For a chart whose axes are set up: its least height leaves the plot room
 // for each left or right axis' title and labels whole (a chart squeezed lower
 // shortens them to "..."), with the chart's title, legend and bottom axes
-// around it, at the chart's own fonts.
+// around it, at the chart's own fonts; and the chart is drawn whole at each
+// change.
 void haltePlatzFuerAchsen(QChartView* diagramm);
