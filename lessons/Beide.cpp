@@ -193,6 +193,7 @@ QTableWidget* TBeideForm::baueTabelle() {
     Tabelle->setTabKeyNavigation(false);
     Tabelle->verticalHeader()->setVisible(false);
     Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    zeigeAlleSpalten(Tabelle);
     Tabelle->verticalHeader()->setDefaultSectionSize(Tabelle->fontMetrics().height() + 6);
     for (int zeile = 0; zeile < Tabelle->rowCount(); ++zeile) {
         for (int spalte = 0; spalte < SAnzahl; ++spalte) {
@@ -247,7 +248,7 @@ QChartView* TBeideForm::baueDiagramm() {
     Diagramm->setRenderHint(QPainter::Antialiasing);
     // Room for the six names beside their bars: a chart squeezed lower
     // shortens them to "...".
-    Diagramm->setMinimumHeight(fontMetrics().height() * 16);
+    haltePlatzFuerAchsen(Diagramm);
     Balken->setSelectedColor(QColor(0xE6, 0x8A, 0x00));
     markiereHauptfenster(haupt_.linearGewaehlt());
     return Diagramm;

@@ -64,6 +64,7 @@ TDatumForm::TDatumForm(Hauptfenster& haupt, QWidget* parent)
     TFormen->setSelectionMode(QAbstractItemView::SingleSelection);
     TFormen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TFormen->horizontalHeader()->setStretchLastSection(true);
+    zeigeAlleSpalten(TFormen);
     TFormen->setToolTip(QStringLiteral("Doppelklick sucht die Form im Hauptfenster."));
 
     LHinweis = new QLabel(this);

@@ -1,5 +1,6 @@
 #include "lessons/MehrStellen.h"
 
+#include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Werkzeugfenster.h"
 #include "lessons/zahltext.h"
@@ -121,7 +122,7 @@ TMehrStellenForm::TMehrStellenForm(Hauptfenster& haupt, QWidget* parent)
     connect(BAbbrechen, &QPushButton::clicked, this, &TMehrStellenForm::BAbbrechenClick);
     connect(RGStellen, &QButtonGroup::idClicked, this, &TMehrStellenForm::aktualisiere);
     aktualisiere();
-    resize(520, 300);
+    oeffneImBildschirm(this, QSize(520, 300));
     richteWerkzeugfensterEin(*this);
 }
 

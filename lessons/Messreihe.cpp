@@ -265,6 +265,7 @@ QChartView* TMessreiheForm::baueDiagramm() {
     Diagramm->setAccessibleName(chart_->title());
     Diagramm->setRenderHint(QPainter::Antialiasing);
     Diagramm->setMinimumHeight(190);
+    haltePlatzFuerAchsen(Diagramm);
     return Diagramm;
 }
 
@@ -278,6 +279,7 @@ QTableWidget* TMessreiheForm::baueTabelle() {
     Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabelle->verticalHeader()->setVisible(false);
     Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    zeigeAlleSpalten(Tabelle);
     Tabelle->verticalHeader()->setDefaultSectionSize(Tabelle->fontMetrics().height() + 6);
     Tabelle->setMinimumHeight(60);
     return Tabelle;
@@ -392,6 +394,7 @@ void TMessreiheForm::BStartClick() {
     zeigeZeilen();
     LStatus->setText(QStringLiteral("Die Messreihe l\u00e4uft\u2026"));
     setzeLaeuft(true);
+    zeigeGanz(Diagramm);
 }
 
 void TMessreiheForm::BAbbrechenClick() {

@@ -4,6 +4,7 @@
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
 #include "lessons/Schritte.h"
+#include "lessons/Werkzeugfenster.h"
 #include "lessons/anzeige/schrittanzeige.h"
 #include "lessons/anzeige/schrittsaetze.h"
 #include "lessons/anzeige/zeichen.h"
@@ -41,6 +42,7 @@ QTableWidget* neueTabelle(QWidget* eltern, const BlattTabelle& t, int nummer) {
     tabelle->setFocusPolicy(Qt::StrongFocus);
     tabelle->setTabKeyNavigation(false);
     tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    zeigeAlleSpalten(tabelle);
     tabelle->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
     tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabelle->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);

@@ -5,6 +5,7 @@
 #include "help/Info.h"
 #include "help/liesmich.h"
 #include "lessons/Beide.h"
+#include "lessons/Bildschirm.h"
 #include "lessons/Chancenzeile.h"
 #include "lessons/Datum.h"
 #include "lessons/Fundstellen.h"
@@ -54,9 +55,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -334,17 +337,12 @@ void TMainForm::setzeBeamer(bool an) {
     // starts afresh at the new size.
     setFont(dialogSchrift(massstab));
     textfeld->setFont(textSchrift(massstab));
-    // Lesson windows are windows of their own and take no font from this one.
-    for (QWidget* fenster : {BeideForm.data(), MessreiheForm.data(), SchritteForm.data(),
-                             FundstellenForm.data(), DatumForm.data(), MehrStellenForm.data()}) {
-        if (fenster != nullptr) {
-            fenster->setFont(font());
-            fenster->adjustSize();
-        }
-    }
     if (!isVisible()) {
+        // At the top left, so that the rest of the screen, right of the
+        // window and below its search line, is one free area for the lesson
+        // windows.
         if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-            move(bildschirm->availableGeometry().center() - rect().center());
+            move(bildschirm->availableGeometry().topLeft());
         }
     } else if (const QScreen* bildschirm = screen()) {
         // Within the screen, its top left corner first.
@@ -356,31 +354,35 @@ void TMainForm::setzeBeamer(bool an) {
                                   std::max(flaeche.top(), flaeche.bottom() - rahmen.height())));
         move(rahmen.topLeft());
     }
+    // Lesson windows are windows of their own and take no font from this
+    // one; sized and placed afresh for it.
+    for (QWidget* fenster : {BeideForm.data(), MessreiheForm.data(), SchritteForm.data(),
+                             FundstellenForm.data(), DatumForm.data(), MehrStellenForm.data()}) {
+        if (fenster != nullptr) {
+            fenster->setFont(font());
+            stelleDaneben(*fenster);
+        }
+    }
 }
 
 void TMainForm::stelleDaneben(QWidget& fenster) {
-    // Beside the main window where the screen has room, right before left,
-    // so that a projected lesson shows both at once. Where neither side has
-    // room, the main window goes to the right edge and the lesson window to
-    // the left one, so that they overlap as little as the screen allows.
-    const QScreen* bildschirm = screen();
-    if (bildschirm == nullptr) {
-        return;
+    // In projector mode beside the main window where the screen has room,
+    // so that a projected lesson shows both at once; else over the main
+    // window's text, but never over its search line: from the title bar to
+    // the bottom of the search word, its button and the algorithm choice.
+    std::function<QRect()> suchzeile;
+    if (beamer()) {
+        suchzeile = [this] {
+            const QRect rahmen = frameGeometry();
+            int unten = rahmen.top();
+            for (const QWidget* w :
+                 std::initializer_list<const QWidget*>{EdSuchwort, BSuche, RGSuchalgorithmus}) {
+                unten = std::max(unten, w->mapToGlobal(QPoint(0, w->height())).y());
+            }
+            return QRect(rahmen.left(), rahmen.top(), rahmen.width(), unten - rahmen.top());
+        };
     }
-    const QRect flaeche = bildschirm->availableGeometry();
-    QRect haupt = frameGeometry();
-    const QSize groesse = fenster.sizeHint();
-    const int oben = std::clamp(haupt.top(), flaeche.top(),
-                                std::max(flaeche.top(), flaeche.bottom() - groesse.height()));
-    if (haupt.right() + groesse.width() <= flaeche.right()) {
-        fenster.move(haupt.right() + 1, oben);
-    } else if (haupt.left() - groesse.width() >= flaeche.left()) {
-        fenster.move(haupt.left() - groesse.width(), oben);
-    } else {
-        haupt.moveRight(flaeche.right());
-        move(std::max(flaeche.left(), haupt.left()), pos().y());
-        fenster.move(flaeche.left(), oben);
-    }
+    setzeBeamerplatz(&fenster, std::move(suchzeile));
 }
 
 void TMainForm::changeEvent(QEvent* ereignis) {
