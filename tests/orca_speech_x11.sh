@@ -114,7 +114,24 @@ if ! geloggt '\[application \| trevalo\]' 300; then
     exit 1
 fi
 
+# The program loads its file in a worker under a modal wait window; keys
+# typed before the load has ended reach no search line. It says the load
+# once done ("pi.txt geladen: Pi mit 50 Stellen."): the word is typed when
+# Orca has spoken that, so the program is ready and Orca follows it.
+if ! gesagt 'geladen: Pi mit' 300; then
+    echo "FEHLER: Orca sagt das Laden nicht. Gesagt wurde:" >&2
+    grep -a "SPEECH OUTPUT" "$log" | sed 's/^[^-]*- //' | tail -12 >&2
+    exit 1
+fi
+# Keys go to the active window: make sure it is the program's.
+for _ in $(seq 100); do
+    [[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" == *Korvinth* ]] && break
+    xdotool search --onlyvisible --name 'Korvinth' windowactivate 2>/dev/null
+    sleep 0.1
+done
 xdotool type --delay 50 2653
+# The echo of the word shows that the keys reached the search line.
+gesagt '2653' 100 || true
 xdotool key Return
 # "2653" stands at decimal place 6 of pi; the linear search compares 12 times.
 pruefe "Stelle und Vergleiche" 'Dezimalstelle 6, Vergleiche: 12'
