@@ -1,5 +1,7 @@
 #include "format/stelle.h"
 
+#include <algorithm>
+
 namespace format {
 
 bool istPi(std::string_view text) {
@@ -23,6 +25,12 @@ std::string_view stellenBezeichnung(bool piModus) {
 
 Stelle angezeigteStelle(std::int64_t position, bool piModus) {
     return {piModus ? position - 2 : position, stellenBezeichnung(piModus)};
+}
+
+Stelle ersteStelleAb(std::int64_t start, bool piModus) {
+    Stelle s = angezeigteStelle(std::max<std::int64_t>(start, 0) + 1, piModus);
+    s.zahl = std::max<std::int64_t>(s.zahl, 1);
+    return s;
 }
 
 } // namespace format

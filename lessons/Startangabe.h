@@ -17,9 +17,15 @@ inline QString stelleText(std::int64_t position, bool pi) {
     return stellenWort(pi) + QLatin1Char(' ') + stellenZahl(position, pi);
 }
 
-// "ab Position 765 (Start 764)": where a search from `start` begins.
+// "ab Position 765 (Start 764)", "ab Dezimalstelle 1 (Start 0)": where a
+// search from `start` begins (format::ersteStelleAb), and the start itself
+// as trevalo-suche takes it with --ab.
 inline QString abStartText(std::int64_t start, bool pi) {
     const std::int64_t ab = start < 0 ? 0 : start;
-    return QStringLiteral("ab ") + stelleText(ab + 1, pi) + QStringLiteral(" (Start ") +
-           gruppiert(ab) + QStringLiteral(")");
+    const format::Stelle stelle = format::ersteStelleAb(ab, pi);
+    return QStringLiteral("ab ") +
+           QString::fromUtf8(stelle.bezeichnung.data(),
+                             static_cast<qsizetype>(stelle.bezeichnung.size())) +
+           QLatin1Char(' ') + gruppiert(stelle.zahl) + QStringLiteral(" (Start ") + gruppiert(ab) +
+           QStringLiteral(")");
 }

@@ -365,6 +365,11 @@ void VergleichTest::vergleichUebernimmtLetzteSuche() {
     QCOMPARE(zeile(f, 1)[TBeideForm::SPosition], QStringLiteral("6"));
     QCOMPARE(f.LWort->text(),
              QStringLiteral("Suchwort \u201E26\u201C ab Dezimalstelle 2 (Start 3)"));
+    // A search from the beginning of pi begins at decimal place 1.
+    emit haupt.sucheGelaufen(Suchlauf{"26", 0, true, 8, 7});
+    QTRY_VERIFY(!f.laeuft());
+    QCOMPARE(f.LWort->text(),
+             QStringLiteral("Suchwort \u201E26\u201C ab Dezimalstelle 1 (Start 0)"));
 }
 
 // The counter axis is labelled at whole, distinct numbers, and not at all
