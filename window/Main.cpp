@@ -14,6 +14,7 @@
 #include "search/count.h"
 #include "search/suche.h"
 #include "text/load.h"
+#include "text/look.h"
 #include "text/unicode.h"
 #include "textview/FeldAccessible.h"
 #include "textview/TextView.h"
@@ -24,6 +25,7 @@
 #include "window/textart.h"
 #include "window/warten.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QActionGroup>
@@ -151,6 +153,23 @@ public:
 
 } // namespace
 
+void lesbareMeldung(QMessageBox& box) {
+    // Qt gives a message box the role of a dialog named by its title, and a
+    // screen reader reads the button that has the focus, "OK", but not the
+    // labels beside it. The text goes into the box's description and into
+    // that of each button, which is read with the button.
+    QString text = box.text();
+    if (!box.informativeText().isEmpty()) {
+        text += QLatin1Char('\n') + box.informativeText();
+    }
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    box.setAccessibleDescription(text);
+    for (QAbstractButton* knopf : box.buttons()) {
+        knopf->setAccessibleDescription(text);
+    }
+}
+
 std::unique_ptr<QMessageBox> neueMeldung(QWidget* eltern, QMessageBox::Icon symbol,
                                          const QString& titel, const QString& text,
                                          const QString& info) {
@@ -161,6 +180,7 @@ std::unique_ptr<QMessageBox> neueMeldung(QWidget* eltern, QMessageBox::Icon symb
     if (auto* infoLabel = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
         infoLabel->setTextFormat(Qt::PlainText);
     }
+    lesbareMeldung(*box);
     return box;
 }
 
@@ -221,6 +241,7 @@ TMainForm::TMainForm(QWidget* parent)
                         eltern);
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(QMessageBox::No);
+        lesbareMeldung(box);
         return box.exec() == QMessageBox::Yes;
     };
     ladeText = [](const std::filesystem::path& datei, trevalo::Progress& fortschritt) {
@@ -255,6 +276,9 @@ struct TMainForm::Ladeergebnis {
 
 struct TMainForm::Ladung {
     QString datei;
+    bool hauptfensterVorn = true;
+    QPointer<QWidget> vorher;              // the window active when the load began
+    QStringList abgewiesen;                // the files refused while this load ran
     TwartenForm* warten = new TwartenForm; // parentless, like every window the application owns
     trevalo::Progress fortschritt;
     Ladeergebnis ergebnis; // written by the worker, read after it has ended
@@ -787,6 +811,7 @@ void TMainForm::SMPiClick() {
         meldung(QMessageBox::Warning, QStringLiteral("Warnung"),
                 QStringLiteral("Der geladene Text ist ungleich Pi!"), QString());
         setzePiModus(false);
+        LChance->leere();
         EdSuchwort->setFocus();
     }
     aktualisiereLaengenLabel();
@@ -795,6 +820,7 @@ void TMainForm::SMPiClick() {
 
 void TMainForm::SMnormalerTextClick() {
     setzePiModus(false);
+    LChance->leere(); // no odds of pi over a plain text
     EdSuchwort->setFocus();
     aktualisiereLaengenLabel();
     emit zugang->textGeaendert();
@@ -803,12 +829,21 @@ void TMainForm::SMnormalerTextClick() {
 // ---- Loading ----
 
 void TMainForm::LadeDatei(const QString& dateiname) {
+    starteLadung(dateiname, true);
+}
+
+void TMainForm::starteLadung(const QString& dateiname, bool hauptfensterVorn) {
     if (ladung_) {
         // One load at a time: a request from a timer, a drop or a lesson
         // window while one runs would replace the text the other brings.
-        sageInStatuszeile(QStringLiteral("Es wird gerade eine Datei geladen; %1 wurde nicht "
-                                         "geöffnet.")
-                              .arg(QFileInfo(dateiname).fileName()));
+        const QString name = QFileInfo(dateiname).fileName();
+        sageInStatuszeile(
+            QStringLiteral("Es wird gerade eine Datei geladen; %1 wurde nicht geöffnet.")
+                .arg(name));
+        // Said again with the load's end, which would cover this word.
+        if (!ladung_->abgewiesen.contains(name)) {
+            ladung_->abgewiesen << name;
+        }
         return;
     }
     // A popup of the command that started the load, such as the file
@@ -823,6 +858,8 @@ void TMainForm::LadeDatei(const QString& dateiname) {
     ladung_ = std::make_unique<Ladung>();
     Ladung& l = *ladung_;
     l.datei = dateiname;
+    l.hauptfensterVorn = hauptfensterVorn;
+    l.vorher = QApplication::activeWindow();
     // The wait window is application-modal: while it shows, the other
     // windows repaint but take no input.
     l.warten->show();
@@ -874,14 +911,64 @@ void TMainForm::ladungBeendet() {
         if (l.ergebnis.text) {
             ladendeDatei = l.datei;
             uebernimmText(std::move(*l.ergebnis.text));
+            meldeGeladen(l.datei, l.abgewiesen);
         } else {
             // Still under the wait window, as the designed load showed it.
             meldeLadefehler(l.datei, l.ergebnis.grund);
         }
     }
+    const bool hauptfensterVorn = l.hauptfensterVorn;
+    const QPointer<QWidget> vorher = l.vorher;
     // Only now: a request made while the error box was open is refused too.
     ladung_.reset();
+    gibTastaturZurueck(hauptfensterVorn, vorher);
     emit ladenBeendet();
+}
+
+void TMainForm::gibTastaturZurueck(bool hauptfensterVorn, QWidget* vorher) {
+    // The wait window was the active window while it showed; the window
+    // manager need not give the activation back to any window when it
+    // goes, and then no key reaches the program until a click.
+    EdSuchwort->setFocus(Qt::OtherFocusReason);
+    if (hauptfensterVorn || vorher == nullptr || !vorher->isVisible() || vorher == this) {
+        activateWindow();
+    } else {
+        vorher->activateWindow();
+    }
+}
+
+void TMainForm::meldeGeladen(const QString& dateiname, const QStringList& abgewiesen) {
+    const QString name = QFileInfo(dateiname).fileName();
+    const std::string_view text = textfeld->text();
+    QString satz;
+    switch (lookOf(text)) {
+    case TextLook::empty:
+        satz = QStringLiteral("Die Datei ist leer.");
+        break;
+    case TextLook::notText: {
+        const auto beurteilt = static_cast<double>(std::min(text.size(), kLookSample));
+        const auto prozent =
+            std::lround(100.0 * static_cast<double>(strayControls(text)) / beurteilt);
+        satz = QStringLiteral("Die Datei sieht nicht nach Text aus: \u201E%1\u201C besteht zu %2 %"
+                              " aus Steuerzeichen.")
+                   .arg(name)
+                   .arg(prozent);
+        break;
+    }
+    case TextLook::text: {
+        // "pi.txt geladen: Pi mit 1.000.000 Stellen.", "brief.txt geladen: 812 Zeichen."
+        const QString laenge =
+            QString::fromStdString(format::gruppiert(format::angezeigteLaenge(text, piModus_)));
+        satz = piModus_ ? QStringLiteral("%1 geladen: Pi mit %2 Stellen.").arg(name, laenge)
+                        : QStringLiteral("%1 geladen: %2 Zeichen.").arg(name, laenge);
+        break;
+    }
+    }
+    if (!abgewiesen.isEmpty()) {
+        satz += QStringLiteral(" Nicht geöffnet: %1.").arg(abgewiesen.join(QStringLiteral(", ")));
+    }
+    sageInStatuszeile(satz);
+    sprichErgebnis(*this, satz);
 }
 
 void TMainForm::uebernimmText(std::string text) {
@@ -890,6 +977,9 @@ void TMainForm::uebernimmText(std::string text) {
     textfeld->setText(std::move(text));
     setzePiModus(istPi(textfeld->text()));
     aktualisiereLaengenLabel();
+    // The odds were those of the old text; the next search in pi mode gives
+    // the new text's.
+    LChance->leere();
     // A new text is searched from its beginning.
     suchStart_ = 0;
     BSuche->setText(QStringLiteral("&Suchen"));
