@@ -29,7 +29,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -375,15 +374,6 @@ void TBeideForm::leeren(const QString& hinweis) {
 }
 
 void TBeideForm::zeigeLauf(const Suchlauf& lauf) {
-    if (nachBeispielVorn_) {
-        // The main window comes to the front with its find, after this
-        // signal; the comparison is what the example is for.
-        nachBeispielVorn_ = false;
-        QTimer::singleShot(0, this, [this] {
-            raise();
-            activateWindow();
-        });
-    }
     if (lauf.ergebnis == 0 || !lauf.vergleiche) {
         leeren(QStringLiteral("Es lief keine Suche: das Suchwort oder der Text ist leer."));
         return;
@@ -543,7 +533,6 @@ void TBeideForm::textDa() {
         // meanwhile) is not searched for the example's word; this one is,
         // right after this signal, and zeigeLauf follows.
         if (haupt_.text() == b.text) {
-            nachBeispielVorn_ = true;
             return;
         }
     }

@@ -93,5 +93,4 @@ private:
     QChart* chart_;
     QValueAxis* achseX_;
     std::optional<std::size_t> wartendesBeispiel_; // loading, not yet searched
-    bool nachBeispielVorn_ = false;                // come to the front after its search
 };

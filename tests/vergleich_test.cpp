@@ -119,6 +119,7 @@ private slots:
     void vergleichNenntNieRabinKarp();
     void vergleichZeigtAlleSpalten();
     void beispieleLaden();
+    void beispielLaesstDenFokusImFenster();
     void messreiheRechnetWieDieMaschine();
     void messreiheAlgorithmen();
     void messreiheSpeichert();
@@ -503,6 +504,41 @@ void VergleichTest::beispieleLaden() {
         QCOMPARE(haupt.gesucht.size(), beispiele().size());
         QVERIFY(haupt.meldungen.isEmpty());
     }
+}
+
+// An example chosen in a lesson window becomes the main window's text and
+// is searched there, but the lesson window stays active with its focus: the
+// next key works there, not in the main window.
+void VergleichTest::beispielLaesstDenFokusImFenster() {
+    TMainForm form;
+    QStringList meldungen;
+    form.meldung = [&](QMessageBox::Icon, const QString&, const QString& t, const QString&) {
+        meldungen << t;
+    };
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.MMBeide->trigger();
+    auto* beide = form.findChild<TBeideForm*>(QStringLiteral("BeideForm"));
+    QVERIFY(beide);
+    QTRY_COMPARE(QApplication::activeWindow(), beide);
+    beide->EdModul->setFocus();
+    form.BSuche->setFocus();            // the main window's focus before: "Weitersuchen"
+    const auto nummer = std::size_t(4); // the good-suffix rule
+    const Beispiel& b = beispiele()[nummer];
+    beide->MBeispiele->actions()[int(nummer)]->trigger();
+    QTRY_COMPARE(form.EdSuchwort->text(), QString::fromStdString(b.wort));
+    QTRY_VERIFY(!form.laedt());
+    QTRY_VERIFY(!beide->laeuft());
+    QCOMPARE(form.zugang->text(), std::string_view(b.text));
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), beide);
+    QCOMPARE(QApplication::focusWidget(), beide->EdModul);
+    // In the main window the search line is the one to type into later.
+    QCOMPARE(form.focusWidget(), form.EdSuchwort);
+    QVERIFY(meldungen.isEmpty());
+    // The comparison names the winner fairly.
+    QVERIFY2(!beide->LSatz->text().contains(QStringLiteral("braucht Rabin-Karp")),
+             qPrintable(beide->LSatz->text()));
 }
 
 void VergleichTest::messreiheRechnetWieDieMaschine() {
