@@ -54,6 +54,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -123,6 +124,26 @@ int prozent(const trevalo::Progress& fortschritt) {
 
 // How much larger everything is in projector mode.
 constexpr double kBeamerMassstab = 1.6;
+
+// How long after a load a stray activation of the gone wait window is
+// undone (gibTastaturZurueck).
+constexpr int kNachLadenWacheMs = 1000;
+
+// Activates `fenster`, and tells Qt so itself when it knows no active window
+// (or only one that has gone): the window manager may have activated the
+// window while the wait window was application-modal, Qt passed that on to
+// the wait window, and the window manager, seeing the window active, then
+// says nothing more. Until a click no shortcut or menu key would work.
+void aktiviere(QWidget& fenster) {
+    fenster.activateWindow();
+    const QWindow* aktiv = QGuiApplication::focusWindow();
+    if (aktiv == nullptr || !aktiv->isVisible()) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(&fenster);
+        QT_WARNING_POP
+    }
+}
 
 // The status bar's short words stay this long.
 constexpr int kStatusMeldungMs = 15000;
@@ -925,16 +946,23 @@ void TMainForm::ladungBeendet() {
     emit ladenBeendet();
 }
 
-void TMainForm::gibTastaturZurueck(bool hauptfensterVorn, QWidget* vorher) {
-    // The wait window was the active window while it showed; the window
-    // manager need not give the activation back to any window when it
-    // goes, and then no key reaches the program until a click.
+void TMainForm::gibTastaturZurueck(bool hauptfensterVorn, const QPointer<QWidget>& vorher) {
     EdSuchwort->setFocus(Qt::OtherFocusReason);
-    if (hauptfensterVorn || vorher == nullptr || !vorher->isVisible() || vorher == this) {
-        activateWindow();
-    } else {
-        vorher->activateWindow();
-    }
+    const QPointer<QWidget> ziel =
+        hauptfensterVorn || vorher == nullptr || !vorher->isVisible() ? this : vorher.get();
+    aktiviere(*ziel);
+    // The window manager answers in its own time: an activation it grants the
+    // wait window after that has gone (Qt asked for it while the window was
+    // modal), and the deactivation Qt infers from it a moment later, leave Qt
+    // with no active window. For a moment after the load, such a change is
+    // undone.
+    auto* wache = new QObject(this);
+    QTimer::singleShot(kNachLadenWacheMs, wache, &QObject::deleteLater);
+    connect(qApp, &QGuiApplication::focusWindowChanged, wache, [ziel](QWindow* fenster) {
+        if (ziel != nullptr && (fenster == nullptr || !fenster->isVisible())) {
+            aktiviere(*ziel);
+        }
+    });
 }
 
 void TMainForm::meldeGeladen(const QString& dateiname, const QStringList& abgewiesen) {

@@ -260,7 +260,7 @@ private:
     // After a load the wait window has gone, and with it the activation the
     // window manager gave it: the search line takes the keyboard again, and
     // the main window (or `vorher`, the window that was active) is activated.
-    void gibTastaturZurueck(bool hauptfensterVorn, QWidget* vorher);
+    void gibTastaturZurueck(bool hauptfensterVorn, const QPointer<QWidget>& vorher);
     // Sets the text kind and its menu check together.
     void setzePiModus(bool pi);
     // Shows a found range as a search result would, without a search having
