@@ -490,9 +490,8 @@ QWidget* AccessibilityTest::oeffne(TMainForm& form, const char* aktion, const ch
     return form.findChild<QWidget*>(QLatin1String(fenster));
 }
 
-// A load is spoken where the user is, with what it brought; a message box
-// carries its text where a screen reader reads it with the box and with the
-// button that has the focus, not only its title and "OK".
+// A load is spoken where the user is, with what it brought; a message box's
+// text is read with the button that has the focus, not only "OK".
 void AccessibilityTest::loadIsSpokenAndBoxesAreRead() {
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("pi.txt"));
@@ -509,9 +508,8 @@ void AccessibilityTest::loadIsSpokenAndBoxesAreRead() {
                                  QStringLiteral("Der Suchtext wurde nicht gefunden!"),
                                  QStringLiteral("Noch ein Satz."));
     const QString text = QStringLiteral("Der Suchtext wurde nicht gefunden! Noch ein Satz.");
-    QAccessibleInterface* kasten = QAccessible::queryAccessibleInterface(box.get());
-    QCOMPARE(kasten->text(QAccessible::Name), QStringLiteral("Info"));
-    QCOMPARE(kasten->text(QAccessible::Description), text);
+    QCOMPARE(QAccessible::queryAccessibleInterface(box.get())->text(QAccessible::Name),
+             QStringLiteral("Info"));
     QCOMPARE(box->buttons().size(), 1);
     QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(box->buttons().first());
     QCOMPARE(ok->text(QAccessible::Description), text);
@@ -519,7 +517,8 @@ void AccessibilityTest::loadIsSpokenAndBoxesAreRead() {
     const auto fehler =
         neueMeldung(&form, QMessageBox::Critical, QStringLiteral("Fehler"),
                     QStringLiteral("Konnte die Datei x\r\nnicht öffnen"), QString());
-    QCOMPARE(QAccessible::queryAccessibleInterface(fehler.get())->text(QAccessible::Description),
+    QCOMPARE(QAccessible::queryAccessibleInterface(fehler->buttons().first())
+                 ->text(QAccessible::Description),
              QStringLiteral("Konnte die Datei x nicht öffnen"));
 }
 

@@ -175,17 +175,16 @@ public:
 } // namespace
 
 void lesbareMeldung(QMessageBox& box) {
-    // Qt gives a message box the role of a dialog named by its title, and a
-    // screen reader reads the button that has the focus, "OK", but not the
-    // labels beside it. The text goes into the box's description and into
-    // that of each button, which is read with the button.
+    // Orca reads an alert's labels when the box becomes the active window,
+    // but where the activation is lost (or comes late), only the button
+    // that has the focus: "OK". Each button carries the text in its
+    // description, which is read with it.
     QString text = box.text();
     if (!box.informativeText().isEmpty()) {
         text += QLatin1Char('\n') + box.informativeText();
     }
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
-    box.setAccessibleDescription(text);
     for (QAbstractButton* knopf : box.buttons()) {
         knopf->setAccessibleDescription(text);
     }

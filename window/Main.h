@@ -38,8 +38,8 @@ namespace trevalo {
 struct Progress;
 }
 
-// Makes a screen reader read a message box's text, not only its title and
-// the focused button.
+// Makes a screen reader read a message box's text with its buttons too, not
+// only "OK" where it reads the focused button alone.
 void lesbareMeldung(QMessageBox& box);
 
 // The message box TMainForm::meldung shows by default: icon, title, text and
