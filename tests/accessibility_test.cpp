@@ -502,7 +502,8 @@ void AccessibilityTest::loadIsSpokenAndBoxesAreRead() {
     ereignisse().clear();
     form.LadeDatei(pfad);
     QTRY_VERIFY(!form.laedt());
-    QCOMPARE(gesprochen(&form), QStringList{QStringLiteral("pi.txt geladen: Pi mit 14 Stellen.")});
+    QTRY_COMPARE(gesprochen(&form),
+                 QStringList{QStringLiteral("pi.txt geladen: Pi mit 14 Stellen.")});
 
     const auto box = neueMeldung(&form, QMessageBox::Information, QStringLiteral("Info"),
                                  QStringLiteral("Der Suchtext wurde nicht gefunden!"),

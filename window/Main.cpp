@@ -145,6 +145,10 @@ void aktiviere(QWidget& fenster) {
     }
 }
 
+// How long the load's sentence waits for the window's activation before it
+// is spoken anyway (sprichNachAktivierung).
+constexpr int kAnsageSpaetestensMs = 500;
+
 // The status bar's short words stay this long.
 constexpr int kStatusMeldungMs = 15000;
 
@@ -927,11 +931,12 @@ void TMainForm::ladungBeendet() {
     l.warten->BAbbrechen->setEnabled(false);
     // "Abbrechen" pressed just as the worker ended still cancels: the
     // previous text, kind and titles stay as they were.
+    QString geladen;
     if (!l.ergebnis.abgebrochen && !l.fortschritt.cancel) {
         if (l.ergebnis.text) {
             ladendeDatei = l.datei;
             uebernimmText(std::move(*l.ergebnis.text));
-            meldeGeladen(l.datei, l.abgewiesen);
+            geladen = meldeGeladen(l.datei, l.abgewiesen);
         } else {
             // Still under the wait window, as the designed load showed it.
             meldeLadefehler(l.datei, l.ergebnis.grund);
@@ -942,7 +947,32 @@ void TMainForm::ladungBeendet() {
     // Only now: a request made while the error box was open is refused too.
     ladung_.reset();
     gibTastaturZurueck(hauptfensterVorn, vorher);
+    if (!geladen.isEmpty()) {
+        sprichNachAktivierung(geladen, hauptfensterVorn);
+    }
     emit ladenBeendet();
+}
+
+void TMainForm::sprichNachAktivierung(const QString& satz, bool hauptfensterVorn) {
+    // A screen reader presents a window's activation and its focused field
+    // when they come, and what it was saying then is lost: the sentence
+    // comes after them, or after a moment when no activation comes.
+    if (!hauptfensterVorn || QGuiApplication::focusWindow() == windowHandle()) {
+        sprichErgebnis(*this, satz);
+        return;
+    }
+    auto* warte = new QObject(this);
+    const auto sprich = [this, satz, warte] {
+        sprichErgebnis(*this, satz);
+        warte->deleteLater();
+        warte->disconnect();
+    };
+    connect(qApp, &QGuiApplication::focusWindowChanged, warte, [this, sprich](QWindow* fenster) {
+        if (fenster == windowHandle()) {
+            sprich();
+        }
+    });
+    QTimer::singleShot(kAnsageSpaetestensMs, warte, sprich);
 }
 
 void TMainForm::gibTastaturZurueck(bool hauptfensterVorn, const QPointer<QWidget>& vorher) {
@@ -964,7 +994,7 @@ void TMainForm::gibTastaturZurueck(bool hauptfensterVorn, const QPointer<QWidget
     });
 }
 
-void TMainForm::meldeGeladen(const QString& dateiname, const QStringList& abgewiesen) {
+QString TMainForm::meldeGeladen(const QString& dateiname, const QStringList& abgewiesen) {
     const QString name = QFileInfo(dateiname).fileName();
     const std::string_view text = textfeld->text();
     QString satz;
@@ -995,7 +1025,7 @@ void TMainForm::meldeGeladen(const QString& dateiname, const QStringList& abgewi
         satz += QStringLiteral(" Nicht geöffnet: %1.").arg(abgewiesen.join(QStringLiteral(", ")));
     }
     sageInStatuszeile(satz);
-    sprichErgebnis(*this, satz);
+    return satz;
 }
 
 void TMainForm::uebernimmText(std::string text) {

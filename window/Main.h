@@ -253,10 +253,13 @@ private:
     // releases the wait window and the window's input.
     void ladungBeendet();
     void uebernimmText(std::string text);
-    // Says in the status bar and to a screen reader what was loaded, or
-    // that the file is empty or does not look like text, and which files
-    // were refused meanwhile.
-    void meldeGeladen(const QString& dateiname, const QStringList& abgewiesen);
+    // Says in the status bar what was loaded, or that the file is empty or
+    // does not look like text, and which files were refused meanwhile;
+    // returns the sentence.
+    QString meldeGeladen(const QString& dateiname, const QStringList& abgewiesen);
+    // Speaks `satz` to a screen reader once the main window's activation
+    // after a load has come (when it is to come).
+    void sprichNachAktivierung(const QString& satz, bool hauptfensterVorn);
     // After a load the wait window has gone, and with it the activation the
     // window manager gave it: the search line takes the keyboard again, and
     // the main window (or `vorher`, the window that was active) is activated.
