@@ -29,6 +29,12 @@ Stelle angezeigteStelle(std::int64_t position, bool piModus) {
     return {piModus ? position - 2 : position, stellenBezeichnung(piModus)};
 }
 
+Stelle ersteStelleAb(std::int64_t start, bool piModus) {
+    Stelle s = angezeigteStelle(std::max<std::int64_t>(start, 0) + 1, piModus);
+    s.zahl = std::max<std::int64_t>(s.zahl, 1);
+    return s;
+}
+
 std::string stelleText(std::int64_t position, bool piModus) {
     const Stelle s = angezeigteStelle(position, piModus);
     return std::string(s.bezeichnung) + ' ' + gruppiert(s.zahl);
@@ -36,11 +42,8 @@ std::string stelleText(std::int64_t position, bool piModus) {
 
 std::string abStartText(std::int64_t start, bool piModus) {
     const std::int64_t ab = start < 0 ? 0 : start;
-    // In pi mode the "3." before the decimals has no place a pupil counts: a
-    // search from there begins at decimal place 1.
-    const Stelle s = angezeigteStelle(ab + 1, piModus);
-    const std::int64_t stelle = piModus ? std::max<std::int64_t>(s.zahl, 1) : s.zahl;
-    return "ab " + std::string(s.bezeichnung) + ' ' + gruppiert(stelle) +
+    const Stelle s = ersteStelleAb(ab, piModus);
+    return "ab " + std::string(s.bezeichnung) + ' ' + gruppiert(s.zahl) +
            (ab == 0 ? std::string(" (vom Anfang)") : " (Start " + gruppiert(ab) + ')');
 }
 

@@ -27,6 +27,12 @@ struct Stelle {
 };
 Stelle angezeigteStelle(std::int64_t position, bool piModus);
 
+// Where a search from the 0-based offset `start` begins, as a heading names
+// it ("ab Dezimalstelle 1"): the place of the character at `start`. In pi
+// mode the decimal places begin at 1; the "3." before them has no place a
+// pupil would count, so a search from there begins at decimal place 1.
+Stelle ersteStelleAb(std::int64_t start, bool piModus);
+
 // The word for a place without its number, e.g. a column's header.
 std::string_view stellenBezeichnung(bool piModus);
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <locale.h>
 #include <memory>
 #include <unistd.h>
 
@@ -48,6 +49,32 @@ struct WorkbookCloser {
     }
 };
 
+// The "C" number format for the calling thread while the object lives.
+// libxlsxwriter writes numbers and column widths with the C library's
+// printf, which follows LC_NUMERIC: under a German locale "10,74" would
+// reach the file, and spreadsheets read it as 10. The program sets
+// LC_NUMERIC to "C" once it starts; this makes the workbook right for every
+// caller, whatever the process's locale, without touching other threads.
+class CZahlen {
+public:
+    CZahlen()
+        : c_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr))) {
+        if (c_ == static_cast<locale_t>(nullptr))
+            throw XlsxError("kein Zahlenformat für die Arbeitsmappe");
+        alt_ = uselocale(c_);
+    }
+    ~CZahlen() {
+        uselocale(alt_);
+        freelocale(c_);
+    }
+    CZahlen(const CZahlen&) = delete;
+    CZahlen& operator=(const CZahlen&) = delete;
+
+private:
+    locale_t c_;
+    locale_t alt_ = LC_GLOBAL_LOCALE;
+};
+
 void pruefe(lxw_error e) {
     if (e != LXW_NO_ERROR)
         throw XlsxError(lxw_strerror(e));
@@ -69,6 +96,7 @@ double spaltenBreite(const Sheet& sheet, std::size_t spalte) {
 std::string xlsxBytes(const Sheet& sheet) {
     TempPath ziel;
     {
+        const CZahlen zahlen;
         lxw_workbook_options optionen{};
         optionen.constant_memory = LXW_TRUE; // rows go to disk as written: 10^5 rows stay small
         std::unique_ptr<lxw_workbook, WorkbookCloser> buch(

@@ -16,7 +16,8 @@ public:
 
 // The whole workbook as the bytes of its file, so that the caller writes it
 // atomically (QSaveFile in the windows). Throws XlsxError when the workbook
-// cannot be assembled (the reason in what()).
+// cannot be assembled (the reason in what()). Numbers and column widths are
+// written with a decimal point whatever the process's locale.
 std::string xlsxBytes(const Sheet& sheet);
 
 } // namespace format

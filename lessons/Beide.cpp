@@ -20,20 +20,23 @@
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHorizontalBarSeries>
+#include <QHorizontalStackedBarSeries>
 #include <QLabel>
+#include <QLegend>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <QStyle>
+
 #include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace {
 
@@ -107,7 +110,12 @@ TBeideForm::TBeideForm(Hauptfenster& haupt, QWidget* parent)
     spalte->addWidget(baueTabelle());
     spalte->addWidget(LSatz);
     spalte->addWidget(baueDiagramm(), 1);
-    oeffneImBildschirm(this, QSize(640, 560));
+    // Wide enough for every column of the table, where the screen allows.
+    const QMargins rand = spalte->contentsMargins();
+    oeffneImBildschirm(this,
+                       QSize(std::max(640, tabellenBreite() + rand.left() + rand.right() +
+                                               style()->pixelMetric(QStyle::PM_ScrollBarExtent)),
+                             560));
 
     connect(&haupt_, &Hauptfenster::sucheGelaufen, this, &TBeideForm::zeigeLauf);
     // The worker reads the text; it must be gone before the text is.
@@ -185,10 +193,12 @@ QTableWidget* TBeideForm::baueTabelle() {
     Tabelle = new QTableWidget(static_cast<int>(kAlgorithmen), SAnzahl, this);
     Tabelle->setObjectName(QStringLiteral("Tabelle"));
     Tabelle->setAccessibleName(QStringLiteral("Vergleich der Algorithmen"));
+    // Headers of two lines where one would widen the column beyond its
+    // figures, so that the window's default width shows every column.
     Tabelle->setHorizontalHeaderLabels(
         {QStringLiteral("Algorithmus"), QStringLiteral("Position"), QStringLiteral("Vergleiche"),
-         QStringLiteral("je Textzeichen"), QStringLiteral("gegen\u00fcber linear"),
-         QStringLiteral("Hash-Vergleiche"), QStringLiteral("falsche Treffer")});
+         QStringLiteral("Hash-\nVergleiche"), QStringLiteral("je Text-\nzeichen"),
+         QStringLiteral("gegen\u00fcber\nlinear"), QStringLiteral("falsche\nTreffer")});
     Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabelle->setTabKeyNavigation(false);
     Tabelle->verticalHeader()->setVisible(false);
@@ -212,21 +222,67 @@ QTableWidget* TBeideForm::baueTabelle() {
     return Tabelle;
 }
 
-// A bar per algorithm, top to bottom in the family's order.
+int TBeideForm::tabellenBreite() const {
+    // The widest entry each column may get, in the bold type of the main
+    // window's row: the names with their marker, places up to the longest
+    // text, counters of ten digits, and the longest shares.
+    QString name;
+    for (std::size_t i = 0; i < kAlgorithmen; ++i) {
+        name = std::max(name, kMarke + anzeigeName(i),
+                        [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    }
+    const QString zahl = QStringLiteral("9.999.999.999");
+    const std::array<QStringList, SAnzahl> muster = {
+        QStringList{name},
+        {QStringLiteral("nicht gefunden"), QStringLiteral("2.147.483.647")},
+        {zahl, QStringLiteral("abgebrochen")},
+        {zahl},
+        {QStringLiteral("99,999")},
+        {QStringLiteral("etwa ein Zw\u00f6lftel"), QStringLiteral("99,9-mal so viele"),
+         QStringLiteral("etwas weniger")},
+        {zahl}};
+    QFont fett = font();
+    fett.setBold(true);
+    const QFontMetrics masse(fett);
+    // An item's text margins as the style gives them, and the grid line.
+    const int innen =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Tabelle) + 1) + 1;
+    int breite = 2 * Tabelle->frameWidth();
+    for (int spalte = 0; spalte < SAnzahl; ++spalte) {
+        int noetig = Tabelle->horizontalHeader()->sectionSizeHint(spalte);
+        for (const QString& text : muster[static_cast<std::size_t>(spalte)]) {
+            noetig = std::max(noetig, masse.horizontalAdvance(text) + innen);
+        }
+        breite += noetig;
+    }
+    return breite;
+}
+
+// A bar per algorithm, top to bottom in the family's order: its character
+// comparisons, and Rabin-Karp's hash comparisons stacked on its bar.
 QChartView* TBeideForm::baueDiagramm() {
-    Balken = new QBarSet(QStringLiteral("Vergleiche"));
+    Balken = new QBarSet(QStringLiteral("Zeichenvergleiche"));
     Balken->setObjectName(QStringLiteral("Balken"));
+    BalkenHash = new QBarSet(QStringLiteral("Hash-Vergleiche"));
+    BalkenHash->setObjectName(QStringLiteral("BalkenHash"));
+    // Light grey with hatching: told apart from the character comparisons
+    // also in black and white.
+    BalkenHash->setBorderColor(QColor(0x50, 0x50, 0x50));
+    BalkenHash->setBrush(QBrush(QColor(0x90, 0x90, 0x90), Qt::BDiagPattern));
     auto* achseY = new QBarCategoryAxis;
     for (std::size_t i = 0; i < kAlgorithmen; ++i) {
         Balken->append(0);
+        BalkenHash->append(0);
     }
-    auto* balken = new QHorizontalBarSeries;
+    auto* balken = new QHorizontalStackedBarSeries;
     balken->append(Balken);
+    balken->append(BalkenHash);
     chart_ = new QChart;
     chart_->addSeries(balken);
     chart_->setLocalizeNumbers(true);
     chart_->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    chart_->legend()->hide();
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->legend()->setFont(font());
     chart_->setMargins(QMargins(4, 4, 4, 4));
     chart_->setBackgroundRoundness(0);
     chart_->layout()->setContentsMargins(0, 0, 0, 0);
@@ -312,21 +368,13 @@ void TBeideForm::leeren(const QString& hinweis) {
             Tabelle->item(static_cast<int>(i), spalte)->setText(QString());
         }
         Balken->replace(static_cast<int>(kAlgorithmen - 1 - i), 0);
+        BalkenHash->replace(static_cast<int>(kAlgorithmen - 1 - i), 0);
     }
     LSatz->setText(hinweis);
     setzeAchse(0);
 }
 
 void TBeideForm::zeigeLauf(const Suchlauf& lauf) {
-    if (nachBeispielVorn_) {
-        // The main window comes to the front with its find, after this
-        // signal; the comparison is what the example is for.
-        nachBeispielVorn_ = false;
-        QTimer::singleShot(0, this, [this] {
-            raise();
-            activateWindow();
-        });
-    }
     if (lauf.ergebnis == 0 || !lauf.vergleiche) {
         leeren(QStringLiteral("Es lief keine Suche: das Suchwort oder der Text ist leer."));
         return;
@@ -351,6 +399,7 @@ void TBeideForm::starteVergleich() {
         Tabelle->item(static_cast<int>(i), SVergleiche)
             ->setText(QStringLiteral("l\u00e4uft\u2026"));
         Balken->replace(static_cast<int>(kAlgorithmen - 1 - i), 0);
+        BalkenHash->replace(static_cast<int>(kAlgorithmen - 1 - i), 0);
     }
     setzeAchse(0);
     LSatz->setText(QStringLiteral("Die Algorithmen laufen\u2026"));
@@ -415,39 +464,44 @@ void TBeideForm::zeigeZeile(std::size_t i) {
         setze(SHashVergleiche, gruppiert(c.hashComparisons));
         setze(SFalscheTreffer, gruppiert(c.falseHits));
     }
-    Balken->replace(static_cast<int>(kAlgorithmen - 1 - i), static_cast<qreal>(c.comparisons));
+    const int balken = static_cast<int>(kAlgorithmen - 1 - i);
+    Balken->replace(balken, static_cast<qreal>(c.comparisons));
+    BalkenHash->replace(balken, static_cast<qreal>(c.hashComparisons));
     std::int64_t hoechster = 0;
     for (const auto& e : ergebnisse_) {
         if (e) {
-            hoechster = std::max(hoechster, e->comparisons);
+            hoechster = std::max(hoechster, e->comparisons + e->hashComparisons);
         }
     }
     setzeAchse(hoechster);
 }
 
-// The sentence under the table: who needs the fewest comparisons.
+// The sentence under the table: the winner by character comparisons, and
+// what Rabin-Karp computes besides (anzeige::vergleichsSatz).
 void TBeideForm::zeigeSatz() {
     if (!std::all_of(ergebnisse_.begin(), ergebnisse_.end(),
                      [](const auto& e) { return e.has_value(); })) {
         return;
     }
-    std::size_t wenigste = 0;
-    for (std::size_t i = 1; i < kAlgorithmen; ++i) {
-        if (ergebnisse_[i] && ergebnisse_[i]->comparisons < ergebnisse_[wenigste]->comparisons) {
-            wenigste = i;
-        }
+    std::vector<anzeige::Vergleichszeile> zeilen;
+    for (std::size_t i = 0; i < kAlgorithmen; ++i) {
+        zeilen.push_back({search::allAlgorithms()[i].algorithm, ergebnisse_[i]->comparisons,
+                          ergebnisse_[i]->hashComparisons});
     }
-    LSatz->setText(QString::fromStdString(
-        anzeige::wenigsteSatz(search::allAlgorithms()[wenigste].displayName,
-                              ergebnisse_[wenigste]->comparisons, ergebnisse_[0]->comparisons)));
-    // One sentence for screen readers: each algorithm's place and counter,
+    LSatz->setText(QString::fromStdString(anzeige::vergleichsSatz(zeilen)));
+    // One sentence for screen readers: each algorithm's place and counters,
     // then the sentence under the table.
     QStringList teile;
     for (std::size_t i = 0; i < kAlgorithmen; ++i) {
         const auto zeile = static_cast<int>(i);
-        teile << QStringLiteral("%1: %2, %3 Vergleiche")
-                     .arg(anzeigeName(i), Tabelle->item(zeile, SPosition)->text(),
-                          Tabelle->item(zeile, SVergleiche)->text());
+        QString teil = QStringLiteral("%1: %2, %3 Vergleiche")
+                           .arg(anzeigeName(i), Tabelle->item(zeile, SPosition)->text(),
+                                Tabelle->item(zeile, SVergleiche)->text());
+        if (!anzeige::vergleichtNurZeichen(zeilen[i].algorithmus)) {
+            teil += QStringLiteral(", %1 Hash-Vergleiche")
+                        .arg(Tabelle->item(zeile, SHashVergleiche)->text());
+        }
+        teile << teil;
     }
     sprichErgebnis(*this, teile.join(QStringLiteral("; ")) + QStringLiteral(". ") + LSatz->text());
 }
@@ -480,7 +534,6 @@ void TBeideForm::textDa() {
         // meanwhile) is not searched for the example's word; this one is,
         // right after this signal, and zeigeLauf follows.
         if (haupt_.text() == b.text) {
-            nachBeispielVorn_ = true;
             return;
         }
     }

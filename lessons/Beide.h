@@ -40,14 +40,15 @@ public:
     // with its modulus, and, once it is there, searches its word.
     void ladeBeispiel(std::size_t nummer);
 
-    // The table's columns.
+    // The table's columns; Rabin-Karp's hash comparisons stand beside its
+    // character comparisons.
     enum Spalte {
         SAlgorithmus,
         SPosition,
         SVergleiche,
+        SHashVergleiche,
         SJeZeichen,
         SAnteil, // against the linear search
-        SHashVergleiche,
         SFalscheTreffer,
         SAnzahl
     };
@@ -63,9 +64,12 @@ public:
     QSpinBox* EdModul;     // Rabin-Karp's q
     QTableWidget* Tabelle; // a row per algorithm, in the family's order
     THintergrundarbeit* arbeit;
-    QLabel* LSatz; // the algorithm with the fewest comparisons
+    QLabel* LSatz; // the winner by character comparisons, and Rabin-Karp's hash work
     QChartView* Diagramm;
-    QBarSet* Balken; // a bar per algorithm: its comparisons
+    // A stacked bar per algorithm: its character comparisons, then its hash
+    // comparisons (Rabin-Karp's; 0 for the others).
+    QBarSet* Balken;
+    QBarSet* BalkenHash;
 
 private:
     QMenuBar* baueMenue();
@@ -78,6 +82,8 @@ private:
     void zeigeSatz();
     void markiereHauptfenster(bool linear);
     void setzeAchse(std::int64_t hoechster);
+    // The width the table needs to show every column with its widest entry.
+    int tabellenBreite() const;
     void leeren(const QString& hinweis);
     void textDa();
 
@@ -87,5 +93,4 @@ private:
     QChart* chart_;
     QValueAxis* achseX_;
     std::optional<std::size_t> wartendesBeispiel_; // loading, not yet searched
-    bool nachBeispielVorn_ = false;                // come to the front after its search
 };

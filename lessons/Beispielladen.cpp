@@ -57,14 +57,15 @@ bool ladeBeispiel(Hauptfenster& haupt, const anzeige::Beispiel& beispiel, QObjec
     const std::string text = beispiel.text;
     const QString wort = QString::fromUtf8(beispiel.wort);
     // The load may finish later (it runs in the background): search once the
-    // example's text is in place, and only if it is this text.
+    // example's text is in place, and only if it is this text. The lesson
+    // window keeps the keyboard: the next key steps on there.
     QObject::connect(
         &haupt, &Hauptfenster::textGeaendert, kontext,
         [&haupt, text, wort] {
             if (haupt.text() == text)
-                haupt.sucheNach(wort);
+                haupt.sucheNachOhneAktivieren(wort);
         },
         Qt::SingleShotConnection);
-    haupt.ladeDatei(pfad);
+    haupt.ladeDateiOhneAktivieren(pfad);
     return true;
 }

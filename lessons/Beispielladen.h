@@ -16,7 +16,8 @@ class QWidget;
 QString beispielDatei(const anzeige::Beispiel& beispiel, QString& fehler);
 
 // Writes the example's file, loads it and, once the text is in place,
-// searches the example's word. `kontext` ends the wait for the load when it
+// searches the example's word, all without taking the keyboard from the
+// lesson window. `kontext` ends the wait for the load when it
 // is destroyed first. Returns false (and has told the user, over `anlass`)
 // when the file could not be written.
 bool ladeBeispiel(Hauptfenster& haupt, const anzeige::Beispiel& beispiel, QObject* kontext,

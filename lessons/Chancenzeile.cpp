@@ -36,6 +36,10 @@ void TChancenLabel::zeigeChance(bool piModus, std::string_view wort, std::string
     kuerze();
 }
 
+void TChancenLabel::leere() {
+    zeigeChance(false, {}, {});
+}
+
 void TChancenLabel::resizeEvent(QResizeEvent* ereignis) {
     QLabel::resizeEvent(ereignis);
     kuerze();

@@ -17,6 +17,8 @@ public:
     // After a search: the sentence for a word of wort.size() digits in the
     // places of `text` when `piModus`, else nothing.
     void zeigeChance(bool piModus, std::string_view wort, std::string_view text);
+    // No sentence: the text it spoke of is gone, or is no pi.
+    void leere();
     // The whole sentence (the label shows it elided when it is too long).
     QString satz() const { return satz_; }
 

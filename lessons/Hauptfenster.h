@@ -48,8 +48,16 @@ public:
     // Puts `wort` into the search line and runs the search command from the
     // beginning of the text.
     virtual void sucheNach(const QString& wort) = 0;
-    // Loads a file as "Text öffnen" does (wait window, errors, text kind).
+    // Loads a file as "Text öffnen" does (wait window, errors, text kind);
+    // afterwards the main window is active with the keyboard in its search
+    // line.
     virtual void ladeDatei(const QString& datei) = 0;
+    // The same two for a lesson window that loads a task and stays where the
+    // pupil works: the main window takes the text and shows the find, but
+    // neither comes to the front nor takes the keyboard, and the window that
+    // was active has it again after the load.
+    virtual void ladeDateiOhneAktivieren(const QString& datei) { ladeDatei(datei); }
+    virtual void sucheNachOhneAktivieren(const QString& wort) { sucheNach(wort); }
 
     // The main window's fonts: for controls, and for strips of text.
     virtual QFont dialogSchrift() const = 0;

@@ -230,10 +230,17 @@ QChartView* TMessreiheForm::baueDiagramm() {
     LinieLinear->setObjectName(QStringLiteral("LinieLinear"));
     LinieBoyerMoore = Linien[1];
     LinieBoyerMoore->setObjectName(QStringLiteral("LinieBoyerMoore"));
+    // Rabin-Karp's colour, thinner and dotted with hollow points.
+    LinieHash = new QLineSeries;
+    LinieHash->setObjectName(QStringLiteral("LinieHash"));
+    LinieHash->setName(QStringLiteral("Rabin-Karp (Hash-Vergleiche)"));
+    LinieHash->setPointsVisible(true);
+    LinieHash->setPen(QPen(QColor::fromRgb(0x505050), 1, Qt::DotLine));
     chart_ = new QChart;
     for (QLineSeries* linie : Linien) {
         chart_->addSeries(linie);
     }
+    chart_->addSeries(LinieHash);
     chart_->setTitle(QStringLiteral("Vergleiche je Textzeichen nach Wortl\u00e4nge"));
     chart_->setTitleFont(font());
     chart_->setLocalizeNumbers(true);
@@ -260,6 +267,8 @@ QChartView* TMessreiheForm::baueDiagramm() {
         linie->attachAxis(achseX_);
         linie->attachAxis(achseY_);
     }
+    LinieHash->attachAxis(achseX_);
+    LinieHash->attachAxis(achseY_);
     Diagramm = new QChartView(chart_, this); // takes the chart
     Diagramm->setObjectName(QStringLiteral("Diagramm"));
     Diagramm->setAccessibleName(chart_->title());
@@ -415,6 +424,13 @@ void TMessreiheForm::fertig(const search::SeriesResult& ergebnis) {
                              .arg(laengen)
                              .arg(gruppiert(optionen_.wordsPerLength)));
     }
+    // Who compared least over all the words searched, fairly: Rabin-Karp's
+    // hash comparisons are said, and it is never the winner.
+    const std::string satz = anzeige::vergleichsSatz(
+        anzeige::messreiheSummen(zeilen_, search::seriesAlgorithms(optionen_)));
+    if (!zeilen_.empty() && !satz.empty()) {
+        LStatus->setText(LStatus->text() + QLatin1Char(' ') + QString::fromStdString(satz));
+    }
     zeigeZeilen();
     setzeLaeuft(false);
     sprichErgebnis(*this, LStatus->text());
@@ -431,6 +447,12 @@ void TMessreiheForm::zeigeLinien() {
             marke->setVisible(dabei);
         }
     }
+    const bool hash =
+        std::find(liste.begin(), liste.end(), search::Algorithm::rabinKarp) != liste.end();
+    LinieHash->setVisible(hash);
+    for (QLegendMarker* marke : chart_->legend()->markers(LinieHash)) {
+        marke->setVisible(hash);
+    }
     QStringList kopf;
     for (const std::string& k : anzeige::messreiheKopf(liste)) {
         kopf << QString::fromStdString(k);
@@ -442,6 +464,7 @@ void TMessreiheForm::zeigeLinien() {
 void TMessreiheForm::zeigeZeilen() {
     const std::vector<search::Algorithm> liste = search::seriesAlgorithms(optionen_);
     std::array<QList<QPointF>, 6> punkte;
+    QList<QPointF> hashPunkte;
     double hoechster = 0;
     Tabelle->setRowCount(static_cast<int>(zeilen_.size()));
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
@@ -462,11 +485,18 @@ void TMessreiheForm::zeigeZeilen() {
                 punkte[nummer].append(QPointF(x, *j));
                 hoechster = std::max(hoechster, *j);
             }
+            if (!anzeige::vergleichtNurZeichen(summe.algorithm)) {
+                if (const auto h = anzeige::hashJeZeichen(summe)) {
+                    hashPunkte.append(QPointF(x, *h));
+                    hoechster = std::max(hoechster, *h);
+                }
+            }
         }
     }
     for (std::size_t k = 0; k < Linien.size(); ++k) {
         Linien[k]->replace(punkte[k]);
     }
+    LinieHash->replace(hashPunkte);
     zeigeAchsen(hoechster);
 }
 

@@ -72,6 +72,9 @@ public:
     std::array<QLineSeries*, 6> Linien;
     QLineSeries* LinieLinear;     // Linien[0]
     QLineSeries* LinieBoyerMoore; // Linien[1]
+    // Rabin-Karp's hash comparisons per character passed, beside its line of
+    // character comparisons; shown when Rabin-Karp is chosen.
+    QLineSeries* LinieHash;
     QTableWidget* Tabelle;
     QPushButton* BCsv;
     QPushButton* BBild;

@@ -17,7 +17,9 @@ inline QString stelleText(std::int64_t position, bool pi) {
     return QString::fromStdString(format::stelleText(position, pi));
 }
 
-// "ab Position 765 (Start 764)": where a search from `start` begins.
+// "ab Position 765 (Start 764)", "ab Dezimalstelle 1 (vom Anfang)": where a
+// search from `start` begins, and the start itself as trevalo-suche takes it
+// with --ab.
 inline QString abStartText(std::int64_t start, bool pi) {
     return QString::fromStdString(format::abStartText(start, pi));
 }

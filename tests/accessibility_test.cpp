@@ -176,6 +176,7 @@ private slots:
     void toolWindowsAreWindowsWithNamedFields();
     void statusBarSentenceIsWholeForScreenReaders();
     void newResultsAreSpoken();
+    void loadIsSpokenAndBoxesAreRead();
 
 private:
     // The main window with a short pi loaded and "26" searched for.
@@ -487,6 +488,39 @@ std::unique_ptr<TMainForm> AccessibilityTest::hauptfenster() {
 QWidget* AccessibilityTest::oeffne(TMainForm& form, const char* aktion, const char* fenster) {
     form.findChild<QAction*>(QLatin1String(aktion))->trigger();
     return form.findChild<QWidget*>(QLatin1String(fenster));
+}
+
+// A load is spoken where the user is, with what it brought; a message box's
+// text is read with the button that has the focus, not only "OK".
+void AccessibilityTest::loadIsSpokenAndBoxesAreRead() {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("pi.txt"));
+    std::ofstream(pfad.toStdString(), std::ios::binary) << "3.14159265358979";
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ereignisse().clear();
+    form.LadeDatei(pfad);
+    QTRY_VERIFY(!form.laedt());
+    QTRY_COMPARE(gesprochen(&form),
+                 QStringList{QStringLiteral("pi.txt geladen: Pi mit 14 Stellen.")});
+
+    const auto box = neueMeldung(&form, QMessageBox::Information, QStringLiteral("Info"),
+                                 QStringLiteral("Der Suchtext wurde nicht gefunden!"),
+                                 QStringLiteral("Noch ein Satz."));
+    const QString text = QStringLiteral("Der Suchtext wurde nicht gefunden! Noch ein Satz.");
+    QCOMPARE(QAccessible::queryAccessibleInterface(box.get())->text(QAccessible::Name),
+             QStringLiteral("Info"));
+    QCOMPARE(box->buttons().size(), 1);
+    QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(box->buttons().first());
+    QCOMPARE(ok->text(QAccessible::Description), text);
+    // The text of a failed load keeps its line break out of what is read.
+    const auto fehler =
+        neueMeldung(&form, QMessageBox::Critical, QStringLiteral("Fehler"),
+                    QStringLiteral("Konnte die Datei x\r\nnicht öffnen"), QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(fehler->buttons().first())
+                 ->text(QAccessible::Description),
+             QStringLiteral("Konnte die Datei x nicht öffnen"));
 }
 
 QStringList AccessibilityTest::gesprochen(QWidget* fenster) const {

@@ -76,6 +76,25 @@ TEST(Stelle, OneNumberingForEveryWindow) {
     }
 }
 
+// Where a search begins, as headings name it: from the start of pi that is
+// decimal place 1, never the "3" (-1) or the separator (0).
+TEST(Stelle, WhereASearchBegins) {
+    struct Fall {
+        std::int64_t start;
+        bool pi;
+        std::int64_t zahl;
+    };
+    const Fall faelle[] = {
+        {0, true, 1},  {1, true, 1},  {2, true, 1},   {3, true, 2}, {193'036, true, 193'035},
+        {0, false, 1}, {3, false, 4}, {-5, false, 1},
+    };
+    for (const Fall& f : faelle) {
+        const Stelle s = ersteStelleAb(f.start, f.pi);
+        EXPECT_EQ(s.zahl, f.zahl) << f.start << (f.pi ? " in pi" : "");
+        EXPECT_EQ(s.bezeichnung, stellenBezeichnung(f.pi));
+    }
+}
+
 TEST(Stelle, PiAndItsLength) {
     EXPECT_TRUE(istPi("3.14159265358979"));
     EXPECT_TRUE(istPi("3,1415926"));

@@ -1,6 +1,7 @@
 #include "text/cp1252.h"
 #include "text/decode.h"
 #include "text/load.h"
+#include "text/look.h"
 #include "text/normalise.h"
 #include "text/rtf.h"
 #include "text/unicode.h"
@@ -680,6 +681,59 @@ TEST(NormaliseLineBreaks, ChecksTheLimitOnTheGrownText) {
 }
 
 // ---------------------------------------------------------------- search word
+
+// Whether a loaded file looks like text: texts in every language and line
+// ending do, a program and compressed data do not, an empty file is empty.
+TEST(LookOf, TellsTextFromProgramsAndData) {
+    EXPECT_EQ(lookOf(""), TextLook::empty);
+    const std::string texte[] = {
+        "3.14159265358979",
+        "Zeile 1\r\nZeile 2\r\n\tein Tabulator\fneue Seite",
+        // Cyrillic: every character outside the code page, one kReplacement each.
+        std::string(200, kReplacement),
+        // One escape sequence of a coloured log line in 40 characters.
+        "\x1b[1mfett\x1b[0m und ein langer Rest der Zeile ohne Farbe",
+    };
+    for (const std::string& t : texte) {
+        EXPECT_EQ(lookOf(t), TextLook::text) << t;
+    }
+    // The start of a program: NUL bytes and other controls; random bytes, as
+    // compressed data, have 31 stray controls in every 256 byte values.
+    std::string programm = "\x7f"
+                           "ELF\x02\x01\x01";
+    programm += std::string(57, '\0') + "\x03\x00\x3e\x00\x01";
+    std::string zufall(100000, ' ');
+    std::mt19937 zahlen(7);
+    std::generate(zufall.begin(), zufall.end(), [&] { return static_cast<char>(zahlen()); });
+    for (const std::string& t : {programm, zufall, std::string(1, '\0')}) {
+        EXPECT_EQ(lookOf(t), TextLook::notText);
+    }
+    // The line: one in twenty.
+    std::string grenze(19, 'a');
+    grenze += '\x01';
+    EXPECT_EQ(strayControls(grenze), 1);
+    EXPECT_EQ(lookOf(grenze), TextLook::notText);
+    grenze += 'a';
+    EXPECT_EQ(lookOf(grenze), TextLook::text);
+    // Only the first kLookSample characters count.
+    std::string spaet(kLookSample, 'a');
+    spaet += std::string(kLookSample, '\0');
+    EXPECT_EQ(strayControls(spaet), 0);
+    EXPECT_EQ(lookOf(spaet), TextLook::text);
+}
+
+// What a program file becomes when loaded does not look like text.
+TEST(LookOf, AProgramLoadedIsNoText) {
+    const testhilfe::TempDir dir;
+    const fs::path datei = dir.path() / "programm";
+    std::string bytes = "\x7f"
+                        "ELF\x02\x01\x01";
+    for (int i = 0; i < 2000; ++i) {
+        bytes += std::string(6, '\0') + "\x48\x89\xe5\xc3" + static_cast<char>(i);
+    }
+    std::ofstream(datei, std::ios::binary) << bytes;
+    EXPECT_EQ(lookOf(loadText(datei)), TextLook::notText);
+}
 
 TEST(SearchWord, ConvertsLikeTheText) {
     struct Case {

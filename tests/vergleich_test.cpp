@@ -34,6 +34,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -114,7 +116,10 @@ private slots:
     void vergleichAmHauptfenster();
     void vergleichUebernimmtLetzteSuche();
     void vergleichAchseGanzzahlig();
+    void vergleichNenntNieRabinKarp();
+    void vergleichZeigtAlleSpalten();
     void beispieleLaden();
+    void beispielLaesstDenFokusImFenster();
     void messreiheRechnetWieDieMaschine();
     void messreiheAlgorithmen();
     void messreiheSpeichert();
@@ -132,37 +137,39 @@ void VergleichTest::vergleichNachSuche_data() {
     QTest::addColumn<QStringList>("linearZeile");
     QTest::addColumn<QStringList>("horspoolZeile");
 
+    // The columns: name, place, comparisons, hash comparisons, per text
+    // character, against linear, false hits.
     QTest::newRow("pi_linear_ran")
         << QByteArray("3.14159265358979") << true << QByteArray("1415") << qint64(0) << true
         << "Dezimalstelle"
-        << QStringList{"\u25B6 lineare Suche", "1", "7", "1,167", "gleich viele", "", ""}
-        << QStringList{"Boyer-Moore (Horspool)", "1", "5", "0,833", "etwa 71 %", "", ""};
+        << QStringList{"\u25B6 lineare Suche", "1", "7", "", "1,167", "gleich viele", ""}
+        << QStringList{"Boyer-Moore (Horspool)", "1", "5", "", "0,833", "etwa 71 %", ""};
     // From start 2 all find the overlapping match at 3, passing 2 characters.
     QTest::newRow("continued_bm_ran")
         << QByteArray("aaaa") << false << QByteArray("aa") << qint64(2) << false << "Position"
-        << QStringList{"lineare Suche", "3", "3", "1,500", "gleich viele", "", ""}
-        << QStringList{"\u25B6 Boyer-Moore (Horspool)", "3", "2", "1,000", "etwa 67 %", "", ""};
+        << QStringList{"lineare Suche", "3", "3", "", "1,500", "gleich viele", ""}
+        << QStringList{"\u25B6 Boyer-Moore (Horspool)", "3", "2", "", "1,000", "etwa 67 %", ""};
     QTest::newRow("not_found")
         << QByteArray("abc") << false << QByteArray("x") << qint64(0) << true << "Position"
         << QStringList{"\u25B6 lineare Suche",
                        "nicht gefunden",
                        "3",
+                       "",
                        "1,000",
                        "gleich viele",
-                       "",
                        ""}
         << QStringList{
-               "Boyer-Moore (Horspool)", "nicht gefunden", "3", "1,000", "gleich viele", "", ""};
+               "Boyer-Moore (Horspool)", "nicht gefunden", "3", "", "1,000", "gleich viele", ""};
     QTest::newRow("grouped") << QByteArray(1500, 'a') + "b" << false << QByteArray("ab")
                              << qint64(0) << true << "Position"
-                             << QStringList{"\u25B6 lineare Suche", "1.500", "3.001", "1,999",
-                                            "gleich viele",         "",      ""}
-                             << QStringList{"Boyer-Moore (Horspool)", "1.500", "1.501", "1,000",
-                                            "etwa die H\u00e4lfte",   "",      ""};
+                             << QStringList{"\u25B6 lineare Suche", "1.500", "3.001", "", "1,999",
+                                            "gleich viele",         ""}
+                             << QStringList{"Boyer-Moore (Horspool)", "1.500", "1.501", "", "1,000",
+                                            "etwa die H\u00e4lfte",   ""};
     QTest::newRow("past_the_end")
         << QByteArray("abc") << false << QByteArray("c") << qint64(3) << false << "Position"
-        << QStringList{"lineare Suche", "nicht gefunden", "0", "--", "--", "", ""}
-        << QStringList{"\u25B6 Boyer-Moore (Horspool)", "nicht gefunden", "0", "--", "--", "", ""};
+        << QStringList{"lineare Suche", "nicht gefunden", "0", "", "--", "--", ""}
+        << QStringList{"\u25B6 Boyer-Moore (Horspool)", "nicht gefunden", "0", "", "--", "--", ""};
 }
 
 // Every algorithm runs on the main window's task; each row agrees with the
@@ -359,6 +366,11 @@ void VergleichTest::vergleichUebernimmtLetzteSuche() {
     QCOMPARE(zeile(f, 1)[TBeideForm::SPosition], QStringLiteral("6"));
     QCOMPARE(f.LWort->text(),
              QStringLiteral("Suchwort \u201E26\u201C ab Dezimalstelle 2 (Start 3)"));
+    // A search from the beginning of pi begins at decimal place 1.
+    emit haupt.sucheGelaufen(Suchlauf{"26", 0, true, 8, 7});
+    QTRY_VERIFY(!f.laeuft());
+    QCOMPARE(f.LWort->text(),
+             QStringLiteral("Suchwort \u201E26\u201C ab Dezimalstelle 1 (Start 0)"));
 }
 
 // The counter axis is labelled at whole, distinct numbers, and not at all
@@ -386,6 +398,73 @@ void VergleichTest::vergleichAchseGanzzahlig() {
     }
     emit haupt.textGeaendert();
     QVERIFY(!achse->labelsVisible());
+}
+
+// The winner is named by character comparisons among the algorithms that
+// compare characters only; Rabin-Karp's hash comparisons stand beside its
+// character comparisons in the table, on its bar and in a sentence.
+void VergleichTest::vergleichNenntNieRabinKarp() {
+    struct Aufgabe {
+        std::string text, wort;
+    };
+    std::vector<Aufgabe> aufgaben;
+    for (const Beispiel& b : beispiele()) {
+        aufgaben.push_back({b.text, b.wort});
+    }
+    const std::string pi = "3.14159265358979323846264338327950288419716939937510582097494459";
+    for (const char* wort : {"9", "26", "4459", "0000"}) {
+        aufgaben.push_back({pi, wort});
+    }
+    FakeHaupt haupt;
+    TBeideForm f(haupt);
+    for (const Aufgabe& a : aufgaben) {
+        haupt.inhalt = a.text;
+        haupt.sucheMit(a.wort, 0, true);
+        QTRY_VERIFY(!f.laeuft());
+        const search::Count& rk = *f.ergebnisse()[5];
+        QVERIFY2(!f.LSatz->text().contains(QStringLiteral("braucht Rabin-Karp")),
+                 qPrintable(f.LSatz->text()));
+        QVERIFY2(f.LSatz->text().contains(QStringLiteral("Rabin-Karp vergleicht ")),
+                 qPrintable(f.LSatz->text()));
+        QVERIFY2(
+            f.LSatz->text().contains(gruppiert(rk.hashComparisons) +
+                                     (rk.hashComparisons == 1 ? QStringLiteral(" Hashwert ")
+                                                              : QStringLiteral(" Hashwerte "))),
+            qPrintable(f.LSatz->text()));
+        QCOMPARE(zeile(f, 5)[TBeideForm::SHashVergleiche], gruppiert(rk.hashComparisons));
+        QCOMPARE(balken(f, 5), double(rk.comparisons));
+        QCOMPARE(f.BalkenHash->at(0), double(rk.hashComparisons)); // the bottom bar
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(f.BalkenHash->at(f.BalkenHash->count() - 1 - i), 0.0);
+        }
+        auto* achse = qobject_cast<QValueAxis*>(f.Diagramm->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(achse->max() > double(rk.comparisons + rk.hashComparisons));
+    }
+}
+
+// At its default width the window shows every column of the table, the
+// last one ("falsche Treffer") too, with counters of many digits.
+void VergleichTest::vergleichZeigtAlleSpalten() {
+    FakeHaupt haupt;
+    haupt.pi = true;
+    haupt.inhalt = "3." + std::string(2'000'000, '1');
+    TBeideForm f(haupt);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    haupt.sucheMit("1112", 0, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.laeuft(), 20000);
+    QCOMPARE(zeile(f, 0)[TBeideForm::SPosition], QStringLiteral("nicht gefunden"));
+    QVERIFY(zeile(f, 0)[TBeideForm::SVergleiche].size() >= 9); // "2.xxx.xxx"
+    const int rechts = f.Tabelle->columnViewportPosition(TBeideForm::SFalscheTreffer) +
+                       f.Tabelle->columnWidth(TBeideForm::SFalscheTreffer);
+    QVERIFY2(rechts <= f.Tabelle->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(rechts).arg(f.Tabelle->viewport()->width())));
+    // Nothing of the table lies outside the window's scroll area either.
+    auto* rolle = f.findChild<QScrollArea*>(QStringLiteral("Rollbereich"));
+    QVERIFY(rolle);
+    QVERIFY(!rolle->horizontalScrollBar()->isVisible());
+    const QRect tabelle(f.Tabelle->mapTo(rolle->viewport(), QPoint(0, 0)), f.Tabelle->size());
+    QVERIFY(tabelle.right() < rolle->viewport()->width());
 }
 
 // Each example is written to a file named after it and loaded; once the
@@ -427,6 +506,41 @@ void VergleichTest::beispieleLaden() {
     }
 }
 
+// An example chosen in a lesson window becomes the main window's text and
+// is searched there, but the lesson window stays active with its focus: the
+// next key works there, not in the main window.
+void VergleichTest::beispielLaesstDenFokusImFenster() {
+    TMainForm form;
+    QStringList meldungen;
+    form.meldung = [&](QMessageBox::Icon, const QString&, const QString& t, const QString&) {
+        meldungen << t;
+    };
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.MMBeide->trigger();
+    auto* beide = form.findChild<TBeideForm*>(QStringLiteral("BeideForm"));
+    QVERIFY(beide);
+    QTRY_COMPARE(QApplication::activeWindow(), beide);
+    beide->EdModul->setFocus();
+    form.BSuche->setFocus();            // the main window's focus before: "Weitersuchen"
+    const auto nummer = std::size_t(4); // the good-suffix rule
+    const Beispiel& b = beispiele()[nummer];
+    beide->MBeispiele->actions()[int(nummer)]->trigger();
+    QTRY_COMPARE(form.EdSuchwort->text(), QString::fromStdString(b.wort));
+    QTRY_VERIFY(!form.laedt());
+    QTRY_VERIFY(!beide->laeuft());
+    QCOMPARE(form.zugang->text(), std::string_view(b.text));
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), beide);
+    QCOMPARE(QApplication::focusWidget(), beide->EdModul);
+    // In the main window the search line is the one to type into later.
+    QCOMPARE(form.focusWidget(), form.EdSuchwort);
+    QVERIFY(meldungen.isEmpty());
+    // The comparison names the winner fairly.
+    QVERIFY2(!beide->LSatz->text().contains(QStringLiteral("braucht Rabin-Karp")),
+             qPrintable(beide->LSatz->text()));
+}
+
 void VergleichTest::messreiheRechnetWieDieMaschine() {
     FakeHaupt haupt;
     haupt.inhalt = "Der Mond ist aufgegangen,\r\ndie goldnen Sternlein prangen\r\n"
@@ -457,6 +571,7 @@ void VergleichTest::messreiheRechnetWieDieMaschine() {
         QCOMPARE(f.Tabelle->rowCount(), 8);
         QCOMPARE(f.Tabelle->columnCount(), 4);
         QCOMPARE(f.LinieLinear->count(), 8);
+        QVERIFY(!f.LinieHash->isVisible()); // no Rabin-Karp in the series
         QCOMPARE(f.LinieBoyerMoore->count(), 8);
         for (int i = 0; i < 8; ++i) {
             const search::SeriesRow& z = erwartet[static_cast<std::size_t>(i)];
@@ -514,10 +629,10 @@ void VergleichTest::messreiheAlgorithmen() {
     for (int spalte = 0; spalte < f.Tabelle->columnCount(); ++spalte) {
         kopf << f.Tabelle->horizontalHeaderItem(spalte)->text();
     }
-    QCOMPARE(kopf,
-             (QStringList{"Wortl\u00e4nge", "W\u00f6rter", "Vergleiche Knuth-Morris-Pratt (Mittel)",
-                          "Vergleiche Sunday (Quick Search) (Mittel)",
-                          "Vergleiche Rabin-Karp (Mittel)"}));
+    QCOMPARE(kopf, (QStringList{
+                       "Wortl\u00e4nge", "W\u00f6rter", "Vergleiche Knuth-Morris-Pratt (Mittel)",
+                       "Vergleiche Sunday (Quick Search) (Mittel)",
+                       "Vergleiche Rabin-Karp (Mittel)", "Hash-Vergleiche Rabin-Karp (Mittel)"}));
     const std::size_t gewaehlt[] = {2, 4, 5};
     for (std::size_t k = 0; k < 6; ++k) {
         const bool dabei =
@@ -531,7 +646,19 @@ void VergleichTest::messreiheAlgorithmen() {
                  QString::fromStdString(format::deutscheZahl(
                      *search::meanOf(erwartet[std::size_t(i)], summen[2]), 2)));
         QCOMPARE(f.Linien[5]->at(i).y(), *search::perCharacterOf(summen[2]));
+        // Rabin-Karp's hash comparisons beside them: a column and a line.
+        QCOMPARE(
+            f.Tabelle->item(i, 5)->text(),
+            QString::fromStdString(format::deutscheZahl(
+                double(summen[2].hashComparisons) / double(erwartet[std::size_t(i)].words), 2)));
+        QCOMPARE(f.LinieHash->at(i).y(), *anzeige::hashJeZeichen(summen[2]));
     }
+    QVERIFY(f.LinieHash->isVisible());
+    // The sentence names the winner among those comparing characters only.
+    QVERIFY2(f.LStatus->text().contains(QStringLiteral("Am wenigsten Vergleiche braucht ")) &&
+                 !f.LStatus->text().contains(QStringLiteral("braucht Rabin-Karp")) &&
+                 f.LStatus->text().contains(QStringLiteral("Rabin-Karp vergleicht ")),
+             qPrintable(f.LStatus->text()));
     haupt.speicherAntwort = dir.filePath(QStringLiteral("reihe.csv"));
     f.BCsv->click();
     QCOMPARE(dateiInhalt(haupt.speicherAntwort),

@@ -411,8 +411,10 @@ void WindowLoadTest::secondLoadWhileOneRunsIsRefused() {
     QCOMPARE(f->textfeld->text(), std::string("erste"));
     QCOMPARE(f->findChild<QLabel*>(QStringLiteral("LDateiname"))->text(),
              QStringLiteral("erste.txt"));
-    QVERIFY(f->StatusBar1->currentMessage().startsWith(
-        QStringLiteral("Es wird gerade eine Datei geladen")));
+    // The refusal was said while the first load ran (gesagt); its end says
+    // what it brought and what it refused.
+    QCOMPARE(f->StatusBar1->currentMessage(),
+             QStringLiteral("erste.txt geladen: 5 Zeichen. Nicht geöffnet: zweite.txt."));
     QCoreApplication::processEvents();
     QCOMPARE(ende.count(), 1);
     QVERIFY(!f->laedt());

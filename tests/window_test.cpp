@@ -1325,7 +1325,8 @@ void WindowTest::missingStartFileIsSaid() {
     g->FormCreate(da);
     QVERIFY(g.warteAufLaden());
     QCOMPARE(g->textfeld->text(), std::string("abc"));
-    QVERIFY(g->StatusBar1->currentMessage().isEmpty());
+    // No word on the start, only the load's.
+    QCOMPARE(g->StatusBar1->currentMessage(), QStringLiteral("da.txt geladen: 3 Zeichen."));
 }
 
 void WindowTest::liesAufruf_data() {

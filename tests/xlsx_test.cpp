@@ -32,7 +32,14 @@ TEST(Xlsx, DigitStringsStayTextAndNumbersStayNumbers) {
     EXPECT_NE(xml.find("<t>0134</t>"), std::string::npos) << xml;
     EXPECT_NE(xml.find("<t>0000</t>"), std::string::npos);
     EXPECT_NE(xml.find("<v>762</v>"), std::string::npos);
-    EXPECT_NE(xml.find("<v>2.5</v>"), std::string::npos);
+    // A decimal point in every locale (this test runs under de_DE too):
+    // spreadsheets read "2,5" as 2. Column widths are fractions as well.
+    EXPECT_NE(xml.find("<v>2.5</v>"), std::string::npos) << xml;
+    const std::size_t breite = xml.find("width=\"");
+    ASSERT_NE(breite, std::string::npos) << xml;
+    const std::string wert = xml.substr(breite + 7, xml.find('"', breite + 7) - breite - 7);
+    EXPECT_NE(wert.find('.'), std::string::npos) << wert;
+    EXPECT_EQ(wert.find(','), std::string::npos) << wert;
     EXPECT_NE(xml.find("Gr\xc3\xbc\xc3\x9f"), std::string::npos);
     EXPECT_NE(xml.find("a&amp;b&lt;c"), std::string::npos);
     EXPECT_NE(xml.find("<t>Dezimalstelle</t>"), std::string::npos);

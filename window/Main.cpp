@@ -15,6 +15,7 @@
 #include "lessons/anzeige/ziffern.h"
 #include "search/count.h"
 #include "text/load.h"
+#include "text/look.h"
 #include "text/unicode.h"
 #include "textview/FeldAccessible.h"
 #include "textview/TextView.h"
@@ -25,6 +26,7 @@
 #include "window/textart.h"
 #include "window/warten.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QActionGroup>
@@ -53,6 +55,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -125,6 +128,30 @@ int prozent(const trevalo::Progress& fortschritt) {
 // How much larger everything is in projector mode.
 constexpr double kBeamerMassstab = 1.6;
 
+// How long after a load a stray activation of the gone wait window is
+// undone (gibTastaturZurueck).
+constexpr int kNachLadenWacheMs = 1000;
+
+// Activates `fenster`, and tells Qt so itself when it knows no active window
+// (or only one that has gone): the window manager may have activated the
+// window while the wait window was application-modal, Qt passed that on to
+// the wait window, and the window manager, seeing the window active, then
+// says nothing more. Until a click no shortcut or menu key would work.
+void aktiviere(QWidget& fenster) {
+    fenster.activateWindow();
+    const QWindow* aktiv = QGuiApplication::focusWindow();
+    if (aktiv == nullptr || !aktiv->isVisible()) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(&fenster);
+        QT_WARNING_POP
+    }
+}
+
+// How long the load's sentence waits for the window's activation before it
+// is spoken anyway (sprichNachAktivierung).
+constexpr int kAnsageSpaetestensMs = 500;
+
 // The status bar's short words stay this long.
 constexpr int kStatusMeldungMs = 15000;
 
@@ -154,6 +181,22 @@ public:
 
 } // namespace
 
+void lesbareMeldung(QMessageBox& box) {
+    // Orca reads an alert's labels when the box becomes the active window,
+    // but where the activation is lost (or comes late), only the button
+    // that has the focus: "OK". Each button carries the text in its
+    // description, which is read with it.
+    QString text = box.text();
+    if (!box.informativeText().isEmpty()) {
+        text += QLatin1Char('\n') + box.informativeText();
+    }
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (QAbstractButton* knopf : box.buttons()) {
+        knopf->setAccessibleDescription(text);
+    }
+}
+
 std::unique_ptr<QMessageBox> neueMeldung(QWidget* eltern, QMessageBox::Icon symbol,
                                          const QString& titel, const QString& text,
                                          const QString& info) {
@@ -164,6 +207,7 @@ std::unique_ptr<QMessageBox> neueMeldung(QWidget* eltern, QMessageBox::Icon symb
     if (auto* infoLabel = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
         infoLabel->setTextFormat(Qt::PlainText);
     }
+    lesbareMeldung(*box);
     return box;
 }
 
@@ -230,6 +274,7 @@ TMainForm::TMainForm(QWidget* parent)
                         eltern);
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(QMessageBox::No);
+        lesbareMeldung(box);
         return box.exec() == QMessageBox::Yes;
     };
     ladeText = [](const std::filesystem::path& datei, trevalo::Progress& fortschritt) {
@@ -264,6 +309,9 @@ struct TMainForm::Ladeergebnis {
 
 struct TMainForm::Ladung {
     QString datei;
+    bool hauptfensterVorn = true;
+    QPointer<QWidget> vorher;              // the window active when the load began
+    QStringList abgewiesen;                // the files refused while this load ran
     TwartenForm* warten = new TwartenForm; // parentless, like every window the application owns
     trevalo::Progress fortschritt;
     Ladeergebnis ergebnis; // written by the worker, read after it has ended
@@ -795,6 +843,7 @@ void TMainForm::SMPiClick() {
         meldung(QMessageBox::Warning, QStringLiteral("Warnung"),
                 QStringLiteral("Der geladene Text ist ungleich Pi!"), QString());
         setzePiModus(false);
+        LChance->leere();
         EdSuchwort->setFocus();
     }
     aktualisiereLaengenLabel();
@@ -803,6 +852,7 @@ void TMainForm::SMPiClick() {
 
 void TMainForm::SMnormalerTextClick() {
     setzePiModus(false);
+    LChance->leere(); // no odds of pi over a plain text
     EdSuchwort->setFocus();
     aktualisiereLaengenLabel();
     emit zugang->textGeaendert();
@@ -811,12 +861,21 @@ void TMainForm::SMnormalerTextClick() {
 // ---- Loading ----
 
 void TMainForm::LadeDatei(const QString& dateiname) {
+    starteLadung(dateiname, true);
+}
+
+void TMainForm::starteLadung(const QString& dateiname, bool hauptfensterVorn) {
     if (ladung_) {
         // One load at a time: a request from a timer, a drop or a lesson
         // window while one runs would replace the text the other brings.
-        sageInStatuszeile(QStringLiteral("Es wird gerade eine Datei geladen; %1 wurde nicht "
-                                         "geöffnet.")
-                              .arg(QFileInfo(dateiname).fileName()));
+        const QString name = QFileInfo(dateiname).fileName();
+        sageInStatuszeile(
+            QStringLiteral("Es wird gerade eine Datei geladen; %1 wurde nicht geöffnet.")
+                .arg(name));
+        // Said again with the load's end, which would cover this word.
+        if (!ladung_->abgewiesen.contains(name)) {
+            ladung_->abgewiesen << name;
+        }
         return;
     }
     // A popup of the command that started the load, such as the file
@@ -831,6 +890,8 @@ void TMainForm::LadeDatei(const QString& dateiname) {
     ladung_ = std::make_unique<Ladung>();
     Ladung& l = *ladung_;
     l.datei = dateiname;
+    l.hauptfensterVorn = hauptfensterVorn;
+    l.vorher = QApplication::activeWindow();
     // The wait window is application-modal: while it shows, the other
     // windows repaint but take no input.
     l.warten->show();
@@ -878,18 +939,101 @@ void TMainForm::ladungBeendet() {
     l.warten->BAbbrechen->setEnabled(false);
     // "Abbrechen" pressed just as the worker ended still cancels: the
     // previous text, kind and titles stay as they were.
+    QString geladen;
     if (!l.ergebnis.abgebrochen && !l.fortschritt.cancel) {
         if (l.ergebnis.text) {
             ladendeDatei = l.datei;
             uebernimmText(std::move(*l.ergebnis.text));
+            geladen = meldeGeladen(l.datei, l.abgewiesen);
         } else {
             // Still under the wait window, as the designed load showed it.
             meldeLadefehler(l.datei, l.ergebnis.grund);
         }
     }
+    const bool hauptfensterVorn = l.hauptfensterVorn;
+    const QPointer<QWidget> vorher = l.vorher;
     // Only now: a request made while the error box was open is refused too.
     ladung_.reset();
+    gibTastaturZurueck(hauptfensterVorn, vorher);
+    if (!geladen.isEmpty()) {
+        sprichNachAktivierung(geladen, hauptfensterVorn);
+    }
     emit ladenBeendet();
+}
+
+void TMainForm::sprichNachAktivierung(const QString& satz, bool hauptfensterVorn) {
+    // A screen reader presents a window's activation and its focused field
+    // when they come, and what it was saying then is lost: the sentence
+    // comes after them, or after a moment when no activation comes.
+    if (!hauptfensterVorn || QGuiApplication::focusWindow() == windowHandle()) {
+        sprichErgebnis(*this, satz);
+        return;
+    }
+    auto* warte = new QObject(this);
+    const auto sprich = [this, satz, warte] {
+        sprichErgebnis(*this, satz);
+        warte->deleteLater();
+        warte->disconnect();
+    };
+    connect(qApp, &QGuiApplication::focusWindowChanged, warte, [this, sprich](QWindow* fenster) {
+        if (fenster == windowHandle()) {
+            sprich();
+        }
+    });
+    QTimer::singleShot(kAnsageSpaetestensMs, warte, sprich);
+}
+
+void TMainForm::gibTastaturZurueck(bool hauptfensterVorn, const QPointer<QWidget>& vorher) {
+    EdSuchwort->setFocus(Qt::OtherFocusReason);
+    const QPointer<QWidget> ziel =
+        hauptfensterVorn || vorher == nullptr || !vorher->isVisible() ? this : vorher.get();
+    aktiviere(*ziel);
+    // The window manager answers in its own time: an activation it grants the
+    // wait window after that has gone (Qt asked for it while the window was
+    // modal), and the deactivation Qt infers from it a moment later, leave Qt
+    // with no active window. For a moment after the load, such a change is
+    // undone.
+    auto* wache = new QObject(this);
+    QTimer::singleShot(kNachLadenWacheMs, wache, &QObject::deleteLater);
+    connect(qApp, &QGuiApplication::focusWindowChanged, wache, [ziel](QWindow* fenster) {
+        if (ziel != nullptr && (fenster == nullptr || !fenster->isVisible())) {
+            aktiviere(*ziel);
+        }
+    });
+}
+
+QString TMainForm::meldeGeladen(const QString& dateiname, const QStringList& abgewiesen) {
+    const QString name = QFileInfo(dateiname).fileName();
+    const std::string_view text = textfeld->text();
+    QString satz;
+    switch (lookOf(text)) {
+    case TextLook::empty:
+        satz = QStringLiteral("Die Datei ist leer.");
+        break;
+    case TextLook::notText: {
+        const auto beurteilt = static_cast<double>(std::min(text.size(), kLookSample));
+        const auto prozent =
+            std::lround(100.0 * static_cast<double>(strayControls(text)) / beurteilt);
+        satz = QStringLiteral("Die Datei sieht nicht nach Text aus: \u201E%1\u201C besteht zu %2 %"
+                              " aus Steuerzeichen.")
+                   .arg(name)
+                   .arg(prozent);
+        break;
+    }
+    case TextLook::text: {
+        // "pi.txt geladen: Pi mit 1.000.000 Stellen.", "brief.txt geladen: 812 Zeichen."
+        const QString laenge =
+            QString::fromStdString(format::gruppiert(format::angezeigteLaenge(text, piModus_)));
+        satz = piModus_ ? QStringLiteral("%1 geladen: Pi mit %2 Stellen.").arg(name, laenge)
+                        : QStringLiteral("%1 geladen: %2 Zeichen.").arg(name, laenge);
+        break;
+    }
+    }
+    if (!abgewiesen.isEmpty()) {
+        satz += QStringLiteral(" Nicht geöffnet: %1.").arg(abgewiesen.join(QStringLiteral(", ")));
+    }
+    sageInStatuszeile(satz);
+    return satz;
 }
 
 void TMainForm::uebernimmText(std::string text) {
@@ -898,6 +1042,9 @@ void TMainForm::uebernimmText(std::string text) {
     textfeld->setText(std::move(text));
     setzePiModus(istPi(textfeld->text()));
     aktualisiereLaengenLabel();
+    // The odds were those of the old text; the next search in pi mode gives
+    // the new text's.
+    LChance->leere();
     // A new text is searched from its beginning.
     suchStart_ = 0;
     BSuche->setText(QStringLiteral("&Suchen"));

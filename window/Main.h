@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <QValidator>
 
 #include <chrono>
@@ -36,6 +37,10 @@ class TwartenForm;
 namespace trevalo {
 struct Progress;
 }
+
+// Makes a screen reader read a message box's text with its buttons too, not
+// only "OK" where it reads the focused button alone.
+void lesbareMeldung(QMessageBox& box);
 
 // The message box TMainForm::meldung shows by default: icon, title, text and
 // informative text, all as plain text, one OK button.
@@ -241,10 +246,24 @@ private:
     void setzeTitel(const QString& titel);
     // The error box of a failed load: the file name and the reason.
     void meldeLadefehler(const QString& dateiname, const QString& grund);
+    // LadeDatei's work. With `hauptfensterVorn` false (a task a lesson
+    // window loads) the window that was active keeps the keyboard.
+    void starteLadung(const QString& dateiname, bool hauptfensterVorn);
     // The worker has ended: takes its text or reports its failure, then
     // releases the wait window and the window's input.
     void ladungBeendet();
     void uebernimmText(std::string text);
+    // Says in the status bar what was loaded, or that the file is empty or
+    // does not look like text, and which files were refused meanwhile;
+    // returns the sentence.
+    QString meldeGeladen(const QString& dateiname, const QStringList& abgewiesen);
+    // Speaks `satz` to a screen reader once the main window's activation
+    // after a load has come (when it is to come).
+    void sprichNachAktivierung(const QString& satz, bool hauptfensterVorn);
+    // After a load the wait window has gone, and with it the activation the
+    // window manager gave it: the search line takes the keyboard again, and
+    // the main window (or `vorher`, the window that was active) is activated.
+    void gibTastaturZurueck(bool hauptfensterVorn, const QPointer<QWidget>& vorher);
     // Sets the text kind and its menu check together.
     void setzePiModus(bool pi);
     // Shows a found range as a search result would, without a search having

@@ -46,15 +46,23 @@ void THauptfensterZugang::zeigeBereich(std::int64_t start, std::int64_t laenge) 
 }
 
 void THauptfensterZugang::sucheNach(const QString& wort) {
-    form_.EdSuchwort->setText(wort); // resets suchStart through its change event
-    form_.EdSuchwortChange();
-    form_.BSucheClick();
+    sucheNachOhneAktivieren(wort);
     form_.raise();
     form_.activateWindow();
 }
 
+void THauptfensterZugang::sucheNachOhneAktivieren(const QString& wort) {
+    form_.EdSuchwort->setText(wort); // resets suchStart through its change event
+    form_.EdSuchwortChange();
+    form_.BSucheClick();
+}
+
 void THauptfensterZugang::ladeDatei(const QString& datei) {
     form_.LadeDatei(datei);
+}
+
+void THauptfensterZugang::ladeDateiOhneAktivieren(const QString& datei) {
+    form_.starteLadung(datei, false);
 }
 
 QFont THauptfensterZugang::dialogSchrift() const {

@@ -18,6 +18,8 @@ public:
     void zeigeBereich(std::int64_t start, std::int64_t laenge) override;
     void sucheNach(const QString& wort) override;
     void ladeDatei(const QString& datei) override;
+    void ladeDateiOhneAktivieren(const QString& datei) override;
+    void sucheNachOhneAktivieren(const QString& wort) override;
     QFont dialogSchrift() const override;
     QFont textSchrift() const override;
     void meldung(QWidget* anlass, QMessageBox::Icon symbol, const QString& titel,

@@ -7,12 +7,18 @@
 #include <QIcon>
 #include <QSettings>
 
+#include <clocale>
 #include <optional>
 #include <string>
 #include <vector>
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
+    // QApplication has set the C library's locale from the environment;
+    // numbers written by C libraries (the workbooks) must not follow it, as
+    // Qt's documentation advises for exactly this case. Qt's own texts and
+    // the program's German numbers do not use it.
+    std::setlocale(LC_NUMERIC, "C");
     // The title lives in the main window alone (TMainForm::setzeTitel);
     // Qt's display name would be appended to every other window's title.
     // The installed desktop entry and icon (data/trevalo.desktop, hicolor).

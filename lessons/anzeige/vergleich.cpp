@@ -83,4 +83,72 @@ std::string wenigsteSatz(std::string_view name, std::int64_t vergleiche, std::in
     return wer + anteil + " der Vergleiche der linearen Suche.";
 }
 
+bool vergleichtNurZeichen(search::Algorithm algorithmus) {
+    return algorithmus != search::Algorithm::rabinKarp;
+}
+
+std::optional<std::size_t> sieger(std::span<const Vergleichszeile> zeilen) {
+    std::optional<std::size_t> beste;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (vergleichtNurZeichen(zeilen[i].algorithmus) &&
+            (!beste || zeilen[i].vergleiche < zeilen[*beste].vergleiche)) {
+            beste = i;
+        }
+    }
+    return beste;
+}
+
+namespace {
+
+// "1 Zeichen", "6.954 Hashwerte": the number grouped, the noun in its number.
+std::string anzahl(std::int64_t n, std::string_view einer, std::string_view mehrere) {
+    std::string s = format::gruppiert(n);
+    s += ' ';
+    s += n == 1 ? einer : mehrere;
+    return s;
+}
+
+} // namespace
+
+std::string hashSatz(std::int64_t vergleiche, std::int64_t hashVergleiche,
+                     std::optional<std::int64_t> sieger) {
+    const bool weniger = sieger && vergleiche < *sieger;
+    std::string satz = weniger ? "Rabin-Karp vergleicht nur " : "Rabin-Karp vergleicht ";
+    satz += anzahl(vergleiche, "Zeichen", "Zeichen");
+    satz += weniger ? ", rechnet dafür aber " : " und rechnet dazu ";
+    satz += anzahl(hashVergleiche, "Hashwert", "Hashwerte");
+    satz += " nach.";
+    return satz;
+}
+
+std::string vergleichsSatz(std::span<const Vergleichszeile> zeilen) {
+    std::string satz;
+    const std::optional<std::size_t> bester = sieger(zeilen);
+    if (bester) {
+        const Vergleichszeile& b = zeilen[*bester];
+        const std::string_view name = search::algorithmInfo(b.algorithmus).displayName;
+        const auto linear =
+            std::find_if(zeilen.begin(), zeilen.end(), [](const Vergleichszeile& z) {
+                return z.algorithmus == search::Algorithm::linear;
+            });
+        if (linear != zeilen.end()) {
+            satz = wenigsteSatz(name, b.vergleiche, linear->vergleiche);
+        } else {
+            satz = "Am wenigsten Vergleiche braucht ";
+            satz += name;
+            satz += '.';
+        }
+    }
+    for (const Vergleichszeile& z : zeilen) {
+        if (!vergleichtNurZeichen(z.algorithmus)) {
+            if (!satz.empty()) {
+                satz += ' ';
+            }
+            satz += hashSatz(z.vergleiche, z.hashVergleiche,
+                             bester ? std::optional(zeilen[*bester].vergleiche) : std::nullopt);
+        }
+    }
+    return satz;
+}
+
 } // namespace anzeige
