@@ -9,6 +9,8 @@
 #include "format/zahl.h"
 #include "lessons/anzeige/messreihe.h"
 #include "lessons/anzeige/schrittanzeige.h"
+#include "lessons/anzeige/zeichen.h"
+#include "lessons/anzeige/ziffern.h"
 #include "pi/datum.h"
 #include "pi/odds.h"
 #include "search/algorithms.h"
@@ -21,7 +23,6 @@
 #include "text/load.h"
 #include "text/unicode.h"
 #include "text/utf8.h"
-#include "text/ziffern.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -124,7 +125,7 @@ std::string schrittLegende(search::Algorithm algorithmus) {
 val anzeigeListe(std::string_view bytes) {
     val liste = val::array();
     for (const char c : bytes) {
-        liste.call<void>("push", zeichenAnzeige(static_cast<unsigned char>(c)));
+        liste.call<void>("push", anzeige::zeichenText(static_cast<unsigned char>(c)));
     }
     return liste;
 }
@@ -382,7 +383,7 @@ public:
             st.set("wortIndex", zahl(letzter->wordIndex));
             st.set("gleich", letzter->equal);
             st.set("verschiebung", zahl(letzter->shift));
-            st.set("zeichen", zeichenAnzeige(letzter->shiftByte));
+            st.set("zeichen", anzeige::zeichenText(letzter->shiftByte));
             st.set("eigenerEintrag", letzter->ownEntry);
             st.set("schlechtesZeichen", zahl(letzter->badCharacter));
             st.set("gutesEnde", zahl(letzter->goodSuffix));
@@ -415,7 +416,7 @@ public:
             val zeilen = val::array();
             for (const search::ShiftEntry& e : eintraege) {
                 val z = val::object();
-                z.set("zeichen", zeichenAnzeige(e.byte));
+                z.set("zeichen", anzeige::zeichenText(e.byte));
                 z.set("wert", zahl(e.shift));
                 zeilen.call<void>("push", z);
             }
@@ -642,10 +643,10 @@ public:
     }
     // The search line's text in pi mode: {ziffern (ASCII), verworfen}.
     static val nurZiffern(const std::string& utf8) {
-        const text::Ziffern z = text::nurZiffern(utf8);
+        const anzeige::ZiffernWort z = anzeige::nurZiffern(utf8);
         val r = val::object();
         r.set("ziffern", z.ziffern);
-        r.set("verworfen", z.verworfen);
+        r.set("verworfen", z.verworfen());
         return r;
     }
     static double maxTextLaenge() { return zahl(static_cast<std::int64_t>(kMaxTextLength)); }
@@ -673,8 +674,8 @@ private:
             r.set("alt", zahl(static_cast<std::int64_t>(e.windowHash(a - 1))));
             r.set("raus", static_cast<int>(raus));
             r.set("rein", static_cast<int>(rein));
-            r.set("rausZeichen", zeichenAnzeige(raus));
-            r.set("reinZeichen", zeichenAnzeige(rein));
+            r.set("rausZeichen", anzeige::zeichenText(raus));
+            r.set("reinZeichen", anzeige::zeichenText(rein));
             h.set("rollend", r);
         } else {
             h.set("rollend", val::null());
