@@ -718,12 +718,11 @@ TEST(Fliesstext, TheCodePageWholeAndTheControlCharacters) {
         unsigned char byte;
         const char* fliesstext;
     };
+    // 0x81 is undefined, the stand-in for what the code page lacks.
     const Fall faelle[] = {
-        {'a', "a"},       {' ', " "},       {'\t', " "},      {'\r', " "},
-        {'\n', " "},      {0x00, " "},      {0x1F, " "},      {0x7F, " "},
-        {0x80, "\u20AC"}, {0x84, "\u201E"}, {0x85, "\u2026"}, {0x93, "\u201C"},
-        {0x96, "\u2013"}, {0x97, "\u2014"}, {0x81, "\uFFFD"}, // undefined, the stand-in for what
-                                                              // the code page lacks
+        {'a', "a"},       {' ', " "},       {'\t', " "},      {'\r', " "},      {'\n', " "},
+        {0x00, " "},      {0x1F, " "},      {0x7F, " "},      {0x80, "\u20AC"}, {0x84, "\u201E"},
+        {0x85, "\u2026"}, {0x93, "\u201C"}, {0x96, "\u2013"}, {0x97, "\u2014"}, {0x81, "\uFFFD"},
         {0xA0, "\u00A0"}, {0xFC, "\u00FC"},
     };
     for (const Fall& f : faelle) {
