@@ -270,6 +270,37 @@ test("each algorithm's tables are the lesson model's, with their own headers and
   }
 });
 
+test("the worksheet's pages are the model's: the solution's rows are trevalo-suche --schritte's", () => {
+  const familie = m.Sitzung.familie().map((a) => a.id);
+  const ordner = mkdtempSync(path.join(tmpdir(), "trevalo-blatt-"));
+  try {
+    for (const [id, text, wort] of [
+      ["knuth-morris-pratt", "abababababacabab", "ababac"],
+      ["rabin-karp", "ee-dh-ci-bl-ok", "ok"],
+      ["boyer-moore-voll", "Preis: 5 € „gut“ … Ende", "gut“"],
+    ]) {
+      const blatt = m.Sitzung.arbeitsblatt(familie.indexOf(id), text, wort, 101);
+      const datei = path.join(ordner, "t.txt");
+      writeFileSync(datei, text);
+      const cli = csvZeilen(suche("--schritte", "-a", id, wort, datei));
+      assert.deepEqual(blatt.loesung.reihen.map((r) => [r.nummer, r.zaehler]), cli.map((z, k) => [`${k + 1}.`, z.vergleiche]), id);
+      assert.equal(blatt.loesung.text.join(""), text.replaceAll(" ", "␣"), id);
+      assert.ok(blatt.schueler.reihen.length >= Math.max(4, cli.length + 2), id);
+      assert.ok(blatt.schueler.reihen.every((r) => r.zaehler === "" && r.felder.every((f) => f.text === "" && f.marke === null)), id);
+    }
+    assert.deepEqual(m.Sitzung.arbeitsblatt(0, "abc", "", 101), { fehler: "Geben Sie einen Text und ein Wort ein." });
+    assert.equal(m.Sitzung.maxBlattText(), 60);
+    // A worksheet's text from a search: five characters before it, on one line.
+    writeFileSync(path.join(ordner, "z.txt"), "eins\r\nzwei\ndrei vier fünf");
+    const s = sitzungMit(m, path.join(ordner, "z.txt"));
+    assert.equal(s.arbeitsblattText(5), "eins zwei drei vier fünf");
+    assert.equal(s.arbeitsblattText(11), "zwei drei vier fünf");
+    assert.equal(m.Sitzung.gesprochen("Text „4“ ≠ Wort „5“  ✗ ungleich"), "Text „4“ ungleich Wort „5“, ungleich");
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
+  }
+});
+
 test("every algorithm of the family searches as trevalo-suche -a alle", () => {
   const s = sitzungMit(m, PI);
   const familie = m.Sitzung.familie();

@@ -8,7 +8,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { execFileSync } from "node:child_process";
 import { BUILD, HIER, FIXTURES, server, browser, oeffne, suche, csvZeilen, gruppiert, erklaerungen } from "./umgebung.mjs";
-import { rohesModul } from "./wasm.mjs";
+import { modul as geprueftesModul } from "./wasm.mjs";
 
 let dienst;
 let chromium;
@@ -438,7 +438,7 @@ function pdfReihen(pdf) {
 }
 
 test("the worksheet lays out the model's pupils' page and solution, and prints them on A4 with the solution on its own page", async () => {
-  const modul = await rohesModul();
+  const modul = await geprueftesModul();
   const deutsch = "Preis: 5 € „gut“ … Ende, gut?";
   await fuegeEin(deutsch);
   const ordner = mkdtempSync(path.join(tmpdir(), "trevalo-blatt-"));
