@@ -1,6 +1,8 @@
 // The worksheet: its solution agrees with the alignments of the step engine
-// (the rows of `trevalo-suche --schritte`), and the printed solution page says
-// the same numbers, read back from the PDF with pdftotext.
+// (the rows of `trevalo-suche --schritte`), and the printed pages say what the
+// lesson model's page says (blattSeite, which the browser prints as well):
+// its title, every row's boxes, shift and counter, and its result, read back
+// from the PDF with pdftotext.
 
 #include "lessons/ArbeitsblattDruck.h"
 #include "lessons/anzeige/arbeitsblatt.h"
@@ -54,6 +56,7 @@ std::vector<search::AlignmentRow> zeilen(const Fall& f) {
 // Rows of the solution pages as pdftotext lays them out: "7.  … shift counter".
 struct GelesenZeile {
     int nr;
+    QString felder; // the boxes' text, white space left out
     QString schub;
     qint64 zaehler;
 };
@@ -67,22 +70,28 @@ QList<GelesenZeile> loesungLesen(const QString& pdf, int ersteSeite) {
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     QList<GelesenZeile> r;
     static const QRegularExpression zeile(
-        QStringLiteral("^\\s*(\\d+)\\.\\s.*\\s(Treffer|\\d+|\u2013)\\s+(\\d+)\\s*$"));
+        QStringLiteral("^\\s*(\\d+)\\.\\s(.*)\\s(Treffer|\\d+|\u2013)\\s+(\\d+)\\s*$"));
+    static const QRegularExpression weiss(QStringLiteral("\\s"));
     for (const QString& z : text.split(QLatin1Char('\n'))) {
         const auto m = zeile.match(z);
         if (m.hasMatch())
-            r.append({m.captured(1).toInt(), m.captured(2), m.captured(3).toLongLong()});
+            r.append({m.captured(1).toInt(), m.captured(2).remove(weiss), m.captured(3),
+                      m.captured(4).toLongLong()});
     }
     return r;
 }
 
 // The text of pages `von` to `bis` of a PDF, white space closed up to single
-// spaces, so that a sentence reads the same however it was wrapped.
-QString seitenText(const QString& pdf, int von, int bis) {
+// spaces, so that a sentence reads the same however it was wrapped; with
+// `zeilen` line by line as laid out, so that what shares a line stays together.
+QString seitenText(const QString& pdf, int von, int bis, bool zeilen = false) {
+    QStringList argumente{
+        QStringLiteral("-f"), QString::number(von), QStringLiteral("-l"), QString::number(bis), pdf,
+        QStringLiteral("-")};
+    if (zeilen)
+        argumente.prepend(QStringLiteral("-layout"));
     QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-f"), QString::number(von), QStringLiteral("-l"), QString::number(bis),
-             pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), argumente);
     if (!p.waitForFinished(30000))
         return {};
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
@@ -161,6 +170,29 @@ private slots:
             else if (k + 1 < erwartet.size())
                 QCOMPARE(g.schub.toLongLong(), erwartet[k].shift);
         }
+
+        // Word for word the model's page, which the browser prints too.
+        const BlattSeite loesung = blattSeite(blatt, true);
+        QCOMPARE(gelesen.size(), static_cast<qsizetype>(loesung.reihen.size()));
+        for (std::size_t k = 0; k < loesung.reihen.size(); ++k) {
+            const BlattReihe& r = loesung.reihen[k];
+            const GelesenZeile& g = gelesen[static_cast<qsizetype>(k)];
+            QString felder;
+            for (const BlattFeld& f : r.felder)
+                felder += QString::fromStdString(f.text);
+            QCOMPARE(QString::number(g.nr) + QLatin1Char('.'), QString::fromStdString(r.nummer));
+            QCOMPARE(g.felder, felder);
+            QCOMPARE(g.schub, QString::fromStdString(r.verschiebung));
+            QCOMPARE(QString::number(g.zaehler), QString::fromStdString(r.zaehler));
+        }
+        // The pupils' pages, then the solution's, each with its title and result.
+        const BlattSeite frei = blattSeite(blatt, false);
+        const QString alles = seitenText(pdf, 1, 99, true);
+        const qsizetype teil = alles.indexOf(QString::fromStdString(loesung.titel));
+        QVERIFY(teil > 0);
+        QVERIFY(alles.startsWith(QString::fromStdString(frei.titel)));
+        QVERIFY(alles.left(teil).contains(QString::fromStdString(frei.ergebnis).simplified()));
+        QVERIFY(alles.mid(teil).contains(QString::fromStdString(loesung.ergebnis)));
     }
 
     // The pupils' page explains every mark the solution shows (a known letter

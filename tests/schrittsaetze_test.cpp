@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -373,6 +374,73 @@ TEST(Schrittsaetze, StartAndPlacesAsThePupilReadsThem) {
     EXPECT_EQ(anzeige::suchwortZeile("26", 0, true),
               "Suchwort \u201E26\u201C ab Dezimalstelle 1 (vom Anfang)");
     EXPECT_EQ(anzeige::suchwortZeile("", 0, true), "Kein Suchwort");
+}
+
+// The printed worksheet as data: the solution writes each alignment's word
+// where it stands, every character with its mark's sign, its shift and its
+// counter; the pupils' page keeps the frame and leaves out every answer,
+// and has more rows than the solution, so that their number is no hint.
+TEST(Arbeitsblatt, SolutionAndPupilsPageWordForWord) {
+    const Arbeitsblatt blatt = arbeitsblattFuer(Algorithm::knuthMorrisPratt,
+                                                "aba\x80"
+                                                "ababac",
+                                                "ababac");
+    const BlattSeite l = blattSeite(blatt, true);
+    EXPECT_EQ(l.titel, "Arbeitsblatt: Knuth-Morris-Pratt \u2013 L\u00f6sung");
+    EXPECT_EQ(l.text,
+              (std::vector<std::string>{"a", "b", "a", "\u20AC", "a", "b", "a", "b", "a", "c"}));
+    ASSERT_EQ(l.reihen.size(), blatt.zeilen.size());
+    const auto felder = [](const BlattReihe& r) {
+        std::vector<std::string> t;
+        for (const BlattFeld& f : r.felder) {
+            t.push_back(f.text);
+        }
+        return t;
+    };
+    // a b a ✓✓✓ then € ≠ b; the prefix table keeps "a" known, which ≠ €.
+    EXPECT_EQ(felder(l.reihen[0]), (std::vector<std::string>{"a\u2713", "b\u2713", "a\u2713",
+                                                             "b\u2717", "a", "c", "", "", "", ""}));
+    EXPECT_EQ(l.reihen[0].nummer, "1.");
+    EXPECT_EQ(l.reihen[0].verschiebung, std::to_string(*blatt.zeilen[0].verschiebung));
+    EXPECT_EQ(l.reihen[1].felder[2].text, "a\u25CB");
+    EXPECT_EQ(l.reihen[1].felder[2].marke, Mark::known);
+    EXPECT_EQ(l.reihen.back().verschiebung, "Treffer");
+    EXPECT_EQ(l.reihen.back().zaehler, std::to_string(blatt.vergleiche));
+    EXPECT_EQ(l.ergebnis, "Ergebnis: gefunden an Position 5 mit " +
+                              std::to_string(blatt.vergleiche) + " Vergleichen.");
+    EXPECT_EQ(l.tabellen, blatt.tabellen);
+
+    const BlattSeite s = blattSeite(blatt, false);
+    EXPECT_EQ(s.titel, "Arbeitsblatt: Knuth-Morris-Pratt");
+    EXPECT_EQ(s.auftrag, blattAuftrag(blatt, false));
+    EXPECT_EQ(s.text, l.text);
+    EXPECT_EQ(s.reihen.size(), std::max<std::size_t>(4, blatt.zeilen.size() + 2));
+    for (const BlattReihe& r : s.reihen) {
+        EXPECT_EQ(r.felder, std::vector<BlattFeld>(blatt.text.size()));
+        EXPECT_EQ(r.verschiebung + r.zaehler + r.notiz, "");
+    }
+    ASSERT_EQ(s.tabellen.size(), 1u);
+    EXPECT_EQ(s.tabellen[0].kopf, blatt.tabellen[0].kopf);
+    EXPECT_EQ(s.tabellen[0].werte, std::vector<std::string>(blatt.wort.size()));
+    EXPECT_EQ(s.ergebnis, "Ergebnis: Position ________   Vergleiche insgesamt ________");
+
+    // Not found: the last row has no shift left, the result says so.
+    const BlattSeite n =
+        blattSeite(arbeitsblattFuer(Algorithm::sunday, "abcabcabcab", "cba"), true);
+    EXPECT_EQ(n.reihen.back().verschiebung, "\u2013");
+    EXPECT_EQ(n.ergebnis.rfind("Ergebnis: nicht gefunden, ", 0), 0u);
+}
+
+// A worksheet's text from a search: five characters before the alignment,
+// at most a line's worth, its line breaks as spaces.
+TEST(Arbeitsblatt, TextFromASearchOnOneLine) {
+    EXPECT_EQ(blattTextAb("0123456789", 7), "23456789");
+    EXPECT_EQ(blattTextAb("0123456789", 2), "0123456789");
+    EXPECT_EQ(blattTextAb("Zeile eins\r\nzwei\rdrei\nvier", 0), "Zeile eins zwei drei vier");
+    EXPECT_EQ(blattTextAb(std::string(200, 'x'), 50).size(), std::size_t(kMaxBlattText));
+    EXPECT_EQ(blattTextAb("abc", 10), "");
+    EXPECT_FALSE(blattQuer(arbeitsblattFuer(Algorithm::linear, std::string(32, 'a'), "b")));
+    EXPECT_TRUE(blattQuer(arbeitsblattFuer(Algorithm::linear, std::string(33, 'a'), "b")));
 }
 
 } // namespace

@@ -764,37 +764,22 @@ TEST(SearchWord, ConvertsLikeTheText) {
     EXPECT_EQ(cp1252ToUnicode(static_cast<unsigned char>(kReplacement)), u'\uFFFD');
 }
 
-// A byte as the strip shows it and as a running text shows it: the code
-// page's own character above 0x7F (not Latin-1's control), the control
-// characters by the legend's names or as a space.
-TEST(ZeichenAnzeige, TheCodePageWholeAndTheControlCharacters) {
+// A byte as a running text shows it: the code page's own character above
+// 0x7F (not Latin-1's control), a control character as a space. (The step
+// strip's display of a byte is the lesson model's, tested with it.)
+TEST(Fliesstext, TheCodePageWholeAndTheControlCharacters) {
     struct Fall {
         unsigned char byte;
-        const char* streifen;
         const char* fliesstext;
     };
+    // 0x81 is undefined, the stand-in for what the code page lacks.
     const Fall faelle[] = {
-        {'a', "a", "a"},
-        {' ', "\u2423", " "},
-        {'\t', "TAB", " "},
-        {'\r', "CR", " "},
-        {'\n', "LF", " "},
-        {0x00, "^@", " "},
-        {0x01, "^A", " "},
-        {0x1F, "^_", " "},
-        {0x7F, "DEL", " "},
-        {0x80, "\u20AC", "\u20AC"},
-        {0x84, "\u201E", "\u201E"},
-        {0x85, "\u2026", "\u2026"},
-        {0x93, "\u201C", "\u201C"},
-        {0x96, "\u2013", "\u2013"},
-        {0x97, "\u2014", "\u2014"},
-        {0x81, "\uFFFD", "\uFFFD"}, // undefined, the stand-in for what the code page lacks
-        {0xA0, "\u00A0", "\u00A0"},
-        {0xFC, "\u00FC", "\u00FC"},
+        {'a', "a"},       {' ', " "},       {'\t', " "},      {'\r', " "},      {'\n', " "},
+        {0x00, " "},      {0x1F, " "},      {0x7F, " "},      {0x80, "\u20AC"}, {0x84, "\u201E"},
+        {0x85, "\u2026"}, {0x93, "\u201C"}, {0x96, "\u2013"}, {0x97, "\u2014"}, {0x81, "\uFFFD"},
+        {0xA0, "\u00A0"}, {0xFC, "\u00FC"},
     };
     for (const Fall& f : faelle) {
-        EXPECT_EQ(zeichenAnzeige(f.byte), f.streifen) << int{f.byte};
         EXPECT_EQ(fliesstextZeichen(f.byte), f.fliesstext) << int{f.byte};
     }
 }

@@ -1,13 +1,15 @@
-// The search word's digits in pi mode: every decimal digit of any script
-// becomes its ASCII digit, everything else is dropped and said so.
+// The search word's digits in pi mode (the lesson model's filter, which the
+// main window, trevalo-suche and the browser share): every decimal digit of
+// any script becomes its ASCII digit, everything else is dropped and said so.
 
+#include "lessons/anzeige/ziffern.h"
 #include "text/utf8.h"
-#include "text/ziffern.h"
 
 #include <gtest/gtest.h>
 #include <utf8proc.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -38,9 +40,9 @@ TEST(Ziffern, DigitsOfEveryScriptBecomeAsciiTheRestIsDropped) {
          "12", true}, // malformed bytes, a cut-off sequence
     };
     for (const Fall& f : faelle) {
-        const text::Ziffern z = text::nurZiffern(f.eingabe);
+        const anzeige::ZiffernWort z = anzeige::nurZiffern(f.eingabe);
         EXPECT_EQ(z.ziffern, f.ziffern) << f.eingabe;
-        EXPECT_EQ(z.verworfen, f.verworfen) << f.eingabe;
+        EXPECT_EQ(z.verworfen(), f.verworfen) << f.eingabe;
     }
 }
 
@@ -54,9 +56,9 @@ TEST(Ziffern, AgreesWithUnicodesOwnDecompositions) {
         if (c >= 0xD800 && c <= 0xDFFF) {
             continue;
         }
-        const char ziffer = text::asciiZiffer(c);
+        const std::optional<char> ziffer = anzeige::asciiZiffer(c);
         const bool nd = utf8proc_category(static_cast<utf8proc_int32_t>(c)) == UTF8PROC_CATEGORY_ND;
-        ASSERT_EQ(ziffer != 0, nd) << std::hex << static_cast<unsigned>(c);
+        ASSERT_EQ(ziffer.has_value(), nd) << std::hex << static_cast<unsigned>(c);
         if (!nd) {
             continue;
         }
@@ -69,7 +71,7 @@ TEST(Ziffern, AgreesWithUnicodesOwnDecompositions) {
             static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_DECOMPOSE | UTF8PROC_COMPAT));
         ASSERT_GE(n, 1);
         if (n == 1 && nfkd[0] >= '0' && nfkd[0] <= '9') {
-            EXPECT_EQ(ziffer, static_cast<char>(nfkd[0])) << std::hex << static_cast<unsigned>(c);
+            EXPECT_EQ(*ziffer, static_cast<char>(nfkd[0])) << std::hex << static_cast<unsigned>(c);
             ++zerlegt;
         }
         std::free(nfkd);

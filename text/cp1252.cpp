@@ -85,29 +85,6 @@ std::u16string cp1252ToUtf16(std::string_view s) {
     return out;
 }
 
-std::string zeichenAnzeige(unsigned char byte) {
-    switch (byte) {
-    case ' ':
-        return "\u2423";
-    case '\t':
-        return "TAB";
-    case '\r':
-        return "CR";
-    case '\n':
-        return "LF";
-    case 0x7F:
-        return "DEL";
-    default:
-        break;
-    }
-    if (byte < 0x20) {
-        return {'^', static_cast<char>(0x40 + byte)};
-    }
-    std::string s;
-    appendUtf8(s, cp1252ToUnicode(byte));
-    return s;
-}
-
 std::string fliesstextZeichen(unsigned char byte) {
     if (byte < 0x20 || byte == 0x7F) {
         return " ";

@@ -34,12 +34,6 @@ void utf8ToCp1252InPlace(std::string& text);
 // Windows-1252 bytes to UTF-16, one unit per byte.
 std::u16string cp1252ToUtf16(std::string_view s);
 
-// How the step strip and the algorithms' tables show one byte (UTF-8): its
-// Windows-1252 character; a space as "␣"; a control character by its
-// short name, as the strip's legend lists them: TAB, CR, LF, DEL, and ^@ ..
-// ^_ for the others.
-std::string zeichenAnzeige(unsigned char byte);
-
 // How a running text shows one byte (UTF-8): its Windows-1252 character, a
 // control character (below 0x20, and DEL) as a space.
 std::string fliesstextZeichen(unsigned char byte);

@@ -1,6 +1,7 @@
 #include "lessons/anzeige/arbeitsblatt.h"
 
 #include "format/zahl.h"
+#include "lessons/anzeige/zeichen.h"
 #include "search/tables.h"
 
 #include <algorithm>
@@ -108,4 +109,91 @@ std::string blattAuftrag(const Arbeitsblatt& blatt, bool loesung) {
            "Zeichen. " +
            legende +
            ". Schreibe die Verschiebung und den Zähler daneben. Fülle vorher die Tabellen aus.";
+}
+
+namespace {
+
+// The characters of `s`, each as every lesson shows it.
+std::vector<std::string> zeichenListe(std::string_view s) {
+    std::vector<std::string> liste;
+    liste.reserve(s.size());
+    for (const char c : s) {
+        liste.push_back(anzeige::zeichenText(static_cast<unsigned char>(c)));
+    }
+    return liste;
+}
+
+// The solution's row of an alignment: the word where it stands, each of its
+// characters with its mark.
+BlattReihe geloesteReihe(const Arbeitsblatt& blatt, const BlattZeile& z, std::size_t nr) {
+    BlattReihe r{std::to_string(nr) + ".", {}, {}, std::to_string(z.zaehler), z.notiz};
+    const auto m = static_cast<std::int64_t>(blatt.wort.size());
+    for (std::size_t i = 0; i < blatt.text.size(); ++i) {
+        const std::int64_t j = static_cast<std::int64_t>(i) - z.ausrichtung;
+        if (j < 0 || j >= m) {
+            r.felder.push_back({});
+            continue;
+        }
+        const anzeige::Mark marke = blattMarke(z, j);
+        r.felder.push_back({anzeige::zeichenText(static_cast<unsigned char>(
+                                blatt.wort[static_cast<std::size_t>(j)])) +
+                                std::string(anzeige::markenStil(marke).zeichen),
+                            marke});
+    }
+    r.verschiebung = z.treffer                    ? std::string("Treffer")
+                     : z.verschiebung.has_value() ? std::to_string(*z.verschiebung)
+                                                  : std::string("\u2013");
+    return r;
+}
+
+} // namespace
+
+BlattSeite blattSeite(const Arbeitsblatt& blatt, bool loesung) {
+    BlattSeite seite;
+    seite.titel = "Arbeitsblatt: " + blatt.algorithmus + (loesung ? " \u2013 L\u00f6sung" : "");
+    seite.auftrag = blattAuftrag(blatt, loesung);
+    seite.text = zeichenListe(blatt.text);
+    seite.wort = zeichenListe(blatt.wort);
+    seite.tabellen = blatt.tabellen;
+    if (loesung) {
+        for (std::size_t k = 0; k < blatt.zeilen.size(); ++k) {
+            seite.reihen.push_back(geloesteReihe(blatt, blatt.zeilen[k], k + 1));
+        }
+        seite.ergebnis =
+            blatt.ergebnis > 0
+                ? "Ergebnis: gefunden an Position " + std::to_string(blatt.ergebnis) + " mit " +
+                      std::to_string(blatt.vergleiche) + " Vergleichen."
+                : "Ergebnis: nicht gefunden, " + std::to_string(blatt.vergleiche) + " Vergleiche.";
+        return seite;
+    }
+    for (BlattTabelle& t : seite.tabellen) {
+        std::fill(t.werte.begin(), t.werte.end(), std::string());
+    }
+    const std::size_t reihen = std::max<std::size_t>(4, blatt.zeilen.size() + 2);
+    for (std::size_t k = 0; k < reihen; ++k) {
+        seite.reihen.push_back(
+            {std::to_string(k + 1) + ".", std::vector<BlattFeld>(blatt.text.size()), {}, {}, {}});
+    }
+    seite.ergebnis = "Ergebnis: Position ________   Vergleiche insgesamt ________";
+    return seite;
+}
+
+bool blattQuer(const Arbeitsblatt& blatt) {
+    return blatt.text.size() > 32;
+}
+
+std::string blattTextAb(std::string_view text, std::int64_t ausrichtung) {
+    const auto n = static_cast<std::int64_t>(text.size());
+    const std::int64_t ab = std::clamp<std::int64_t>(ausrichtung - 5, 0, n);
+    const std::string_view stueck =
+        text.substr(static_cast<std::size_t>(ab), static_cast<std::size_t>(kMaxBlattText));
+    std::string zeile;
+    zeile.reserve(stueck.size());
+    for (std::size_t i = 0; i < stueck.size(); ++i) {
+        if (stueck[i] == '\r' && i + 1 < stueck.size() && stueck[i + 1] == '\n') {
+            continue; // CR LF: one space, for the LF
+        }
+        zeile += stueck[i] == '\r' || stueck[i] == '\n' ? ' ' : stueck[i];
+    }
+    return zeile;
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct BlattVergleich {
@@ -70,3 +71,62 @@ std::vector<anzeige::Mark> blattMarken(const Arbeitsblatt& blatt);
 // sign and meaning, on the solution also its colour. UTF-8, "\n" between
 // lines.
 std::string blattAuftrag(const Arbeitsblatt& blatt, bool loesung);
+
+// The printed page, word for word: what the desktop's PDF and the browser's
+// print both lay out, so that a row of one reads as the row of the other.
+
+// The fixed captions of the page: the rows' columns and the boxes' labels.
+inline constexpr std::string_view kBlattNummer = "Nr.";
+inline constexpr std::string_view kBlattText = "Text";
+inline constexpr std::string_view kBlattWort = "Wort";
+inline constexpr std::string_view kBlattVerschiebung = "Verschiebung";
+inline constexpr std::string_view kBlattZaehler = "Z\u00e4hler";
+// What a worksheet needs before it can be made.
+inline constexpr std::string_view kBlattOhneEingabe = "Geben Sie einen Text und ein Wort ein.";
+
+// A box of an alignment's row, under one character of the text: empty, or
+// on the solution, where the word stands, the word's character with the
+// sign of its mark ("a\u2713"; the character alone when not compared).
+struct BlattFeld {
+    std::string text;                   // UTF-8
+    std::optional<anzeige::Mark> marke; // set where the word stands (solution only)
+    friend bool operator==(const BlattFeld&, const BlattFeld&) = default;
+};
+
+// One alignment's row as printed.
+struct BlattReihe {
+    std::string nummer;            // "3."
+    std::vector<BlattFeld> felder; // one per character of the text
+    std::string verschiebung;      // "2", "Treffer" or "\u2013"; empty on the pupils' page
+    std::string zaehler;           // "7"; empty on the pupils' page
+    std::string notiz;             // Rabin-Karp's hashes under the row; empty on the pupils' page
+    friend bool operator==(const BlattReihe&, const BlattReihe&) = default;
+};
+
+// The pupils' page (`loesung` false) or the solution, in the order it is
+// printed: the title, the instructions with the legend, the text's and the
+// word's characters in boxes, the algorithm's tables (their values blank on
+// the pupils' page), a row per alignment and the result line.
+struct BlattSeite {
+    std::string titel; // "Arbeitsblatt: Sunday (Quick Search) \u2013 L\u00f6sung"
+    std::string auftrag;
+    std::vector<std::string> text; // anzeige::zeichenText of each character
+    std::vector<std::string> wort;
+    std::vector<BlattTabelle> tabellen;
+    // The solution has one per alignment; the pupils' page two empty ones
+    // more (at least four), so that it does not give their number away.
+    std::vector<BlattReihe> reihen;
+    std::string ergebnis; // "Ergebnis: gefunden an Position 13 mit 7 Vergleichen."
+    friend bool operator==(const BlattSeite&, const BlattSeite&) = default;
+};
+
+BlattSeite blattSeite(const Arbeitsblatt& blatt, bool loesung);
+
+// Whether the page needs A4 across: more characters than fit in boxes of
+// 7 mm on a page upright.
+bool blattQuer(const Arbeitsblatt& blatt);
+
+// The text a worksheet starts with for a search at `ausrichtung` (0-based):
+// up to kMaxBlattText characters from five before it, on one line (a line
+// break, CR LF or alone, becomes one space).
+std::string blattTextAb(std::string_view text, std::int64_t ausrichtung);

@@ -7,8 +7,14 @@
 #include "format/satz.h"
 #include "format/stelle.h"
 #include "format/zahl.h"
+#include "lessons/anzeige/arbeitsblatt.h"
+#include "lessons/anzeige/marken.h"
 #include "lessons/anzeige/messreihe.h"
 #include "lessons/anzeige/schrittanzeige.h"
+#include "lessons/anzeige/schrittsaetze.h"
+#include "lessons/anzeige/tabellen.h"
+#include "lessons/anzeige/zeichen.h"
+#include "lessons/anzeige/ziffern.h"
 #include "pi/datum.h"
 #include "pi/odds.h"
 #include "search/algorithms.h"
@@ -21,11 +27,11 @@
 #include "text/load.h"
 #include "text/unicode.h"
 #include "text/utf8.h"
-#include "text/ziffern.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -64,69 +70,148 @@ double zahl(std::int64_t z) {
     return static_cast<double>(z);
 }
 
-// The strip's marks: the class the page colours by, and the sign that says
-// the same without colour.
-val markenListe(const std::vector<anzeige::Mark>& marken) {
-    val liste = val::array();
-    for (const anzeige::Mark m : marken) {
-        val marke = val::object();
-        switch (m) {
-        case anzeige::Mark::equal:
-            marke.set("art", std::string("gleich"));
-            marke.set("zeichen", std::string("\u2713"));
-            break;
-        case anzeige::Mark::unequal:
-            marke.set("art", std::string("ungleich"));
-            marke.set("zeichen", std::string("\u2717"));
-            break;
-        case anzeige::Mark::known:
-            marke.set("art", std::string("bekannt"));
-            marke.set("zeichen", std::string("(\u2713)"));
-            break;
-        case anzeige::Mark::notCompared:
-            marke.set("art", std::string("offen"));
-            marke.set("zeichen", std::string());
-            break;
-        }
-        liste.call<void>("push", marke);
+// A colour of the model as CSS writes it: "#b8e8b8".
+std::string cssFarbe(anzeige::Rgb rgb) {
+    static constexpr char kZiffern[] = "0123456789abcdef";
+    std::string s = "#";
+    for (const std::uint8_t teil : {rgb.r, rgb.g, rgb.b}) {
+        s += kZiffern[teil >> 4];
+        s += kZiffern[teil & 0xf];
     }
-    return liste;
+    return s;
 }
 
-// The signs of the strip and the names of the pseudocode, one line each.
-std::string schrittLegende(search::Algorithm algorithmus) {
-    std::string zeichen = "\u2713 gleich (gr\u00fcn)   \u2717 ungleich (rot)   grau: noch nicht "
-                          "verglichen   \u2423 Leerzeichen   CR LF Zeilenende "
-                          "(Wagenr\u00fccklauf, Zeilenvorschub)   TAB Tabulator";
-    switch (algorithmus) {
-    case search::Algorithm::horspool:
-    case search::Algorithm::boyerMooreFull:
-    case search::Algorithm::sunday:
-        zeichen += "   \u25BC das Textzeichen, dessen Tabelleneintrag die Verschiebung gibt";
-        break;
-    case search::Algorithm::knuthMorrisPratt:
-        zeichen += "   hellgr\u00fcn (\u2713): aus der Pr\u00e4fixtabelle bekannt, nicht noch "
-                   "einmal verglichen";
-        break;
-    case search::Algorithm::rabinKarp:
-        zeichen += "   Hash: die Zeichen als Ziffern zur Basis 256, modulo q";
-        break;
-    case search::Algorithm::linear:
+// The key the page's style sheet knows a mark by.
+std::string markenArt(anzeige::Mark m) {
+    switch (m) {
+    case anzeige::Mark::equal:
+        return "gleich";
+    case anzeige::Mark::unequal:
+        return "ungleich";
+    case anzeige::Mark::known:
+        return "bekannt";
+    case anzeige::Mark::notCompared:
         break;
     }
-    return zeichen + "\ni: wie viele Textzeichen vor dem Wort liegen (Wort ab Position i + 1)   "
-                     "j: Stelle im Wort, ab 0 gez\u00e4hlt   m: L\u00e4nge des Wortes   n: "
-                     "L\u00e4nge des Textes   Start: \u00fcbersprungene Zeichen, wie in der "
-                     "Suche und bei trevalo-suche --ab";
+    return "offen";
 }
 
-// Each byte of `bytes` as the strip shows it.
-val anzeigeListe(std::string_view bytes) {
+// A mark with the model's sign, name and colours.
+val markeBild(anzeige::Mark m) {
+    const anzeige::MarkenStil& stil = anzeige::markenStil(m);
+    val marke = val::object();
+    marke.set("art", markenArt(m));
+    marke.set("zeichen", std::string(stil.zeichen));
+    marke.set("name", std::string(stil.name));
+    marke.set("grund", cssFarbe(stil.grund));
+    marke.set("zeichenFarbe", cssFarbe(stil.zeichenFarbe));
+    return marke;
+}
+
+// Each byte of `bytes` as the lessons show it, and whether that is a short
+// name drawn small.
+val zeichenListe(std::string_view bytes) {
     val liste = val::array();
     for (const char c : bytes) {
-        liste.call<void>("push", zeichenAnzeige(static_cast<unsigned char>(c)));
+        const auto byte = static_cast<unsigned char>(c);
+        val z = val::object();
+        z.set("text", anzeige::zeichenText(byte));
+        z.set("name", anzeige::istZeichenName(byte));
+        liste.call<void>("push", z);
     }
     return liste;
+}
+
+val textListe(const std::vector<std::string>& texte) {
+    val liste = val::array();
+    for (const std::string& t : texte) {
+        liste.call<void>("push", t);
+    }
+    return liste;
+}
+
+// The step view's strip.
+val streifenBild(const anzeige::Strip& s, std::string_view wort) {
+    val r = val::object();
+    r.set("start", zahl(s.start));
+    r.set("zeichen", zeichenListe(s.text));
+    r.set("wort", zeichenListe(wort));
+    r.set("wortSpalte", zahl(s.wordColumn));
+    val marken = val::array();
+    for (const anzeige::Mark m : s.marks) {
+        marken.call<void>("push", markeBild(m));
+    }
+    r.set("marken", marken);
+    r.set("aktuell", s.current ? val(zahl(*s.current)) : val::null());
+    r.set("verschiebeSpalte", s.shiftColumn ? val(zahl(*s.shiftColumn)) : val::null());
+    return r;
+}
+
+// The step view's tables with their own headers, each row's key as the
+// window writes it and whether the search uses that entry now.
+val schrittTabellenBild(const search::StepEngine& e) {
+    const std::vector<BlattTabelle> tabellen = anzeige::schrittTabellen(e);
+    const std::vector<anzeige::TabellenEintrag> benutzt = anzeige::eintraegeInGebrauch(e);
+    val liste = val::array();
+    for (std::size_t i = 0; i < tabellen.size(); ++i) {
+        const BlattTabelle& t = tabellen[i];
+        val zeilen = val::array();
+        for (std::size_t k = 0; k < t.kopf.size(); ++k) {
+            val z = val::object();
+            z.set("schluessel", anzeige::schluesselText(t, k));
+            z.set("wert", k < t.werte.size() ? t.werte[k] : std::string());
+            z.set("inGebrauch", std::find(benutzt.begin(), benutzt.end(),
+                                          anzeige::TabellenEintrag{i, k}) != benutzt.end());
+            zeilen.call<void>("push", z);
+        }
+        val tabelle = val::object();
+        tabelle.set("titel", t.titel);
+        tabelle.set("kopfName", t.kopfName);
+        tabelle.set("werteName", t.werteName);
+        tabelle.set("zeilen", zeilen);
+        liste.call<void>("push", tabelle);
+    }
+    return liste;
+}
+
+// A worksheet's page as the model lays it out.
+val blattSeiteBild(const BlattSeite& seite) {
+    val r = val::object();
+    r.set("titel", seite.titel);
+    r.set("auftrag", seite.auftrag);
+    r.set("text", textListe(seite.text));
+    r.set("wort", textListe(seite.wort));
+    val tabellen = val::array();
+    for (const BlattTabelle& t : seite.tabellen) {
+        val tabelle = val::object();
+        tabelle.set("titel", t.titel);
+        tabelle.set("kopfName", t.kopfName);
+        tabelle.set("werteName", t.werteName);
+        tabelle.set("kopf", textListe(t.kopf));
+        tabelle.set("werte", textListe(t.werte));
+        tabellen.call<void>("push", tabelle);
+    }
+    r.set("tabellen", tabellen);
+    val reihen = val::array();
+    for (const BlattReihe& reihe : seite.reihen) {
+        val felder = val::array();
+        for (const BlattFeld& f : reihe.felder) {
+            val feld = val::object();
+            feld.set("text", f.text);
+            feld.set("marke", f.marke ? markeBild(*f.marke) : val::null());
+            felder.call<void>("push", feld);
+        }
+        val z = val::object();
+        z.set("nummer", reihe.nummer);
+        z.set("felder", felder);
+        z.set("verschiebung", reihe.verschiebung);
+        z.set("zaehler", reihe.zaehler);
+        z.set("notiz", reihe.notiz);
+        reihen.call<void>("push", z);
+    }
+    r.set("reihen", reihen);
+    r.set("ergebnis", seite.ergebnis);
+    return r;
 }
 
 // Bytes as a running text shows them.
@@ -347,112 +432,42 @@ public:
         }
     }
 
-    // What the step view draws, for a strip of `spalten` columns.
+    // What the step view shows, for a strip of `spalten` columns: every
+    // sentence, the strip, the pseudocode line and the tables from the
+    // lesson model, and the engine's counts.
     val schrittBild(int spalten) {
         val r = val::object();
         if (!engine_) {
             return r;
         }
-        const anzeige::Strip s = anzeige::stepStrip(*engine_, spalten, stripStart_);
+        const search::StepEngine& e = *engine_;
+        const anzeige::Strip s = anzeige::stepStrip(e, spalten, stripStart_);
         stripStart_ = s.start;
-        r.set("kopf", "Suchwort \u201E" + utf8(schrittWort_) + "\u201C " +
-                          format::abStartText(schrittStart_, pi()));
-        r.set("start", zahl(s.start));
-        r.set("zeichen", anzeigeListe(s.text));
-        r.set("wort", anzeigeListe(engine_->word()));
-        r.set("wortSpalte", zahl(s.wordColumn));
-        r.set("marken", markenListe(s.marks));
-        r.set("aktuell", s.current ? val(zahl(*s.current)) : val::null());
-        r.set("verschiebeSpalte", s.shiftColumn ? val(zahl(*s.shiftColumn)) : val::null());
-        r.set("vergleiche", zahl(engine_->comparisons()));
-        r.set("ausrichtung", zahl(engine_->alignment()));
-        r.set("fertig", engine_->finished());
-        r.set("amAnfang", engine_->atStart());
-        r.set("position", zahl(engine_->position()));
-        r.set("stelle", stelle(zahl(engine_->position())));
-        const std::optional<search::Step> letzter = engine_->lastStep();
-        r.set("zeile", anzeige::pseudocodeIndex(engine_->algorithm(), letzter));
-        r.set("bekannt", zahl(engine_->known()));
-        r.set("hashVergleiche", zahl(engine_->hashComparisons()));
-        r.set("falscheTreffer", zahl(engine_->falseHits()));
-        if (letzter) {
-            val st = val::object();
-            st.set("art", schrittArt(letzter->kind));
-            st.set("ausrichtung", zahl(letzter->alignment));
-            st.set("wortIndex", zahl(letzter->wordIndex));
-            st.set("gleich", letzter->equal);
-            st.set("verschiebung", zahl(letzter->shift));
-            st.set("zeichen", zeichenAnzeige(letzter->shiftByte));
-            st.set("eigenerEintrag", letzter->ownEntry);
-            st.set("schlechtesZeichen", zahl(letzter->badCharacter));
-            st.set("gutesEnde", zahl(letzter->goodSuffix));
-            st.set("fehlstelle", zahl(letzter->mismatchIndex));
-            st.set("praefixIndex", zahl(letzter->prefixIndex));
-            st.set("bekannt", zahl(letzter->known));
-            st.set("fensterHash", zahl(static_cast<std::int64_t>(letzter->windowHash)));
-            st.set("wortHash", zahl(static_cast<std::int64_t>(letzter->wordHash)));
-            st.set("falscherTreffer", letzter->falseHit);
-            r.set("schritt", st);
-        } else {
-            r.set("schritt", val::null());
-        }
-        r.set("hash", hashBild(letzter));
+        const bool p = pi();
+        const std::optional<search::Step> letzter = e.lastStep();
+        r.set("kopf", anzeige::suchwortZeile(schrittWort_, schrittStart_, p));
+        r.set("erklaerung", anzeige::schrittSatz(e, p));
+        r.set("zaehlung", anzeige::zaehlungSatz(e));
+        r.set("ausrichtungSatz", anzeige::ausrichtungSatz(e, p));
+        r.set("zaehler", anzeige::zaehlerZeile(e));
+        r.set("beschreibung", anzeige::streifenBeschreibung(e));
+        r.set("pseudocodeZeile", anzeige::pseudocodeIndex(e.algorithm(), letzter));
+        r.set("streifen", streifenBild(s, e.word()));
+        r.set("tabellen", schrittTabellenBild(e));
+        r.set("schritt", letzter ? val(schrittArt(letzter->kind)) : val::null());
+        r.set("vergleiche", zahl(e.comparisons()));
+        r.set("ausrichtung", zahl(e.alignment()));
+        r.set("fertig", e.finished());
+        r.set("amAnfang", e.atStart());
+        r.set("hashVergleiche", zahl(e.hashComparisons()));
+        r.set("falscheTreffer", zahl(e.falseHits()));
         return r;
     }
 
-    // The tables of the step view's algorithm, made from its word: rows of
-    // {zeichen, wert} for the per-character tables (`andere`: the value of
-    // every other character), a list for the per-index ones.
-    val schrittTabellen() const {
-        val r = val::object();
-        if (!engine_) {
-            return r;
-        }
-        const auto m = static_cast<std::int64_t>(schrittWort_.size());
-        auto zeichenTabelle = [&](const std::vector<search::ShiftEntry>& eintraege,
-                                  std::int64_t andere) {
-            val t = val::object();
-            val zeilen = val::array();
-            for (const search::ShiftEntry& e : eintraege) {
-                val z = val::object();
-                z.set("zeichen", zeichenAnzeige(e.byte));
-                z.set("wert", zahl(e.shift));
-                zeilen.call<void>("push", z);
-            }
-            t.set("zeilen", zeilen);
-            t.set("andere", zahl(andere));
-            return t;
-        };
-        auto liste = [](const std::vector<std::int64_t>& werte) {
-            val l = val::array();
-            for (const std::int64_t w : werte) {
-                l.call<void>("push", zahl(w));
-            }
-            return l;
-        };
-        switch (engine_->algorithm()) {
-        case search::Algorithm::linear:
-            break;
-        case search::Algorithm::horspool:
-            r.set("verschiebung", zeichenTabelle(search::shiftEntries(schrittWort_), m));
-            break;
-        case search::Algorithm::sunday:
-            r.set("verschiebung", zeichenTabelle(search::sundayEntries(schrittWort_), m + 1));
-            break;
-        case search::Algorithm::boyerMooreFull:
-            r.set("letzte", zeichenTabelle(search::lastIndexEntries(schrittWort_), -1));
-            r.set("gutesEnde", liste(engine_->goodSuffix()));
-            break;
-        case search::Algorithm::knuthMorrisPratt:
-            r.set("praefix", liste(engine_->prefix()));
-            break;
-        case search::Algorithm::rabinKarp:
-            r.set("modul", zahl(static_cast<std::int64_t>(engine_->modulus())));
-            r.set("wortHash", zahl(static_cast<std::int64_t>(engine_->wordHash())));
-            r.set("hochPotenz", zahl(static_cast<std::int64_t>(engine_->highPower())));
-            break;
-        }
-        return r;
+    // The text a worksheet starts with for a search whose alignment is at
+    // `ausrichtung` (UTF-8).
+    std::string arbeitsblattText(double ausrichtung) const {
+        return utf8(blattTextAb(text_, static_cast<std::int64_t>(ausrichtung)));
     }
 
     // ---- the measurement series, one length per call so the page stays
@@ -638,50 +653,49 @@ public:
     }
     // The step view's legend for an algorithm of familie(), lines parted by "\n".
     static std::string schrittLegende(int algorithmus) {
-        return ::schrittLegende(familienMitglied(algorithmus).algorithm);
+        return anzeige::legende(familienMitglied(algorithmus).algorithm);
     }
+    // A lesson's sentence as a screen reader should speak it.
+    static std::string gesprochen(const std::string& satz) { return anzeige::gesprochen(satz); }
+    // The worksheet of a search of `text` for `wort` (both UTF-8, as typed)
+    // with an algorithm of familie(): {koepfe, quer, schueler, loesung}, the pages
+    // the desktop prints; {fehler} without text or word.
+    static val arbeitsblatt(int algorithmus, const std::string& text, const std::string& wort,
+                            double modul) {
+        val r = val::object();
+        std::string t = unicodeToText(text, 0, Encoding::Utf8);
+        std::string w = unicodeToText(wort, 0, Encoding::Utf8);
+        if (t.empty() || w.empty()) {
+            r.set("fehler", std::string(kBlattOhneEingabe));
+            return r;
+        }
+        const Arbeitsblatt blatt =
+            arbeitsblattFuer(familienMitglied(algorithmus).algorithm, std::move(t), std::move(w),
+                             static_cast<std::uint64_t>(modul));
+        val koepfe = val::object();
+        koepfe.set("nummer", std::string(kBlattNummer));
+        koepfe.set("text", std::string(kBlattText));
+        koepfe.set("wort", std::string(kBlattWort));
+        koepfe.set("verschiebung", std::string(kBlattVerschiebung));
+        koepfe.set("zaehler", std::string(kBlattZaehler));
+        r.set("koepfe", koepfe);
+        r.set("quer", blattQuer(blatt));
+        r.set("schueler", blattSeiteBild(blattSeite(blatt, false)));
+        r.set("loesung", blattSeiteBild(blattSeite(blatt, true)));
+        return r;
+    }
+    static double maxBlattText() { return zahl(kMaxBlattText); }
     // The search line's text in pi mode: {ziffern (ASCII), verworfen}.
     static val nurZiffern(const std::string& utf8) {
-        const text::Ziffern z = text::nurZiffern(utf8);
+        const anzeige::ZiffernWort z = anzeige::nurZiffern(utf8);
         val r = val::object();
         r.set("ziffern", z.ziffern);
-        r.set("verworfen", z.verworfen);
+        r.set("verworfen", z.verworfen());
         return r;
     }
     static double maxTextLaenge() { return zahl(static_cast<std::int64_t>(kMaxTextLength)); }
 
 private:
-    // Rabin-Karp: the current window's hash, and after a shift by one the
-    // rolling update that gave it from the window before.
-    val hashBild(const std::optional<search::Step>& letzter) const {
-        if (!engine_ || engine_->algorithm() != search::Algorithm::rabinKarp) {
-            return val::null();
-        }
-        const search::StepEngine& e = *engine_;
-        const std::int64_t a = e.alignment();
-        val h = val::object();
-        const bool imText = a >= 0 && a <= e.lastAlignment();
-        h.set("fenster",
-              imText ? val(zahl(static_cast<std::int64_t>(e.windowHash(a)))) : val::null());
-        if (imText && letzter && letzter->kind == search::StepKind::shift && a >= 1 &&
-            letzter->alignment == a - 1) {
-            const auto m = static_cast<std::size_t>(e.word().size());
-            const auto raus = static_cast<unsigned char>(e.text()[static_cast<std::size_t>(a - 1)]);
-            const auto rein =
-                static_cast<unsigned char>(e.text()[static_cast<std::size_t>(a) + m - 1]);
-            val r = val::object();
-            r.set("alt", zahl(static_cast<std::int64_t>(e.windowHash(a - 1))));
-            r.set("raus", static_cast<int>(raus));
-            r.set("rein", static_cast<int>(rein));
-            r.set("rausZeichen", zeichenAnzeige(raus));
-            r.set("reinZeichen", zeichenAnzeige(rein));
-            h.set("rollend", r);
-        } else {
-            h.set("rollend", val::null());
-        }
-        return h;
-    }
-
     static std::string utf8(std::string_view cp1252) {
         std::string s;
         for (const char c : cp1252) {
@@ -725,7 +739,7 @@ EMSCRIPTEN_BINDINGS(trevalo) {
         .function("bisZumEnde", &Sitzung::bisZumEnde)
         .function("vonVorn", &Sitzung::vonVorn)
         .function("schrittBild", &Sitzung::schrittBild)
-        .function("schrittTabellen", &Sitzung::schrittTabellen)
+        .function("arbeitsblattText", &Sitzung::arbeitsblattText)
         .function("familienSuche", &Sitzung::familienSuche)
         .function("messreiheLeeren", &Sitzung::messreiheLeeren)
         .function("messreiheLaenge", &Sitzung::messreiheLaenge)
@@ -743,6 +757,9 @@ EMSCRIPTEN_BINDINGS(trevalo) {
         .class_function("maxModul", &Sitzung::maxModul)
         .class_function("zeichentabelle", &Sitzung::zeichentabelle)
         .class_function("schrittLegende", &Sitzung::schrittLegende)
+        .class_function("gesprochen", &Sitzung::gesprochen)
+        .class_function("arbeitsblatt", &Sitzung::arbeitsblatt)
+        .class_function("maxBlattText", &Sitzung::maxBlattText)
         .class_function("nurZiffern", &Sitzung::nurZiffern)
         .class_function("maxTextLaenge", &Sitzung::maxTextLaenge);
 }

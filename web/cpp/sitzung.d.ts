@@ -29,80 +29,64 @@ export interface Verfahren {
   name: string;
 }
 
-export interface Schritt {
-  art: "vergleich" | "hashVergleich" | "treffer" | "verschiebung" | "nichtGefunden";
-  ausrichtung: number;
-  wortIndex: number;
-  gleich: boolean; // the pair, or the hashes, were equal
-  verschiebung: number;
-  zeichen: string; // the character whose table entry gave the shift, as the strip shows it
-  eigenerEintrag: boolean;
-  schlechtesZeichen: number; // Boyer-Moore in full: the two rules' shifts
-  gutesEnde: number;
-  fehlstelle: number; // word index of the mismatch
-  praefixIndex: number; // Knuth-Morris-Pratt: prefix table entry used, -1 none
-  bekannt: number; // Knuth-Morris-Pratt: characters known at the new alignment
-  fensterHash: number;
-  wortHash: number;
-  falscherTreffer: boolean;
+// A character of the text or the word as the lessons show it (a space as
+// "␣", control characters by short names, which `name` says are drawn small).
+export interface Zeichen {
+  text: string;
+  name: boolean;
 }
 
-export interface Rollend {
-  alt: number;
-  raus: number;
-  rein: number;
-  rausZeichen: string;
-  reinZeichen: string;
-}
-
-export interface HashBild {
-  fenster: number | null; // the current window's hash
-  rollend: Rollend | null;
-}
-
-// A word character's mark on the strip: the class the page colours by, and
-// the sign that says the same without colour ("" for none).
+// A letter's mark, as the lesson model defines it: the key the style sheet
+// knows it by, its sign ("" for none), its name, and its colours (CSS).
 export interface Marke {
   art: "offen" | "gleich" | "ungleich" | "bekannt";
   zeichen: string;
+  name: string;
+  grund: string;
+  zeichenFarbe: string;
 }
 
+export interface Streifen {
+  start: number; // text offset of the strip's first column
+  zeichen: Zeichen[]; // the strip's text
+  wort: Zeichen[];
+  wortSpalte: number; // column of the word's first character
+  marken: Marke[]; // one per word character
+  aktuell: number | null; // word index of the pair compared last
+  verschiebeSpalte: number | null; // column of the character whose entry gives the shift
+}
+
+export interface Tabellenzeile {
+  schluessel: string; // "„a“", "alle anderen", "3", "Wort", …
+  wert: string;
+  inGebrauch: boolean; // the entry the search uses at this step
+}
+
+export interface SchrittTabelle {
+  titel: string;
+  kopfName: string;
+  werteName: string;
+  zeilen: Tabellenzeile[];
+}
+
+// Everything the step view shows, from the lesson model.
 export interface SchrittBild {
   kopf: string; // "Suchwort „999999“ ab Dezimalstelle 763 (Start 764)"
-  start: number; // text offset of the strip's first column
-  zeichen: string[]; // the strip's text characters as shown
-  wort: string[]; // the word's characters as shown
-  wortSpalte: number;
-  marken: Marke[];
-  aktuell: number | null;
-  verschiebeSpalte: number | null;
+  erklaerung: string; // the sentence of the step that led here
+  zaehlung: string; // what it added to the counter
+  ausrichtungSatz: string; // "Ausrichtung: Wort ab Dezimalstelle 3 (i = 4)"
+  zaehler: string; // "Vergleiche bisher: 5"
+  beschreibung: string; // the strip in words, for a screen reader
+  pseudocodeZeile: number;
+  streifen: Streifen;
+  tabellen: SchrittTabelle[];
+  schritt: "vergleich" | "hashVergleich" | "treffer" | "verschiebung" | "nichtGefunden" | null;
   vergleiche: number;
   ausrichtung: number;
   fertig: boolean;
   amAnfang: boolean;
-  position: number;
-  stelle: Stelle | null; // the place of the match, once found
-  zeile: number;
-  bekannt: number;
   hashVergleiche: number;
   falscheTreffer: number;
-  schritt: Schritt | null;
-  hash: HashBild | null;
-}
-
-export interface Zeichentabelle {
-  zeilen: { zeichen: string; wert: number }[];
-  andere: number; // every character not listed
-}
-
-export interface SchrittTabellen {
-  verschiebung?: Zeichentabelle; // Horspool, Sunday
-  letzte?: Zeichentabelle; // Boyer-Moore in full: last index
-  gutesEnde?: number[];
-  praefix?: number[];
-  modul?: number;
-  wortHash?: number;
-  hochPotenz?: number;
 }
 
 export interface Familienergebnis {
@@ -145,6 +129,54 @@ export interface Fundstellen {
   zeilen: Fundstelle[];
 }
 
+// A worksheet's page as the desktop prints it.
+export interface BlattTabelle {
+  titel: string;
+  kopfName: string;
+  werteName: string;
+  kopf: string[];
+  werte: string[]; // blank on the pupils' page
+}
+
+export interface BlattFeld {
+  text: string; // "a✓" where the word stands on the solution, else ""
+  marke: Marke | null;
+}
+
+export interface BlattReihe {
+  nummer: string; // "3."
+  felder: BlattFeld[]; // one per character of the text
+  verschiebung: string;
+  zaehler: string;
+  notiz: string;
+}
+
+export interface BlattSeite {
+  titel: string;
+  auftrag: string; // lines parted by "\n"
+  text: string[];
+  wort: string[];
+  tabellen: BlattTabelle[];
+  reihen: BlattReihe[];
+  ergebnis: string;
+}
+
+export interface BlattKoepfe {
+  nummer: string;
+  text: string;
+  wort: string;
+  verschiebung: string;
+  zaehler: string;
+}
+
+export interface Arbeitsblatt {
+  fehler?: string; // no text or no word
+  koepfe?: BlattKoepfe;
+  quer?: boolean; // A4 across
+  schueler?: BlattSeite;
+  loesung?: BlattSeite;
+}
+
 export interface Ziffern {
   ziffern: string;
   verworfen: boolean;
@@ -171,7 +203,7 @@ export interface Sitzung {
   bisZumEnde(): void;
   vonVorn(): void;
   schrittBild(spalten: number): SchrittBild;
-  schrittTabellen(): SchrittTabellen;
+  arbeitsblattText(ausrichtung: number): string;
   familienSuche(start: number, modul: number): Familienergebnis[];
   messreiheLeeren(algorithmen: number[]): void;
   messreiheLaenge(laenge: number, woerter: number, zufall: boolean, saat: number): Messzeile | null;
@@ -193,6 +225,9 @@ export interface SitzungKlasse {
   maxModul(): number;
   zeichentabelle(): string[];
   schrittLegende(algorithmus: number): string;
+  gesprochen(satz: string): string;
+  arbeitsblatt(algorithmus: number, text: string, wort: string, modul: number): Arbeitsblatt;
+  maxBlattText(): number;
   nurZiffern(utf8: string): Ziffern;
   maxTextLaenge(): number;
 }

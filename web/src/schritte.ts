@@ -1,16 +1,18 @@
 // "Schritt für Schritt": the step engine of the module, drawn as a strip of
 // the text with the word beneath it and a sign under each compared
 // character, the pseudocode, the algorithm's tables and a sentence that
-// explains each step. Like the desktop window it starts where the search
-// view's search started, and follows each new search there.
+// explains each step. Every sentence, sign, colour and table comes from the
+// lesson model (lessons/anzeige) through the module, as in the desktop
+// window; this file only lays them out. Like the desktop window it starts
+// where the search view's search started, and follows each new search there.
 import { $, element } from "./dom";
-import type { SchrittBild, SchrittTabellen, Verfahren } from "./modul";
-import { erklaerung, hashZeile, zeichneTabellen } from "./schrittetabellen";
-import type { Seite, Suchlauf } from "./zustand";
+import type { Marke, SchrittBild, SchrittTabelle, Streifen, Verfahren, Zeichen } from "./modul";
+import type { Schrittstand, Seite, Suchlauf } from "./zustand";
 
 const SPALTEN_HOECHSTENS = 40;
 const MODUL_VORGABE = 101;
 const PAUSEN = [1000, 700, 500, 350, 250, 170, 120, 80, 50, 30]; // ms, slow to fast
+const TEXTFELDER = ["schritte-wort", "schritte-ausrichtungssatz", "schritte-zaehler", "schritte-zaehlung", "schritte-meldung", "schritte-legende"];
 
 export function richteSchritteEin(seite: Seite): void {
   new Schrittansicht(seite);
@@ -19,14 +21,15 @@ export function richteSchritteEin(seite: Seite): void {
 class Schrittansicht {
   private readonly familie: Verfahren[];
   private readonly auswahl = $<HTMLSelectElement>("schritte-verfahren");
-  private readonly knoepfe = ["schritte-zurueck", "schritte-schritt", "schritte-ausrichtung", "schritte-ende", "schritte-abspielen", "schritte-vonvorn"].map((id) =>
+  private readonly knoepfe = ["schritte-zurueck", "schritte-schritt", "schritte-ausrichtung", "schritte-ende", "schritte-abspielen", "schritte-vonvorn", "schritte-arbeitsblatt"].map((id) =>
     $<HTMLButtonElement>(id),
   );
   private readonly spieler: Spieler;
   // The algorithm the engine runs (-1: not started) and the search it shows.
   private gestartet = -1;
   private lauf: Suchlauf = { wort: "", start: 0 };
-  private tabellen: SchrittTabellen = {};
+  private modul = MODUL_VORGABE;
+  private ausrichtung = 0;
 
   constructor(private readonly seite: Seite) {
     this.familie = seite.modul.Sitzung.familie();
@@ -40,6 +43,7 @@ class Schrittansicht {
     });
     this.zeigeModulFeld();
     this.verbinde();
+    seite.schrittstand = () => this.stand();
   }
 
   // Follows the search view (its searches, the tab opened) and the controls.
@@ -64,7 +68,7 @@ class Schrittansicht {
       was();
       this.zeige();
     };
-    const [zurueck, schritt, ausrichtung, ende, abspielen, vonVorn] = this.knoepfe;
+    const [zurueck, schritt, ausrichtung, ende, abspielen, vonVorn, arbeitsblatt] = this.knoepfe;
     const einSchritt = tue(() => sitzung.schritt());
     const zurueckSchritt = tue(() => sitzung.zurueck());
     zurueck.addEventListener("click", zurueckSchritt);
@@ -75,11 +79,22 @@ class Schrittansicht {
       this.spieler.halte();
       sitzung.vonVorn();
     }));
+    arbeitsblatt.addEventListener("click", () => {
+      this.spieler.halte();
+      this.seite.zeigeArbeitsblatt(this.stand());
+    });
     const tempo = $<HTMLInputElement>("schritte-tempo");
     const pause = () => PAUSEN[Number(tempo.value) - 1] ?? 350;
     abspielen.addEventListener("click", () => this.spieler.umschalten(pause()));
     tempo.addEventListener("input", () => this.spieler.tempo(pause()));
     richteTastenEin(() => !schritt.disabled && einSchritt(), () => !zurueck.disabled && zurueckSchritt());
+  }
+
+  // The algorithm, word and alignment shown, for a worksheet; null when
+  // nothing is started.
+  private stand(): Schrittstand | null {
+    if (this.gestartet < 0) return null;
+    return { verfahren: this.gestartet, wort: this.lauf.wort, ausrichtung: this.ausrichtung, modul: this.modul };
   }
 
   // q only matters to Rabin-Karp.
@@ -112,10 +127,9 @@ class Schrittansicht {
     if (q === null) return;
     sitzung.schritteStart(i, neu.start, q);
     this.gestartet = i;
-    this.tabellen = sitzung.schrittTabellen();
+    this.modul = q;
     $("schritte-pseudocode").replaceChildren(...modul.Sitzung.pseudocode(i).map((z) => element("li", z)));
     $("schritte-legende").textContent = modul.Sitzung.schrittLegende(i);
-    $("schritte-wort").textContent = sitzung.schrittBild(spalten()).kopf;
     this.zeige();
   }
 
@@ -123,38 +137,40 @@ class Schrittansicht {
   private leere(): void {
     this.spieler.halte();
     this.gestartet = -1;
-    for (const id of ["schritte-streifen", "schritte-tabellen", "schritte-wort", "schritte-meldung", "schritte-pseudocode", "schritte-legende"]) {
+    for (const id of ["schritte-streifen", "schritte-tabellen", "schritte-pseudocode", ...TEXTFELDER]) {
       $(id).replaceChildren();
     }
-    $("schritte-vergleiche").textContent = "0";
-    $("schritte-hash").hidden = true;
     for (const k of this.knoepfe) k.disabled = true;
   }
 
   private zeige(): void {
     const { modul, sitzung } = this.seite;
     const b = sitzung.schrittBild(spalten());
-    $("schritte-streifen").replaceChildren(...streifen(b, spalten()));
-    $("schritte-vergleiche").textContent = modul.Sitzung.gruppiert(b.vergleiche);
-    const id = this.familie[this.gestartet].id;
-    const meldung = schrittMeldung(this.seite, id, b, this.tabellen);
-    $("schritte-meldung").textContent = meldung;
-    const hash = $("schritte-hash");
-    hash.hidden = id !== "rabin-karp";
-    if (id === "rabin-karp") hash.textContent = hashZeile(b, this.tabellen, modul.Sitzung.gruppiert);
+    this.ausrichtung = b.ausrichtung;
+    $("schritte-wort").textContent = b.kopf;
+    zeichneStreifen(b.streifen, spalten(), b.beschreibung);
+    $("schritte-ausrichtungssatz").textContent = b.ausrichtungSatz;
+    $("schritte-zaehler").textContent = b.zaehler;
+    $("schritte-zaehlung").textContent = b.zaehlung;
+    $("schritte-meldung").textContent = b.erklaerung;
     for (const [i, li] of Array.from($("schritte-pseudocode").children).entries()) {
-      li.classList.toggle("jetzt", i === b.zeile);
+      li.classList.toggle("jetzt", i === b.pseudocodeZeile);
+      if (i === b.pseudocodeZeile) li.setAttribute("aria-current", "step");
+      else li.removeAttribute("aria-current");
     }
-    zeichneTabellen($("schritte-tabellen"), id, this.tabellen, b, modul.Sitzung.gruppiert);
-    const [zurueck, schritt, ausrichtung, ende, abspielen, vonVorn] = this.knoepfe;
+    zeichneTabellen(b.tabellen);
+    const [zurueck, schritt, ausrichtung, ende, abspielen, vonVorn, arbeitsblatt] = this.knoepfe;
     zurueck.disabled = b.amAnfang;
     for (const k of [schritt, ausrichtung, ende]) k.disabled = b.fertig;
     abspielen.disabled = b.fertig && !this.spieler.laeuft();
     vonVorn.disabled = false;
+    arbeitsblatt.disabled = false;
     if (b.fertig) this.spieler.halte();
     // While playing, only the end is announced: a sentence per step would
-    // swamp a screen reader.
-    if (!this.spieler.laeuft() || b.fertig) this.seite.ansage(`Vergleiche bisher: ${$("schritte-vergleiche").textContent}. ${meldung}`);
+    // swamp a screen reader. Said as the desktop window says it.
+    if (!this.spieler.laeuft() || b.fertig) {
+      this.seite.ansage(modul.Sitzung.gesprochen(`${b.erklaerung}. ${b.zaehler}. ${b.ausrichtungSatz}.`));
+    }
   }
 }
 
@@ -183,40 +199,72 @@ function modulAusFeld(seite: Seite, rabinKarp: boolean): number | null {
   return q;
 }
 
-// The sentence under the strip: the step's explanation, or the end.
-function schrittMeldung(seite: Seite, id: string, b: SchrittBild, tabellen: SchrittTabellen): string {
-  if (b.fertig) {
-    if (b.stelle) return `Treffer an ${b.stelle.text}.`;
-    return id === "sunday" && b.ausrichtung + b.wort.length === seite.sitzung.textLaenge()
-      ? "Nicht gefunden: hinter dem Fenster steht kein Zeichen mehr."
-      : "Nicht gefunden.";
+// A cell of the strip: a character (a short name drawn small) in the
+// colours of its mark, if any.
+function zelle(zeichen: Zeichen | null, marke: Marke | null, ...klassen: string[]): HTMLSpanElement {
+  const z = element("span", zeichen?.text ?? "");
+  if (marke) {
+    z.classList.add(marke.art);
+    z.style.background = marke.grund;
   }
-  return b.schritt ? erklaerung(id, b, tabellen, seite.modul.Sitzung.gruppiert) : "";
+  if (zeichen?.name) z.classList.add("name");
+  for (const k of klassen) if (k !== "") z.classList.add(k);
+  return z;
 }
 
 // The strip's rows: the arrow over the character whose table entry gives
-// the shift, the text, the word beneath it and a sign under each word
-// character compared (✓, ✗, or the one for known characters). Names of
-// control characters are drawn small.
-function streifen(b: SchrittBild, n: number): HTMLElement[] {
+// the shift, the text, the word beneath it and each word character's sign.
+function zeichneStreifen(s: Streifen, n: number, beschreibung: string): void {
   const reihen = ["pfeilzeile", "textzeile", "wortzeile", "zeichenzeile"].map((k) => element("div", "", `streifenzeile ${k}`));
   const [pfeile, text, wort, zeichen] = reihen;
-  const zelle = (inhalt: string, ...klassen: string[]) => {
-    const z = element("span", inhalt);
-    if ([...inhalt].length > 1 && !klassen.includes("marke")) z.classList.add("name");
-    for (const k of klassen) if (k !== "") z.classList.add(k);
-    return z;
-  };
-  for (let s = 0; s < n; ++s) {
-    const k = s - b.wortSpalte;
-    const marke = k >= 0 && k < b.marken.length ? b.marken[k] : null;
-    const art = marke ? marke.art : "";
-    pfeile.appendChild(zelle(b.verschiebeSpalte === s ? "▼" : "", "pfeil"));
-    text.appendChild(zelle(b.zeichen[s] ?? "", art, b.verschiebeSpalte === s ? "verschiebung" : ""));
-    wort.appendChild(zelle(marke ? b.wort[k] : "", art, marke && b.aktuell === k ? "aktuell" : ""));
-    zeichen.appendChild(zelle(marke?.zeichen ?? "", "marke", art));
+  for (let spalte = 0; spalte < n; ++spalte) {
+    const k = spalte - s.wortSpalte;
+    const marke = k >= 0 && k < s.marken.length ? s.marken[k] : null;
+    const schub = s.verschiebeSpalte === spalte;
+    pfeile.appendChild(element("span", schub ? "▼" : "", "pfeil"));
+    text.appendChild(zelle(s.zeichen[spalte] ?? null, marke, schub ? "verschiebung" : ""));
+    wort.appendChild(zelle(marke ? s.wort[k] : null, marke, marke && s.aktuell === k ? "aktuell" : ""));
+    const zeichenZelle = element("span", marke?.zeichen ?? "", "marke");
+    if (marke) zeichenZelle.style.color = marke.zeichenFarbe;
+    zeichen.appendChild(zeichenZelle);
   }
-  return reihen;
+  const streifen = $("schritte-streifen");
+  streifen.replaceChildren(...reihen);
+  streifen.setAttribute("aria-label", `${beschreibung}. Leertaste oder Pfeil rechts: ein Schritt, Pfeil links: zurück.`);
+}
+
+// Each of the algorithm's tables under its title, with its own column
+// names; the entry in use marked (▶, and said so), and scrolled into sight.
+function zeichneTabellen(tabellen: SchrittTabelle[]): void {
+  const teile = tabellen.map((t) => {
+    const tabelle = element("table", "", "tabelle");
+    tabelle.appendChild(element("caption", t.titel));
+    const kopf = tabelle.createTHead().insertRow();
+    const marke = element("th", "");
+    marke.appendChild(element("span", "in Gebrauch", "unsichtbar"));
+    kopf.append(marke, element("th", t.kopfName), element("th", t.werteName));
+    for (const th of kopf.children) th.setAttribute("scope", "col");
+    const koerper = tabelle.createTBody();
+    for (const z of t.zeilen) {
+      const tr = koerper.insertRow();
+      tr.append(element("td", z.inGebrauch ? "▶" : ""), element("td", z.schluessel), element("td", z.wert, "zahl"));
+      if (z.inGebrauch) {
+        tr.classList.add("benutzt");
+        tr.setAttribute("aria-current", "true");
+      }
+    }
+    const rahmen = element("div", "", "rollbar tabellenrahmen");
+    rahmen.tabIndex = 0;
+    rahmen.setAttribute("role", "region");
+    rahmen.setAttribute("aria-label", t.titel);
+    rahmen.appendChild(tabelle);
+    return rahmen;
+  });
+  $("schritte-tabellen").replaceChildren(...teile);
+  for (const rahmen of teile) {
+    const zeile = rahmen.querySelector<HTMLElement>(".benutzt");
+    if (zeile) rahmen.scrollTop = Math.max(0, zeile.offsetTop - rahmen.clientHeight / 2);
+  }
 }
 
 // Space and → take a step, ← goes back, wherever the focus is in the view

@@ -1,6 +1,7 @@
 // The page: the module and the worker start, then each view is set up on the
 // shared state (zustand.ts), and pi is loaded as the first text.
 import TrevaloModul from "./trevalo.mjs";
+import { richteArbeitsblattEin } from "./arbeitsblatt";
 import { $ } from "./dom";
 import { textBytes, type Modul } from "./modul";
 import { richteMessreiheEin } from "./messreihe";
@@ -50,6 +51,7 @@ async function starte(): Promise<void> {
   richteSucheEin(seite);
   const quelle = richteTextquelleEin(seite);
   richteSchritteEin(seite);
+  richteArbeitsblattEin(seite);
   richteMessreiheEin(seite);
   richteGeburtstagEin(seite);
   richteFundstellenEin(seite);

@@ -14,6 +14,15 @@ export interface Suchlauf {
   start: number;
 }
 
+// What the worksheet takes over from the step view: its algorithm (an index
+// of the family), word, current alignment and Rabin-Karp's q.
+export interface Schrittstand {
+  verfahren: number;
+  wort: string;
+  ausrichtung: number;
+  modul: number;
+}
+
 export interface Seite {
   modul: Modul;
   sitzung: Sitzung;
@@ -27,6 +36,10 @@ export interface Seite {
   letzterSuchlauf: Suchlauf | null;
   // Where the search view's next search starts.
   suchStart: number;
+  // The step view's state (set by the step view), and the worksheet view
+  // opened on it (set by the worksheet view).
+  schrittstand: () => Schrittstand | null;
+  zeigeArbeitsblatt: (stand: Schrittstand | null) => void;
   wort(): string;
   ansage(text: string): void;
   fehler(text: string): void;
@@ -45,6 +58,8 @@ export function neueSeite(modul: Modul, sitzung: Sitzung, rechner: Rechnerdienst
     beiSuchlauf: [],
     letzterSuchlauf: null,
     suchStart: 0,
+    schrittstand: () => null,
+    zeigeArbeitsblatt: () => undefined,
     wort: () => $<HTMLInputElement>("suchwort").value,
     ansage: (text) => {
       $("ansage").textContent = text;

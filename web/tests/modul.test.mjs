@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import path from "node:path";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { BUILD, FIXTURES, suche, csvZeilen, gruppiert } from "./umgebung.mjs";
+import { BUILD, FIXTURES, suche, csvZeilen, gruppiert, erklaerungen } from "./umgebung.mjs";
 import { modul, rohesModul, sitzungMit } from "./wasm.mjs";
 import { abweichungen, liesDeklaration, mitgliederAbweichungen } from "./deklaration.mjs";
 
@@ -130,13 +130,13 @@ function pruefeSchritte(s, i, id, wort, datei, q) {
   let bild = s.schrittBild(40);
   while (s.schritt()) {
     bild = s.schrittBild(40);
-    if (bild.schritt.art === "verschiebung") {
+    if (bild.schritt === "verschiebung") {
       einzeln.push(bild.vergleiche);
       ausrichtungen.push(bild.ausrichtung);
     }
   }
   // The last row ends with a match or with no alignment left.
-  if (bild.schritt?.art === "treffer" || einzeln.length < erwartet.length) einzeln.push(bild.vergleiche);
+  if (bild.schritt === "treffer" || einzeln.length < erwartet.length) einzeln.push(bild.vergleiche);
   assert.deepEqual(einzeln.slice(0, erwartet.length), erwartet, `${fall} schrittweise`);
   assert.equal(bild.vergleiche, erwartet.at(-1) ?? 0, `${fall} am Ende`);
   assert.deepEqual(
@@ -146,11 +146,16 @@ function pruefeSchritte(s, i, id, wort, datei, q) {
   );
   s.vonVorn();
   const ganz = [];
+  const saetze = [];
   for (let k = 0; k < erwartet.length; ++k) {
     s.naechsteAusrichtung();
-    ganz.push(s.schrittBild(40).vergleiche);
+    const b = s.schrittBild(40);
+    ganz.push(b.vergleiche);
+    saetze.push(b.erklaerung);
   }
   assert.deepEqual(ganz, erwartet, `${fall} je Ausrichtung`);
+  // The sentence of each alignment: the command line's, word for word.
+  assert.deepEqual(saetze, erklaerungen(id, wort, datei, q), `${fall} Sätze`);
   return bild;
 }
 
@@ -214,7 +219,7 @@ test("the step engine of every algorithm counts as trevalo-suche --schritte at e
   }
 });
 
-test("each algorithm's tables are the textbook's for the word", () => {
+test("each algorithm's tables are the lesson model's, with their own headers and the entry in use", () => {
   const familie = m.Sitzung.familie().map((a) => a.id);
   const ordner = mkdtempSync(path.join(tmpdir(), "trevalo-tabellen-"));
   try {
@@ -224,24 +229,73 @@ test("each algorithm's tables are the textbook's for the word", () => {
     s.setzeWort("abcabd");
     const tabellen = (id, q = 101) => {
       s.schritteStart(familie.indexOf(id), 0, q);
-      return s.schrittTabellen();
+      return s.schrittBild(40).tabellen;
     };
-    const zeilen = (t) => Object.fromEntries(t.zeilen.map((z) => [z.zeichen, z.wert]));
+    const werte = (t) => Object.fromEntries(t.zeilen.map((z) => [z.schluessel, z.wert]));
     // Horspool: the first m - 1 characters' distance to the end, others m.
-    const h = tabellen("boyer-moore").verschiebung;
-    assert.deepEqual([zeilen(h), h.andere], [{ a: 2, b: 1, c: 3 }, 6]);
+    const [h] = tabellen("boyer-moore");
+    assert.deepEqual([h.kopfName, h.werteName], ["Zeichen", "Verschiebung"]);
+    assert.deepEqual(werte(h), { "„a“": "2", "„b“": "1", "„c“": "3", "alle anderen": "6" });
     // Sunday: m - last index over the whole word, others m + 1.
-    const su = tabellen("sunday").verschiebung;
-    assert.deepEqual([zeilen(su), su.andere], [{ a: 3, b: 2, c: 4, d: 1 }, 7]);
-    const bm = tabellen("boyer-moore-voll");
-    assert.deepEqual([zeilen(bm.letzte), bm.letzte.andere], [{ a: 3, b: 4, c: 2, d: 5 }, -1]);
-    assert.deepEqual(bm.gutesEnde, [6, 6, 6, 6, 6, 1]);
-    assert.deepEqual(tabellen("knuth-morris-pratt").praefix, [0, 0, 0, 1, 2, 0]);
-    const rk = tabellen("rabin-karp", 13);
-    // "abcabd" in base 256 mod 13, and 256^5 mod 13.
-    const wortHash = Array.from("abcabd").reduce((x, c) => (x * 256 + c.charCodeAt(0)) % 13, 0);
-    assert.deepEqual([rk.modul, rk.wortHash, rk.hochPotenz], [13, wortHash, Number(256n ** 5n % 13n)]);
-    assert.deepEqual(tabellen("linear"), {});
+    assert.deepEqual(werte(tabellen("sunday")[0]), { "„a“": "3", "„b“": "2", "„c“": "4", "„d“": "1", "alle anderen": "7" });
+    const [letzte, gut] = tabellen("boyer-moore-voll");
+    assert.deepEqual(werte(letzte), { "„a“": "3", "„b“": "4", "„c“": "2", "„d“": "5", "alle anderen": "-1" });
+    assert.deepEqual([letzte.werteName, gut.kopfName, gut.werteName], ["letzter Index", "j", "gutesEnde[j]"]);
+    assert.deepEqual(gut.zeilen.map((z) => z.wert), ["6", "6", "6", "6", "6", "1"]);
+    const [praefix] = tabellen("knuth-morris-pratt");
+    assert.deepEqual([praefix.titel, praefix.werteName], ["Präfixtabelle", "Präfix[j]"]);
+    assert.deepEqual(praefix.zeilen.map((z) => z.wert), ["0", "0", "0", "1", "2", "0"]);
+    // Rabin-Karp: "abcabd" in base 256 mod 13, the window's hash beside it,
+    // and 256^5 mod 13.
+    const [hashes, gewicht] = tabellen("rabin-karp", 13);
+    const hash = (t) => Array.from(t).reduce((x, c) => (x * 256 + c.charCodeAt(0)) % 13, 0);
+    assert.deepEqual(werte(hashes), { Wort: String(hash("abcabd")), "i = 0": String(hash("abcabc")) });
+    assert.deepEqual(gewicht.zeilen.map((z) => z.wert), [String(Number(256n ** 5n % 13n))]);
+    assert.deepEqual(tabellen("linear"), []);
+
+    // The entry in use: Knuth-Morris-Pratt's fall-back after c ≠ d at j = 5
+    // reads Präfix[4]; Horspool's shift reads the entry its sentence names.
+    s.schritteStart(familie.indexOf("knuth-morris-pratt"), 0, 101);
+    s.naechsteAusrichtung();
+    assert.deepEqual(s.schrittBild(40).tabellen[0].zeilen.map((z) => z.inGebrauch), [false, false, false, false, true, false]);
+    assert.match(s.schrittBild(40).erklaerung, /Präfix\[4\]/);
+    s.schritteStart(familie.indexOf("boyer-moore"), 0, 101);
+    s.naechsteAusrichtung();
+    const bild = s.schrittBild(40);
+    const benutzt = bild.tabellen[0].zeilen.filter((z) => z.inGebrauch);
+    assert.equal(benutzt.length, 1);
+    assert.ok(bild.erklaerung.includes(benutzt[0].schluessel === "alle anderen" ? "alle anderen" : `Tabelle[${benutzt[0].schluessel}]`), bild.erklaerung);
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
+  }
+});
+
+test("the worksheet's pages are the model's: the solution's rows are trevalo-suche --schritte's", () => {
+  const familie = m.Sitzung.familie().map((a) => a.id);
+  const ordner = mkdtempSync(path.join(tmpdir(), "trevalo-blatt-"));
+  try {
+    for (const [id, text, wort] of [
+      ["knuth-morris-pratt", "abababababacabab", "ababac"],
+      ["rabin-karp", "ee-dh-ci-bl-ok", "ok"],
+      ["boyer-moore-voll", "Preis: 5 € „gut“ … Ende", "gut“"],
+    ]) {
+      const blatt = m.Sitzung.arbeitsblatt(familie.indexOf(id), text, wort, 101);
+      const datei = path.join(ordner, "t.txt");
+      writeFileSync(datei, text);
+      const cli = csvZeilen(suche("--schritte", "-a", id, wort, datei));
+      assert.deepEqual(blatt.loesung.reihen.map((r) => [r.nummer, r.zaehler]), cli.map((z, k) => [`${k + 1}.`, z.vergleiche]), id);
+      assert.equal(blatt.loesung.text.join(""), text.replaceAll(" ", "␣"), id);
+      assert.ok(blatt.schueler.reihen.length >= Math.max(4, cli.length + 2), id);
+      assert.ok(blatt.schueler.reihen.every((r) => r.zaehler === "" && r.felder.every((f) => f.text === "" && f.marke === null)), id);
+    }
+    assert.deepEqual(m.Sitzung.arbeitsblatt(0, "abc", "", 101), { fehler: "Geben Sie einen Text und ein Wort ein." });
+    assert.equal(m.Sitzung.maxBlattText(), 60);
+    // A worksheet's text from a search: five characters before it, on one line.
+    writeFileSync(path.join(ordner, "z.txt"), "eins\r\nzwei\ndrei vier fünf");
+    const s = sitzungMit(m, path.join(ordner, "z.txt"));
+    assert.equal(s.arbeitsblattText(5), "eins zwei drei vier fünf");
+    assert.equal(s.arbeitsblattText(11), "zwei drei vier fünf");
+    assert.equal(m.Sitzung.gesprochen("Text „4“ ≠ Wort „5“  ✗ ungleich"), "Text „4“ ungleich Wort „5“, ungleich");
   } finally {
     rmSync(ordner, { recursive: true, force: true });
   }
@@ -353,7 +407,9 @@ test("a byte of the text shows as its Windows-1252 character, control characters
     const s = sitzungMit(m, datei);
     s.setzeWort("a");
     s.schritteStart(0, 0, 101);
-    assert.deepEqual(s.schrittBild(40).zeichen, ["a", "␣", "b", "TAB", "c", "CR", "LF", "„", "€", "“"]);
+    const zeichen = s.schrittBild(40).streifen.zeichen;
+    assert.deepEqual(zeichen.map((z) => z.text), ["a", "␣", "b", "TAB", "c", "CR", "LF", "„", "€", "“"]);
+    assert.deepEqual(zeichen.filter((z) => z.name).map((z) => z.text), ["TAB", "CR", "LF"]);
   } finally {
     rmSync(ordner, { recursive: true, force: true });
   }

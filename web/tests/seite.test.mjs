@@ -6,7 +6,9 @@ import assert from "node:assert/strict";
 import { mkdirSync, mkdtempSync, openSync, ftruncateSync, closeSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { BUILD, HIER, FIXTURES, server, browser, oeffne, suche, csvZeilen, gruppiert } from "./umgebung.mjs";
+import { execFileSync } from "node:child_process";
+import { BUILD, HIER, FIXTURES, server, browser, oeffne, suche, csvZeilen, gruppiert, erklaerungen } from "./umgebung.mjs";
+import { modul as geprueftesModul } from "./wasm.mjs";
 
 let dienst;
 let chromium;
@@ -236,74 +238,93 @@ test("a text of 10^7 digits loads, finds its last digits, and draws only the row
   await ladePi();
 });
 
-test("the step view offers every algorithm, its counter equal to trevalo-suche --schritte at every alignment", async () => {
-  await seite.fill("#suchwort", "26535");
-  await seite.click("#reiter-schritte");
-  const optionen = await seite.$$eval("#schritte-verfahren option", (o) => o.map((x) => [x.value, x.textContent]));
-  assert.deepEqual(
-    optionen.map(([, name]) => name),
-    FAMILIENNAMEN,
-  );
-  const ids = FAMILIE;
-  for (const [i, [wert]] of optionen.entries()) {
-    const zeilen = csvZeilen(suche("--schritte", "-a", ids[i], "26535"));
-    await seite.selectOption("#schritte-verfahren", wert);
-    await seite.click("#schritte-start");
-    // A few single steps and one back, then alignment by alignment.
-    for (let k = 0; k < 5; ++k) await seite.click("#schritte-schritt");
-    await seite.click("#schritte-zurueck");
-    await seite.click("#schritte-vonvorn");
-    for (const z of zeilen) {
-      await seite.click("#schritte-ausrichtung");
-      assert.equal(await seite.textContent("#schritte-vergleiche"), gruppiert(z.vergleiche), `${ids[i]} bei ${z.ausrichtung}`);
-    }
-    const stelle = csvZeilen(suche("--csv", "-a", ids[i], "26535"))[0].dezimalstelle;
-    assert.equal(await seite.textContent("#schritte-meldung"), `Treffer an Dezimalstelle ${stelle}.`);
-    assert.equal(await seite.isDisabled("#schritte-schritt"), true);
-  }
+// Makes `text` the page's text through "Text einfügen …".
+async function fuegeEin(text) {
   await seite.click("#reiter-suche");
+  await seite.click("#einfuegen-zeigen");
+  await seite.fill("#einfuegen-text", text);
+  await seite.click("#einfuegen-uebernehmen");
+  await seite.waitForFunction((n) => document.getElementById("textlaenge").textContent === `Textlänge: ${n} Zeichen`, [...text].length);
+  await seite.click("#einfuegen-zeigen");
+}
+
+test("after each Nächste Ausrichtung the step view says and counts what trevalo-suche --schritte --erklaerung says, for every algorithm", async () => {
+  // Pi, and a German text with umlauts, € and „…“ pasted as an own text.
+  const deutsch = "Grüße aus Köln: „Der Preis beträgt 5 €“ … und mehr.";
+  const ordner = mkdtempSync(path.join(tmpdir(), "trevalo-erklaerung-"));
+  const datei = path.join(ordner, "deutsch.txt");
+  writeFileSync(datei, deutsch);
+  const faelle = [
+    [null, ["26535", "4338", "58209", "0"]],
+    [datei, ["€“", "ägt", "Köln", "xyz"]],
+  ];
+  try {
+    for (const [quelle, woerter] of faelle) {
+      if (quelle) await fuegeEin(deutsch);
+      else await ladePi();
+      for (const wort of woerter) {
+        await seite.click("#reiter-suche");
+        await seite.fill("#suchwort", wort);
+        await seite.click("#reiter-schritte");
+        for (const [i, id] of FAMILIE.entries()) {
+          const saetze = erklaerungen(id, wort, quelle);
+          const zeilen = csvZeilen(suche("--schritte", "-a", id, wort, ...(quelle ? [quelle] : [])));
+          await seite.selectOption("#schritte-verfahren", String(i));
+          await seite.click("#schritte-start");
+          assert.match(await seite.textContent("#schritte-meldung"), /^Bereit: /);
+          for (const [k, satz] of saetze.entries()) {
+            assert.equal(await seite.isDisabled("#schritte-ausrichtung"), false, `${id} ${wort} vor ${k}`);
+            await seite.click("#schritte-ausrichtung");
+            const fall = `${id} ${wort} bei ${zeilen[k].ausrichtung}`;
+            assert.equal(await seite.textContent("#schritte-meldung"), satz, fall);
+            assert.match(await seite.textContent("#schritte-zaehler"), new RegExp(`^Vergleiche bisher: ${gruppiert(zeilen[k].vergleiche).replaceAll(".", "\\.")}(   |$)`), fall);
+          }
+          // After a match nothing is left to step.
+          if (zeilen.at(-1).ergebnis === "treffer") assert.equal(await seite.isDisabled("#schritte-ausrichtung"), true, `${id} ${wort} am Ende`);
+        }
+      }
+    }
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
+    await ladePi();
+  }
 });
 
-test("the step view explains each algorithm's shift and marks the table entry it used", async () => {
-  await seite.click("#einfuegen-zeigen");
-  await seite.fill("#einfuegen-text", "abcabcababcabcd");
-  await seite.click("#einfuegen-uebernehmen");
-  await seite.waitForFunction(() => document.getElementById("textlaenge").textContent === "Textlänge: 15 Zeichen");
-  await seite.click("#einfuegen-zeigen");
+test("the step view shows each algorithm's tables with their own headers and marks the entry in use", async () => {
+  await fuegeEin("abcabcababcabcd");
   try {
     await seite.fill("#suchwort", "abcabd");
     await seite.click("#reiter-schritte");
     const faelle = [
-      ["lineare Suche", /^Verschiebung um 1\.$/, null],
-      ["Boyer-Moore (Horspool)", /^Verschiebung um \d+: (Tabelle\[„.“\] = \d+|„.“ steht nicht in der Tabelle, alle anderen = 6)\.$/, "Verschiebetabelle"],
-      // Five characters match, then c ≠ d at j = 5: back to j = P[4] = 2.
-      ["Knuth-Morris-Pratt", /^Rückfall: j = P\[4\] = 2, Verschiebung um 3; 2 Zeichen sind schon als gleich bekannt, weiter bei j = 2\.$/, "Präfixtabelle P"],
-      ["Boyer-Moore (vollständig)", /^Verschiebung um (\d+): Regel des schlechten Zeichens: \d+, Regel des guten Endes: \d+ → \1\.$/, "Letztes Vorkommen im Wort"],
-      ["Sunday (Quick Search)", /^Verschiebung um \d+: Zeichen hinter dem Fenster „.“(, Tabelle\[„.“\] = \d+| steht nicht im Wort, m \+ 1 = 7)\.$/, "Verschiebetabelle (Zeichen hinter dem Fenster)"],
+      ["lineare Suche", []],
+      ["Boyer-Moore (Horspool)", [["Verschiebetabelle (Zeichen unter dem letzten Zeichen des Wortes)", "Zeichen", "Verschiebung"]]],
+      ["Knuth-Morris-Pratt", [["Präfixtabelle", "j", "Präfix[j]"]]],
+      ["Boyer-Moore (vollständig)", [["Letztes Vorkommen (Regel des schlechten Zeichens)", "Zeichen", "letzter Index"], ["Regel des guten Endes (Verschiebung nach Fehlschlag an j)", "j", "gutesEnde[j]"]]],
+      ["Sunday (Quick Search)", [["Verschiebetabelle (Zeichen hinter dem Fenster)", "Zeichen", "Verschiebung"]]],
     ];
-    for (const [name, satz, tabelle] of faelle) {
+    for (const [name, tabellen] of faelle) {
       await seite.selectOption("#schritte-verfahren", { label: name });
       await seite.click("#schritte-start");
       await seite.click("#schritte-ausrichtung");
-      assert.match(await seite.textContent("#schritte-meldung"), satz, name);
-      const titel = await seite.$$eval("#schritte-tabellen caption", (c) => c.map((x) => x.textContent));
-      assert.equal(titel[0] ?? null, tabelle, name);
-      assert.equal((await seite.$$("#schritte-tabellen .benutzt")).length > 0, tabelle !== null, name);
+      const ist = await seite.$$eval("#schritte-tabellen table", (t) => t.map((x) => [x.caption.textContent, ...Array.from(x.tHead.rows[0].cells).slice(1).map((c) => c.textContent)]));
+      assert.deepEqual(ist, tabellen, name);
+      // The entry in use is the one the sentence names.
+      const benutzt = await seite.$$eval("#schritte-tabellen tr.benutzt", (r) => r.map((z) => [z.cells[0].textContent, z.cells[1].textContent]));
+      assert.equal(benutzt.length > 0, tabellen.length > 0, name);
+      assert.ok(benutzt.every(([zeichen]) => zeichen === "▶"), name);
+      if (name === "Knuth-Morris-Pratt") {
+        assert.deepEqual(benutzt.map(([, j]) => j), ["4"]);
+        assert.match(await seite.textContent("#schritte-meldung"), /Präfix\[4\] = 2/);
+      }
+      if (name === "Boyer-Moore (Horspool)") {
+        assert.ok((await seite.textContent("#schritte-meldung")).includes(benutzt[0][1] === "alle anderen" ? "alle anderen" : `Tabelle[${benutzt[0][1]}]`));
+      }
+      // The pseudocode line the last step carried out.
+      assert.equal(await seite.$$eval("#schritte-pseudocode li.jetzt", (l) => l.length), 1, name);
     }
 
-    // Sunday ends when no character stands behind the window.
-    const wortWechsel = async (wort) => {
-      await seite.click("#reiter-suche");
-      await seite.fill("#suchwort", wort);
-      await seite.click("#reiter-schritte");
-    };
-    await wortWechsel("xyz");
-    await seite.click("#schritte-start");
-    await seite.click("#schritte-ende");
-    assert.equal(await seite.textContent("#schritte-meldung"), "Nicht gefunden: hinter dem Fenster steht kein Zeichen mehr.");
-    await wortWechsel("abcabd");
-
-    // Rabin-Karp: q is checked, and a small q gives false hits.
+    // Rabin-Karp: q is checked, and a small q gives false hits, counted in
+    // the counter line as trevalo-suche counts them.
     await seite.selectOption("#schritte-verfahren", { label: "Rabin-Karp" });
     await seite.fill("#schritte-modul", "0");
     await seite.click("#schritte-start");
@@ -311,17 +332,15 @@ test("the step view explains each algorithm's shift and marks the table entry it
     await seite.fill("#schritte-modul", "3");
     await seite.click("#schritte-start");
     await seite.click("#schritte-schritt");
-    assert.match(await seite.textContent("#schritte-meldung"), /^Hash-Vergleich: Fenster-Hash \d+ (=|≠) Wort-Hash \d+, also /);
-    await seite.click("#schritte-ausrichtung");
-    assert.match(await seite.textContent("#schritte-hash"), /Rollend: \(\(\d+ − 97 · \d+\) · 256 \+ 97\) mod 3 = \d+; „a“ \(97\) fällt heraus, „a“ \(97\) kommt hinzu\./);
+    assert.match(await seite.textContent("#schritte-meldung"), /^Hash-Vergleich: Fenster \d+ (=|≠) Wort \d+ {2}/);
+    assert.deepEqual(await seite.$$eval("#schritte-tabellen table", (t) => t.map((x) => x.caption.textContent)), ["Hashwerte (Basis 256, modulo 3)", "Gewicht des ersten Zeichens"]);
     await seite.click("#schritte-ende");
     const ordner = mkdtempSync(path.join(tmpdir(), "trevalo-rk-"));
     const datei = path.join(ordner, "t.txt");
     writeFileSync(datei, "abcabcababcabcd");
     const csv = csvZeilen(suche("--csv", "-a", "rabin-karp", "--hash-vergleiche", "--modul", "3", "abcabd", datei))[0];
     rmSync(ordner, { recursive: true, force: true });
-    assert.match(await seite.textContent("#schritte-hash"), new RegExp(`Hash-Vergleiche: ${csv.hash_vergleiche}, falsche Treffer: [1-9]`));
-    assert.equal(await seite.textContent("#schritte-vergleiche"), csv.vergleiche);
+    assert.match(await seite.textContent("#schritte-zaehler"), new RegExp(`^Vergleiche bisher: ${csv.vergleiche} {3}Hash-Vergleiche: ${csv.hash_vergleiche} {3}falsche Treffer: [1-9]`));
     await seite.fill("#schritte-modul", "101");
   } finally {
     await ladePi();
@@ -337,67 +356,173 @@ test("the step view starts where the search view's search started, and follows e
   await seite.click("#reiter-schritte");
   const start = Number(zeilen[1].start);
   assert.equal(await seite.textContent("#schritte-wort"), `Suchwort „999999“ ab Dezimalstelle ${gruppiert(start - 1)} (Start ${gruppiert(start)})`);
+  const treffer = (stelle) => new RegExp(`^Treffer an Dezimalstelle ${stelle.replaceAll(".", "\\.")} nach [\\d.]+ Vergleichen\\.$`);
   for (const [i, id] of FAMILIE.entries()) {
     await seite.selectOption("#schritte-verfahren", String(i));
     await seite.click("#schritte-ende");
-    assert.equal(await seite.textContent("#schritte-meldung"), `Treffer an Dezimalstelle ${stelle}.`, id);
+    assert.match(await seite.textContent("#schritte-meldung"), treffer(stelle), id);
   }
   // A new search in the search view: the step view takes it over.
   await seite.click("#reiter-suche");
   await sucheAufSeite("999999");
   await seite.click("#reiter-schritte");
   await seite.click("#schritte-ende");
-  assert.equal(await seite.textContent("#schritte-meldung"), `Treffer an Dezimalstelle ${gruppiert(zeilen[0].dezimalstelle)}.`);
+  assert.match(await seite.textContent("#schritte-meldung"), treffer(gruppiert(zeilen[0].dezimalstelle)));
   await seite.click("#reiter-suche");
 });
 
-test("the strip signs each compared character with ✓ or ✗ besides its colour; Space and → step, ← goes back", async () => {
-  await seite.click("#einfuegen-zeigen");
-  await seite.fill("#einfuegen-text", "abcabcababcabcd");
-  await seite.click("#einfuegen-uebernehmen");
-  await seite.waitForFunction(() => document.getElementById("textlaenge").textContent === "Textlänge: 15 Zeichen");
-  await seite.click("#einfuegen-zeigen");
+test("the strip signs each character with its mark's sign and colour as the legend says; Space and → step, ← goes back", async () => {
+  await fuegeEin("abcabcababcabcd");
   try {
     await seite.fill("#suchwort", "abcabd");
     await seite.click("#reiter-schritte");
     await seite.selectOption("#schritte-verfahren", { label: "Knuth-Morris-Pratt" });
     const zeichen = () => seite.$$eval("#schritte-streifen .zeichenzeile span", (z) => z.map((x) => x.textContent).filter((x) => x !== ""));
     const klassen = () => seite.$$eval("#schritte-streifen .wortzeile span", (z) => z.filter((x) => x.textContent !== "").map((x) => x.className.replace(" aktuell", "")));
-    const zaehler = () => seite.textContent("#schritte-vergleiche");
+    const zaehler = () => seite.textContent("#schritte-zaehler");
     // By keys on the strip: five equal pairs, then c ≠ d.
     await seite.focus("#schritte-streifen");
     for (let k = 0; k < 3; ++k) await seite.keyboard.press("Space");
     for (let k = 0; k < 3; ++k) await seite.keyboard.press("ArrowRight");
-    assert.equal(await zaehler(), "6");
+    assert.equal(await zaehler(), "Vergleiche bisher: 6");
     assert.deepEqual(await zeichen(), ["✓", "✓", "✓", "✓", "✓", "✗"]);
     assert.deepEqual(await klassen(), ["gleich", "gleich", "gleich", "gleich", "gleich", "ungleich"]);
     await seite.keyboard.press("ArrowLeft");
-    assert.equal(await zaehler(), "5");
+    assert.equal(await zaehler(), "Vergleiche bisher: 5");
     assert.deepEqual(await zeichen(), ["✓", "✓", "✓", "✓", "✓"]);
-    // After the shift two characters are known from the prefix table.
+    // After the shift two characters are known from the prefix table: the
+    // model's own sign and a lighter green, the text above them likewise.
     await seite.keyboard.press("ArrowRight");
     await seite.keyboard.press("ArrowRight");
-    assert.deepEqual(await zeichen(), ["(✓)", "(✓)"]);
+    assert.deepEqual(await zeichen(), ["○", "○"]);
     assert.deepEqual(await klassen(), ["bekannt", "bekannt", "offen", "offen", "offen", "offen"]);
+    const farben = await seite.$$eval("#schritte-streifen .streifenzeile", (reihen) =>
+      reihen.slice(1, 3).map((r) => Array.from(r.children).filter((x) => x.classList.length > 0 && !x.classList.contains("name")).map((x) => getComputedStyle(x).backgroundColor)),
+    );
+    const grund = farben[1].filter((f) => f !== "rgba(0, 0, 0, 0)");
+    assert.equal(grund.length, 6);
+    assert.deepEqual(grund.slice(0, 2), ["rgb(216, 240, 216)", "rgb(216, 240, 216)"]);
+    assert.deepEqual(grund.slice(2), Array(4).fill("rgb(221, 221, 221)"));
+    assert.ok(farben[0].filter((f) => f === "rgb(216, 240, 216)").length === 2);
+    // The legend as the desktop window writes it: every mark with its sign.
     const legende = await seite.textContent("#schritte-legende");
-    assert.match(legende, /^✓ gleich \(grün\) {3}✗ ungleich \(rot\) {3}grau: noch nicht verglichen/);
-    assert.match(legende, /hellgrün \(✓\): aus der Präfixtabelle bekannt/);
+    assert.match(legende, /^✓ gleich \(grün\) {3}✗ ungleich \(rot\) {3}○ bekannt \(hellgrün\): aus der Präfixtabelle bekannt, nicht noch einmal verglichen {3}grau ohne Zeichen: noch nicht verglichen {3}␣ Leerzeichen/);
+    assert.match(legende, /\ni: wie viele Textzeichen vor dem Wort liegen/);
+    // The strip said in words for a screen reader.
+    assert.match(await seite.getAttribute("#schritte-streifen", "aria-label"), /a bekannt, b bekannt, c nicht verglichen/);
     // Space on a button presses that button.
     await seite.focus("#schritte-vonvorn");
     await seite.keyboard.press("Space");
-    assert.equal(await zaehler(), "0");
+    assert.equal(await zaehler(), "Vergleiche bisher: 0");
     // Control characters by their names, as the legend lists them.
-    await seite.click("#reiter-suche");
-    await seite.click("#einfuegen-zeigen");
-    await seite.fill("#einfuegen-text", "a\tb c");
-    await seite.click("#einfuegen-uebernehmen");
-    await seite.waitForFunction(() => document.getElementById("textlaenge").textContent === "Textlänge: 5 Zeichen");
-    await seite.click("#einfuegen-zeigen");
+    await fuegeEin("a\tb c");
     await seite.fill("#suchwort", "c");
     await seite.click("#reiter-schritte");
-    const text = await seite.$$eval("#schritte-streifen .textzeile span", (z) => z.map((x) => x.textContent).filter((x) => x !== ""));
-    assert.deepEqual(text, ["a", "TAB", "b", "␣", "c"]);
+    const text = await seite.$$eval("#schritte-streifen .textzeile span", (z) => z.map((x) => [x.textContent, x.classList.contains("name")]).filter(([x]) => x !== ""));
+    assert.deepEqual(text, [["a", false], ["TAB", true], ["b", false], ["␣", false], ["c", false]]);
   } finally {
+    await ladePi();
+  }
+});
+
+// The worksheet rows pdftotext reads from a PDF: "7.  a✓ b✗ …  3  12", the
+// boxes' text without white space. The desktop's PDF is read so in
+// tests/arbeitsblatt_test.cpp.
+function pdfReihen(pdf) {
+  const text = execFileSync("pdftotext", ["-layout", pdf, "-"], { encoding: "utf8" });
+  return text
+    .split("\n")
+    .map((z) => z.match(/^\s*(\d+\.)\s(.*)\s(Treffer|\d+|–)\s+(\d+)\s*$/u))
+    .filter((m) => m)
+    .map((m) => [m[1], m[2].replace(/\s/gu, ""), m[3], m[4]]);
+}
+
+test("the worksheet lays out the model's pupils' page and solution, and prints them on A4 with the solution on its own page", async () => {
+  const modul = await geprueftesModul();
+  const deutsch = "Preis: 5 € „gut“ … Ende, gut?";
+  await fuegeEin(deutsch);
+  const ordner = mkdtempSync(path.join(tmpdir(), "trevalo-blatt-"));
+  try {
+    // From the step view, where Knuth-Morris-Pratt stands after two alignments.
+    await seite.fill("#suchwort", "gut“");
+    await seite.click("#reiter-schritte");
+    await seite.selectOption("#schritte-verfahren", { label: "Knuth-Morris-Pratt" });
+    await seite.click("#schritte-start");
+    await seite.click("#schritte-ausrichtung");
+    await seite.click("#schritte-ausrichtung");
+    await seite.click("#schritte-arbeitsblatt");
+    assert.equal(await seite.isVisible("#ansicht-arbeitsblatt"), true);
+    assert.equal(await seite.inputValue("#arbeitsblatt-wort"), "gut“");
+    assert.equal(await seite.inputValue("#arbeitsblatt-text"), deutsch); // from before the alignment, all of it
+    const i = FAMILIE.indexOf("knuth-morris-pratt");
+    assert.equal(await seite.inputValue("#arbeitsblatt-verfahren"), String(i));
+
+    const seiteReihen = (art) =>
+      seite.$$eval(`.blatt-seite.${art} .blatt-reihen tbody tr:not(.notiz)`, (r) =>
+        r.map((z) => [z.cells[0].textContent, Array.from(z.cells).slice(1, -2).map((c) => c.textContent), z.cells[z.cells.length - 2].textContent, z.cells[z.cells.length - 1].textContent]),
+      );
+    const modellReihen = (s) => s.reihen.map((r) => [r.nummer, r.felder.map((f) => f.text), r.verschiebung, r.zaehler]);
+    for (const [verfahren, text, wort] of [
+      ["knuth-morris-pratt", deutsch, "gut“"],
+      ["boyer-moore", "abcabdabcabcabd", "abcabd"],
+      ["rabin-karp", "ee-dh-ci-bl-ok", "ok"],
+      ["sunday", "abcabcabcab", "cba"],
+    ]) {
+      await seite.selectOption("#arbeitsblatt-verfahren", String(FAMILIE.indexOf(verfahren)));
+      await seite.fill("#arbeitsblatt-text", text);
+      await seite.fill("#arbeitsblatt-wort", wort);
+      const blatt = modul.Sitzung.arbeitsblatt(FAMILIE.indexOf(verfahren), text, wort, 101);
+      // Both pages as the module's C++ lays them out, word for word.
+      for (const [art, s] of [["schueler", blatt.schueler], ["loesung", blatt.loesung]]) {
+        assert.equal(await seite.textContent(`.blatt-seite.${art} h2`), s.titel, verfahren);
+        assert.equal(await seite.textContent(`.blatt-seite.${art} .auftrag`), s.auftrag, verfahren);
+        assert.deepEqual(await seiteReihen(art), modellReihen(s), `${verfahren} ${art}`);
+        assert.equal(await seite.textContent(`.blatt-seite.${art} .ergebnis`), s.ergebnis, verfahren);
+        const tabellen = await seite.$$eval(`.blatt-seite.${art} .blatt-tabelle`, (t) => t.map((x) => [x.querySelector(".blatt-titel").textContent, ...Array.from(x.querySelectorAll("tr"), (r) => Array.from(r.cells, (c) => c.textContent))]));
+        assert.deepEqual(tabellen, s.tabellen.map((t) => [t.titel, [t.kopfName, ...t.kopf], [t.werteName, ...t.werte]]), `${verfahren} ${art}`);
+      }
+      // The solution's counters and shifts are trevalo-suche's.
+      const datei = path.join(ordner, "blatt.txt");
+      writeFileSync(datei, text);
+      const cli = csvZeilen(suche("--schritte", "-a", verfahren, wort, datei));
+      assert.deepEqual(blatt.loesung.reihen.map((r) => r.zaehler), cli.map((z) => z.vergleiche), verfahren);
+      assert.deepEqual(
+        blatt.loesung.reihen.slice(0, -1).map((r) => r.verschiebung),
+        cli.slice(0, -1).map((z) => z.verschiebung),
+        verfahren,
+      );
+
+      // Printed: A4, the rows pdftotext reads are the model's (as it reads
+      // the desktop's), and the solution starts a page of its own.
+      const pdf = path.join(ordner, `${verfahren}.pdf`);
+      await seite.pdf({ path: pdf, preferCSSPageSize: true });
+      assert.deepEqual(pdfReihen(pdf), blatt.loesung.reihen.map((r) => [r.nummer, r.felder.map((f) => f.text).join(""), r.verschiebung, r.zaehler]), verfahren);
+      const info = execFileSync("pdfinfo", [pdf], { encoding: "utf8" });
+      const [breite, hoehe] = info.match(/Page size:\s+([\d.]+) x ([\d.]+) pts/).slice(1).map(Number);
+      assert.ok(Math.abs(Math.min(breite, hoehe) - 595) < 1 && Math.abs(Math.max(breite, hoehe) - 842) < 1, `${verfahren}: A4`);
+      assert.equal(breite > hoehe, blatt.quer, `${verfahren}: quer`);
+      const seitenzahl = Number(info.match(/Pages:\s+(\d+)/)[1]);
+      const seiten = Array.from({ length: seitenzahl }, (_, k) =>
+        execFileSync("pdftotext", ["-f", String(k + 1), "-l", String(k + 1), pdf, "-"], { encoding: "utf8" }).trim(),
+      );
+      const ab = seiten.findIndex((t) => t.includes(blatt.loesung.titel));
+      assert.ok(ab >= 1, verfahren);
+      assert.ok(seiten[ab].startsWith(blatt.loesung.titel), verfahren);
+      assert.ok(seiten[0].startsWith(blatt.schueler.titel), verfahren);
+      assert.ok(seiten.slice(0, ab).every((t) => !t.includes("Lösung")), verfahren);
+      // Legible in black and white: every sign on the solution's rows is
+      // printed there and explained on the pupils' page.
+      const zeichen = new Set(blatt.loesung.reihen.flatMap((r) => r.felder.map((f) => f.marke?.zeichen ?? "")).filter((z) => z !== ""));
+      assert.ok(zeichen.size >= 1, verfahren);
+      for (const z of zeichen) assert.ok(seiten[0].includes(z), `${verfahren} ${z}`);
+    }
+    // Without a word there is nothing to print.
+    await seite.fill("#arbeitsblatt-wort", "");
+    assert.equal(await seite.textContent("#arbeitsblatt-meldung"), "Geben Sie einen Text und ein Wort ein.");
+    assert.equal(await seite.isDisabled("#arbeitsblatt-drucken"), true);
+    assert.equal(await seite.$$eval(".blatt-seite", (s) => s.length), 0);
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
     await ladePi();
   }
 });
@@ -533,7 +658,7 @@ test("Geburtstag and Alle Fundstellen show trevalo-suche's places", async () => 
 });
 
 // Each view, for the accessibility and layout checks.
-const ANSICHTEN = ["suche", "schritte", "messreihe", "geburtstag", "fundstellen"];
+const ANSICHTEN = ["suche", "schritte", "arbeitsblatt", "messreihe", "geburtstag", "fundstellen"];
 
 // axe-core's serious and critical findings on the page as it stands.
 async function axeFunde(s) {

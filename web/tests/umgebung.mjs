@@ -100,3 +100,19 @@ export function csvZeilen(csv) {
 
 // German grouping of a decimal integer, as the page shows counts.
 export const gruppiert = (s) => String(s).replace(/\B(?=(\d{3})+(?!\d))/g, ".");
+
+// The column erklaerung of `trevalo-suche --schritte --erklaerung -a NAME`:
+// the step view's sentence once each alignment is done, one per row. `modul`:
+// Rabin-Karp's q.
+export function erklaerungen(algorithmus, wort, datei, modul = 101) {
+  const csv = suche("--schritte", "--erklaerung", "-a", algorithmus, "--modul", String(modul), wort, ...(datei ? [datei] : []));
+  return csv
+    .trimEnd()
+    .split("\n")
+    .slice(1)
+    .map((z) => {
+      // After the five counted columns; quoted where it holds ; or ".
+      const satz = z.split(";").slice(5).join(";");
+      return satz.startsWith('"') ? satz.slice(1, -1).replaceAll('""', '"') : satz;
+    });
+}
