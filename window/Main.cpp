@@ -128,24 +128,16 @@ int prozent(const trevalo::Progress& fortschritt) {
 // How much larger everything is in projector mode.
 constexpr double kBeamerMassstab = 1.6;
 
-// How long after a load a stray activation of the gone wait window is
-// undone (gibTastaturZurueck).
+// After a load, how long the activation may go back and forth before it is
+// checked, and how long after the load that is done at the latest
+// (gibTastaturZurueck).
+constexpr int kAktivierungRuhigMs = 150;
 constexpr int kNachLadenWacheMs = 1000;
 
-// Activates `fenster`, and tells Qt so itself when it knows no active window
-// (or only one that has gone): the window manager may have activated the
-// window while the wait window was application-modal, Qt passed that on to
-// the wait window, and the window manager, seeing the window active, then
-// says nothing more. Until a click no shortcut or menu key would work.
-void aktiviere(QWidget& fenster) {
-    fenster.activateWindow();
+// Whether Qt knows no active window, or only one that has gone.
+bool ohneAktivesFenster() {
     const QWindow* aktiv = QGuiApplication::focusWindow();
-    if (aktiv == nullptr || !aktiv->isVisible()) {
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        QApplication::setActiveWindow(&fenster);
-        QT_WARNING_POP
-    }
+    return aktiv == nullptr || !aktiv->isVisible();
 }
 
 // How long the load's sentence waits for the window's activation before it
@@ -327,8 +319,9 @@ struct TMainForm::Ladung {
             fortschritt.cancel = true; // a window closed during its load
             arbeiter->wait();
         }
-        // Released with a deferred delete, as the designed wait window was.
-        warten->hide();
+        // Released with a deferred delete, as the designed wait window was;
+        // its native window goes at once (see TwartenForm::schliesse).
+        warten->schliesse();
         warten->deleteLater();
     }
 };
@@ -987,19 +980,33 @@ void TMainForm::gibTastaturZurueck(bool hauptfensterVorn, const QPointer<QWidget
     EdSuchwort->setFocus(Qt::OtherFocusReason);
     const QPointer<QWidget> ziel =
         hauptfensterVorn || vorher == nullptr || !vorher->isVisible() ? this : vorher.get();
-    aktiviere(*ziel);
-    // The window manager answers in its own time: an activation it grants the
-    // wait window after that has gone (Qt asked for it while the window was
-    // modal), and the deactivation Qt infers from it a moment later, leave Qt
-    // with no active window. For a moment after the load, such a change is
-    // undone.
-    auto* wache = new QObject(this);
-    QTimer::singleShot(kNachLadenWacheMs, wache, &QObject::deleteLater);
-    connect(qApp, &QGuiApplication::focusWindowChanged, wache, [ziel](QWindow* fenster) {
-        if (ziel != nullptr && (fenster == nullptr || !fenster->isVisible())) {
-            aktiviere(*ziel);
+    ziel->activateWindow();
+    // The window manager may have activated the window while the wait
+    // window was application-modal; Qt then passed that on to the wait
+    // window, and the window manager, seeing the window active, says nothing
+    // more. Or it grants the wait window the activation Qt asked for only
+    // after that has gone, and Qt infers a deactivation a moment later.
+    // Either way Qt would know no active window, and no shortcut or menu key
+    // would work until a click. Once the activation has stopped changing,
+    // Qt is told itself where it lacks one; only then, so that a screen
+    // reader hears the activation once more at most.
+    auto* wache = new QTimer(this);
+    wache->setSingleShot(true);
+    wache->setInterval(kAktivierungRuhigMs);
+    const auto pruefe = [ziel, wache] {
+        if (ziel != nullptr && ziel->isVisible() && ohneAktivesFenster()) {
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(ziel);
+            QT_WARNING_POP
         }
-    });
+        wache->deleteLater();
+    };
+    connect(wache, &QTimer::timeout, this, pruefe);
+    connect(qApp, &QGuiApplication::focusWindowChanged, wache, [wache] { wache->start(); });
+    // However long it goes back and forth.
+    QTimer::singleShot(kNachLadenWacheMs, wache, pruefe);
+    wache->start();
 }
 
 QString TMainForm::meldeGeladen(const QString& dateiname, const QStringList& abgewiesen) {

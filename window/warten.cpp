@@ -69,6 +69,11 @@ void TwartenForm::setzeFortschritt(int prozent) {
     ProgressBar1->setValue(std::clamp(prozent, 0, 100));
 }
 
+void TwartenForm::schliesse() {
+    hide();
+    destroy();
+}
+
 void TwartenForm::zentriere() {
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
         move(bildschirm->availableGeometry().center() - rect().center());

@@ -19,6 +19,12 @@ public:
     void zeigeFortschritt();
     // Sets the progress bar, 0 to 100.
     void setzeFortschritt(int prozent);
+    // Hides the window and gives up its native window at once: an
+    // activation the window manager grants it late (Qt asks for one when the
+    // user activates another window of the program while this one is
+    // modal) then finds no window, and cannot take the activation from the
+    // window that has it after the load.
+    void schliesse();
 
     QLabel* Label1;
     QProgressBar* ProgressBar1; // hidden until zeigeFortschritt
