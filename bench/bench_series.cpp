@@ -158,7 +158,8 @@ void BeideRatio(benchmark::State& state) {
         const auto t2 = Uhr::now();
         routine += t1 - t0;
         zusatz += t2 - t1;
-        if (zaehler.position != -1 || !fenster.ergebnisse()[5] || fenster.ergebnisse()[0]->position != -1) {
+        if (zaehler.position != -1 || !fenster.ergebnisse()[5] ||
+            fenster.ergebnisse()[0]->position != -1) {
             state.SkipWithError("unexpected result");
         }
     }

@@ -433,6 +433,8 @@ void TMessreiheForm::fertig(const search::SeriesResult& ergebnis) {
     }
     zeigeZeilen();
     setzeLaeuft(false);
+    // The longer status (the fair sentence) may have pushed the chart down.
+    zeigeGanz(Diagramm);
     sprichErgebnis(*this, LStatus->text());
 }
 

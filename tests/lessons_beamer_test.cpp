@@ -302,9 +302,21 @@ private slots:
         // Room for ten lines of labels: not squashed to a strip.
         const qreal hoehe = diagramm->chart()->plotArea().height();
         QVERIFY2(hoehe >= 6 * diagramm->fontMetrics().height(), qPrintable(QString::number(hoehe)));
-        QVERIFY2(ganzSichtbar(diagramm),
-                 qPrintable(rechteck(sichtbarerTeil(diagramm)) + QStringLiteral(" of ") +
-                            rechteck(QRect(diagramm->mapTo(fenster, QPoint()), diagramm->size()))));
+        // Scrolled into sight once the finished run's status is laid out: the
+        // plot with its axis labels and titles below it (the chart's empty
+        // margin under them may stay out of sight on a small screen).
+        const auto achsenSichtbar = [&] {
+            const QRect sicht = sichtbarerTeil(diagramm);
+            const QPoint oben = diagramm->mapTo(fenster, QPoint());
+            const int unten = oben.y() + qCeil(diagramm->chart()->plotArea().bottom()) +
+                              2 * diagramm->fontMetrics().height();
+            return sicht.top() <= oben.y() &&
+                   sicht.bottom() >= std::min(unten, oben.y() + diagramm->height() - 1);
+        };
+        QTRY_VERIFY2(
+            achsenSichtbar(),
+            qPrintable(rechteck(sichtbarerTeil(diagramm)) + QStringLiteral(" of ") +
+                       rechteck(QRect(diagramm->mapTo(fenster, QPoint()), diagramm->size()))));
     }
 
     // Switched on while the windows are open: each is fitted again, inside

@@ -370,7 +370,7 @@ void VergleichTest::vergleichUebernimmtLetzteSuche() {
     emit haupt.sucheGelaufen(Suchlauf{"26", 0, true, 8, 7});
     QTRY_VERIFY(!f.laeuft());
     QCOMPARE(f.LWort->text(),
-             QStringLiteral("Suchwort \u201E26\u201C ab Dezimalstelle 1 (Start 0)"));
+             QStringLiteral("Suchwort \u201E26\u201C ab Dezimalstelle 1 (vom Anfang)"));
 }
 
 // The counter axis is labelled at whole, distinct numbers, and not at all
