@@ -374,6 +374,22 @@ TEST(Schrittsaetze, StartAndPlacesAsThePupilReadsThem) {
     EXPECT_EQ(anzeige::suchwortZeile("26", 0, true),
               "Suchwort \u201E26\u201C ab Dezimalstelle 1 (vom Anfang)");
     EXPECT_EQ(anzeige::suchwortZeile("", 0, true), "Kein Suchwort");
+
+    // An alignment on pi's "3" or its separator has no decimal place.
+    const std::string pi = "3.14159";
+    struct Fall {
+        std::int64_t start;
+        std::string satz;
+    };
+    for (const Fall& f : {Fall{0, "Ausrichtung: Wort ab Position 1 vor den Dezimalstellen (i = 0)"},
+                          Fall{1, "Ausrichtung: Wort ab Position 2 vor den Dezimalstellen (i = 1)"},
+                          Fall{2, "Ausrichtung: Wort ab Dezimalstelle 1 (i = 2)"}}) {
+        const search::StepEngine e("15", pi, f.start, Algorithm::linear);
+        EXPECT_EQ(anzeige::ausrichtungSatz(e, true), f.satz);
+    }
+    const search::StepEngine ab0("15", pi, 0, Algorithm::linear);
+    EXPECT_EQ(anzeige::schrittSatz(ab0, true),
+              "Bereit: die erste Ausrichtung beginnt bei Position 1 vor den Dezimalstellen.");
 }
 
 // The printed worksheet as data: the solution writes each alignment's word

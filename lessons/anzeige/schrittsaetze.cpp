@@ -24,6 +24,16 @@ std::string zahl(std::uint64_t z) {
     return format::gruppiert(static_cast<std::int64_t>(z));
 }
 
+// Where the word stands at an alignment. In pi the "3" and the separator
+// before the decimals have no decimal place a pupil could count (the main
+// window's -1 and 0): they are named by their position.
+std::string ausrichtungsOrt(std::int64_t position, bool pi) {
+    if (pi && format::angezeigteStelle(position, pi).zahl < 1) {
+        return "Position " + zahl(position) + " vor den Dezimalstellen";
+    }
+    return stelleText(position, pi);
+}
+
 std::string zeichenInAnfuehrung(unsigned char byte) {
     return inAnfuehrung(zeichenText(byte));
 }
@@ -160,7 +170,7 @@ std::string schrittSatz(const search::StepEngine& e, bool pi) {
     if (!schritt) {
         return e.lastAlignment() >= e.firstAlignment()
                    ? "Bereit: die erste Ausrichtung beginnt bei " +
-                         stelleText(e.alignment() + 1, pi) + "."
+                         ausrichtungsOrt(e.alignment() + 1, pi) + "."
                    : std::string("Das Wort passt ab dem Start nicht mehr in den Text.");
     }
     switch (schritt->kind) {
@@ -206,9 +216,9 @@ std::string zaehlungSatz(const search::StepEngine& e) {
 std::string ausrichtungSatz(const search::StepEngine& e, bool pi) {
     const std::int64_t a = e.alignment();
     const std::string i = " (i = " + zahl(a) + ")";
-    return a <= e.lastAlignment() ? "Ausrichtung: Wort ab " + stelleText(a + 1, pi) + i
+    return a <= e.lastAlignment() ? "Ausrichtung: Wort ab " + ausrichtungsOrt(a + 1, pi) + i
                                   : "Keine Ausrichtung mehr: das Wort ragte ab " +
-                                        stelleText(a + 1, pi) + i + " über das Textende";
+                                        ausrichtungsOrt(a + 1, pi) + i + " über das Textende";
 }
 
 std::string zaehlerZeile(const search::StepEngine& e) {
