@@ -564,11 +564,16 @@ test("the series of all six algorithms: a line and a column each, its CSV treval
     assert.ok(tabelle.startsWith("\uFEFFWortlänge;Wörter;Vergleiche lineare Suche (Mittel);"), "UTF-8 mit BOM");
     const werte = (csv, komma) =>
       csv.trim().split(/\r?\n/).slice(1).map((z) => z.split(";").map((w) => (komma ? w.replace(",", ".") : w)).map(Number));
-    assert.deepEqual(werte(tabelle.slice(1), true), werte(cli, false));
+    // Beside Rabin-Karp's character comparisons its hash comparisons, in a
+    // last column of their own, as the desktop's table has them.
+    const spalten = 2 + FAMILIE.length;
+    assert.deepEqual(werte(tabelle.slice(1), true).map((z) => z.slice(0, spalten)), werte(cli, false));
+    assert.ok(tabelle.split("\r\n")[0].endsWith(";Hash-Vergleiche Rabin-Karp (Mittel)"), "Hash-Spalte");
+    assert.ok(werte(tabelle.slice(1), true).every((z) => z.length === spalten + 1 && z[spalten] > 0));
     assert.ok(tabelle.includes("\r\n"));
     // The table shows the means as the desktop window does, to 2 places.
     const ersteZeile = await seite.$$eval("#messreihe-tabelle tbody tr:first-child td", (z) => z.map((x) => x.textContent));
-    assert.deepEqual(ersteZeile.slice(2), werte(cli, false)[0].slice(2).map((x) => x.toFixed(2).replace(".", ",")));
+    assert.deepEqual(ersteZeile.slice(2, spalten), werte(cli, false)[0].slice(2).map((x) => x.toFixed(2).replace(".", ",")));
   }
   // Two of them, and none.
   await messreihe("2", "3", "5", ["boyer-moore", "sunday"]);
