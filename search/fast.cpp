@@ -103,6 +103,11 @@ const char* isaName(Isa isa) {
 
 Count linearOn(Isa isa, std::string_view word, std::string_view text, std::int64_t start) {
     if (isa == Isa::generic) {
+        // The plain loop requires a word and a text; the fast searches
+        // promise -1 and no comparison without them.
+        if (word.empty() || text.empty()) {
+            return {};
+        }
         return linearPlain(word, text, start);
     }
     return runKernel(kernel(isa), word, text, start);

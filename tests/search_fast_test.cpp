@@ -336,6 +336,33 @@ TEST_P(FastSearch, ReadsNothingBeforeOrAfterTheText) {
     }
 }
 
+// Without a word or a text no search runs: -1 and no comparison, from every
+// start, on every instruction set including the generic one (the only one
+// other machines than x86-64 and the browser have).
+TEST(FastSearchNothingToSearch, NoMatchAndNoComparison) {
+    std::vector<std::pair<std::string, search::SearchFunction>> searches = {
+        {"linearFast", search::linearFast}, {"horspoolFast", search::horspoolFast}};
+    for (search::Isa isa :
+         {search::Isa::generic, search::Isa::sse2, search::Isa::avx2, search::Isa::avx512}) {
+        if (search::isaSupported(isa)) {
+            searches.emplace_back(std::string("linearOn ") + search::isaName(isa),
+                                  [isa](std::string_view w, std::string_view t, std::int64_t s) {
+                                      return search::linearOn(isa, w, t, s);
+                                  });
+        }
+    }
+    const std::pair<std::string_view, std::string_view> inputs[] = {
+        {"", ""}, {"", "314"}, {"1", ""}};
+    for (const auto& [name, search] : searches) {
+        for (const auto& [word, text] : inputs) {
+            for (std::int64_t start : {std::int64_t{-16}, std::int64_t{0}, std::int64_t{2}}) {
+                EXPECT_EQ(search(word, text, start), Count{})
+                    << name << ", word '" << word << "', text '" << text << "', start " << start;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryImplementation, FastSearch, testing::ValuesIn(implementations()),
                          [](const testing::TestParamInfo<Impl>& info) { return info.param.name; });
 
