@@ -16,6 +16,10 @@
 #include <string_view>
 #include <vector>
 
+namespace trevalo {
+struct Progress;
+}
+
 namespace search {
 
 struct Count {
@@ -92,6 +96,17 @@ Count linearOn(Isa isa, std::string_view word, std::string_view text, std::int64
 // walks can meet.
 Count horspoolChains(std::string_view word, std::string_view text, std::int64_t start,
                      std::int64_t regionBytes);
+
+// The two counted searches in pieces of `piece` (>= 1) alignments, for a
+// window that shows how far a long search has come and lets it be stopped:
+// the same result as linearFast and horspoolFast. `progress.total` is the
+// number of alignments from the start to the text's end, `progress.done`
+// how many of them lie behind. Between two pieces a set `progress.cancel`
+// ends the search; its result is then meaningless.
+Count linearInPieces(std::string_view word, std::string_view text, std::int64_t start,
+                     trevalo::Progress& progress, std::int64_t piece = std::int64_t{1} << 24);
+Count horspoolInPieces(std::string_view word, std::string_view text, std::int64_t start,
+                       trevalo::Progress& progress, std::int64_t piece = std::int64_t{1} << 24);
 
 using SearchFunction = std::function<Count(std::string_view, std::string_view, std::int64_t)>;
 struct Implementation {

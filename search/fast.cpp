@@ -2,6 +2,8 @@
 #include "search/count.h"
 #include "search/kernels.h"
 
+#include "common/progress.h"
+
 #include <algorithm>
 
 namespace search {
@@ -116,6 +118,36 @@ Count linearOn(Isa isa, std::string_view word, std::string_view text, std::int64
 Count linearFast(std::string_view word, std::string_view text, std::int64_t start) {
     static const Isa best = widestIsa(); // chosen once, never changed
     return linearOn(best, word, text, start);
+}
+
+Count linearInPieces(std::string_view word, std::string_view text, std::int64_t start,
+                     trevalo::Progress& progress, std::int64_t piece) {
+    const auto m = static_cast<std::int64_t>(word.size());
+    const auto n = static_cast<std::int64_t>(text.size());
+    start = std::max<std::int64_t>(start, 0);
+    if (m == 0 || start > n - m) {
+        return {};
+    }
+    piece = std::max<std::int64_t>(piece, 1);
+    const std::int64_t last = n - m; // the last alignment
+    progress.total = last - start + 1;
+    Count c;
+    for (std::int64_t i = start; i <= last && !progress.cancelled();) {
+        // What an alignment costs depends on the m characters under it
+        // alone, so the text cut behind this piece's last alignment gives
+        // its alignments exactly their costs in the whole text.
+        const std::int64_t end = last - i < piece ? last : i + piece - 1;
+        const Count part = linearFast(word, text.substr(0, static_cast<std::size_t>(end + m)), i);
+        c.comparisons += part.comparisons;
+        if (part.position > 0) {
+            c.position = part.position;
+            progress.done = part.position - start;
+            break;
+        }
+        i = end + 1;
+        progress.done = i - start;
+    }
+    return c;
 }
 
 std::vector<Implementation> linearImplementations() {

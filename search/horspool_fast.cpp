@@ -6,6 +6,8 @@
 #include "search/count.h"
 #include "search/walks.h"
 
+#include "common/progress.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -99,6 +101,38 @@ Count horspoolChains(std::string_view word, std::string_view text, std::int64_t 
         m >= 8 ? detail::walkAll(Walk<true>(word, text), start + m, n, regionBytes)
                : detail::walkAll(Walk<false>(word, text), start + m, n, regionBytes);
     return {e.match >= 0 ? e.match - m + 1 : -1, e.count};
+}
+
+Count horspoolInPieces(std::string_view word, std::string_view text, std::int64_t start,
+                       trevalo::Progress& progress, std::int64_t piece) {
+    const auto m = static_cast<std::int64_t>(word.size());
+    const auto n = static_cast<std::int64_t>(text.size());
+    start = std::max<std::int64_t>(start, 0);
+    if (m == 0 || start > n - m) {
+        return {};
+    }
+    piece = std::max<std::int64_t>(piece, 1);
+    // Positions are those of the word's last character, start + m .. n; the
+    // walk goes on from where the piece before left it, so it visits the
+    // positions of the one walk through the whole text.
+    const std::int64_t first = start + m;
+    progress.total = n - first + 1;
+    Count c;
+    for (std::int64_t p = first; p <= n && !progress.cancelled();) {
+        const std::int64_t last = n - p < piece ? n : p + piece - 1;
+        const detail::WalkEnd e =
+            m >= 8 ? detail::walkAll(Walk<true>(word, text), p, last, detail::kWalkRegion)
+                   : detail::walkAll(Walk<false>(word, text), p, last, detail::kWalkRegion);
+        c.comparisons += e.count;
+        if (e.match >= 0) {
+            c.position = e.match - m + 1;
+            progress.done = e.match - first + 1;
+            break;
+        }
+        p = e.next;
+        progress.done = std::min(p, n + 1) - first;
+    }
+    return c;
 }
 
 Count horspoolFast(std::string_view word, std::string_view text, std::int64_t start) {

@@ -135,6 +135,7 @@ bool walkJoin(const W& w, const WalkChain& s, std::int64_t& a, std::int64_t& cou
 struct WalkEnd {
     std::int64_t match = -1; // the position that matched, or -1
     std::int64_t count = 0;
+    std::int64_t next = 0; // without a match: the walk's first position past lastPos
 };
 
 // The walk from `first` over the positions up to `lastPos`, ending at the
@@ -185,6 +186,7 @@ WalkEnd walkAll(const W& w, std::int64_t first, std::int64_t lastPos, std::int64
             }
         }
     }
+    result.next = a;
     return result;
 }
 

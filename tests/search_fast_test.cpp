@@ -6,6 +6,8 @@
 #include "search/count.h"
 #include "search/family.h"
 
+#include "common/progress.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
@@ -57,6 +59,23 @@ std::vector<Impl> implementations() {
         list.push_back({"horspool_walks_" + std::to_string(region) + "_position_regions",
                         [region](std::string_view w, std::string_view t, std::int64_t s) {
                             return search::horspoolChains(w, t, s, region);
+                        },
+                        search::horspoolPlain});
+    }
+    // In pieces, as the main window searches a long text: each piece goes on
+    // where the one before stopped.
+    for (std::int64_t piece : {1, 3, 1000}) {
+        const std::string n = std::to_string(piece);
+        list.push_back({"linear_pieces_of_" + n,
+                        [piece](std::string_view w, std::string_view t, std::int64_t s) {
+                            trevalo::Progress progress;
+                            return search::linearInPieces(w, t, s, progress, piece);
+                        },
+                        search::linearPlain});
+        list.push_back({"horspool_pieces_of_" + n,
+                        [piece](std::string_view w, std::string_view t, std::int64_t s) {
+                            trevalo::Progress progress;
+                            return search::horspoolInPieces(w, t, s, progress, piece);
                         },
                         search::horspoolPlain});
     }
@@ -360,6 +379,29 @@ TEST(FastSearchNothingToSearch, NoMatchAndNoComparison) {
                     << name << ", word '" << word << "', text '" << text << "', start " << start;
             }
         }
+    }
+}
+
+// The progress of a search in pieces: every alignment behind it at the end,
+// the match's place after a match, and nothing searched once cancelled.
+TEST(SearchInPieces, ReportsProgressAndStopsWhenCancelled) {
+    const std::string text = std::string(1000, '1') + "2" + std::string(99, '1');
+    using InPieces = Count (*)(std::string_view, std::string_view, std::int64_t, trevalo::Progress&,
+                               std::int64_t);
+    for (InPieces search : {InPieces{search::linearInPieces}, InPieces{search::horspoolInPieces}}) {
+        trevalo::Progress absent;
+        EXPECT_EQ(search("13", text, 0, absent, 64).position, -1);
+        EXPECT_EQ(absent.total.load(), 1099);
+        EXPECT_EQ(absent.done.load(), 1099);
+
+        trevalo::Progress found;
+        EXPECT_EQ(search("12", text, 0, found, 64).position, 1000);
+        EXPECT_EQ(found.done.load(), 1000); // up to the match's alignment
+
+        trevalo::Progress cancelled;
+        cancelled.cancel = true;
+        EXPECT_EQ(search("12", text, 0, cancelled, 64), Count{});
+        EXPECT_EQ(cancelled.done.load(), 0);
     }
 }
 
