@@ -1,4 +1,7 @@
 #pragma once
+#include "window/meldung.h"
+#include "window/ziffernfilter.h"
+
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -37,41 +40,6 @@ class TwartenForm;
 namespace trevalo {
 struct Progress;
 }
-
-// Makes a screen reader read a message box's text with its buttons too, not
-// only "OK" where it reads the focused button alone.
-void lesbareMeldung(QMessageBox& box);
-
-// The message box TMainForm::meldung shows by default: icon, title, text and
-// informative text, all as plain text, one OK button.
-std::unique_ptr<QMessageBox> neueMeldung(QWidget* eltern, QMessageBox::Icon symbol,
-                                         const QString& titel, const QString& text,
-                                         const QString& info);
-
-// The search line's text in pi mode: the digits of `text` alone, each decimal
-// digit of any script as its ASCII digit; `cursor` moves with the characters
-// kept before it.
-struct NurZiffern {
-    QString text;
-    int cursor;
-};
-NurZiffern nurZiffern(const QString& text, int cursor);
-
-// Keeps only digits in a line edit while `aktiv` says so, whatever path the
-// text came by: typed, pasted by key, menu or middle click, dropped, or
-// committed by an input method. Otherwise it accepts everything. When it
-// drops characters, it calls `verworfen` (if given).
-class TZiffernFilter : public QValidator {
-    Q_OBJECT
-public:
-    TZiffernFilter(std::function<bool()> aktiv, QObject* parent,
-                   std::function<void()> verworfen = {});
-    State validate(QString& text, int& cursor) const override;
-
-private:
-    std::function<bool()> aktiv_;
-    std::function<void()> verworfen_;
-};
 
 // The program's main window: the text view, the search line, the algorithm
 // choice, the two result fields and the menu. The controls sit at the
