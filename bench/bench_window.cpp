@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
@@ -56,11 +57,19 @@ TMainForm& fenster() {
     return *form;
 }
 
+// The command and, for a text this long, its worker to the result shown.
+void sucheBisZumErgebnis(TMainForm& form) {
+    form.BSucheClick();
+    while (form.sucht()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
 void Command(benchmark::State& state) {
     TMainForm& form = fenster();
     form.RGSuchalgorithmusKnoepfe->button(state.range(0) == 0 ? 0 : 1)->click();
     for (auto _ : state) {
-        form.BSucheClick();
+        sucheBisZumErgebnis(form);
         if (form.EdGefundenePos->text() != QStringLiteral("--")) {
             state.SkipWithError("the word was found");
         }
@@ -108,7 +117,7 @@ void Ratio(benchmark::State& state) {
             linear ? search::linearFast(kWort, text, 0) : search::horspoolFast(kWort, text, 0);
         benchmark::DoNotOptimize(zaehler);
         const auto t1 = Uhr::now();
-        form.BSucheClick();
+        sucheBisZumErgebnis(form);
         const auto t2 = Uhr::now();
         routine += t1 - t0;
         befehl += t2 - t1;

@@ -14,6 +14,18 @@
 
 namespace trevalo {
 
+// done / total in thousandths, 0 .. 1000; -1 while the total is unknown
+// (0 or less). Every progress bar of the program shows this ratio.
+constexpr int permille(std::int64_t done, std::int64_t total) {
+    if (total <= 0) {
+        return -1;
+    }
+    if (done >= total) {
+        return 1000;
+    }
+    return done <= 0 ? 0 : static_cast<int>(done * 1000 / total);
+}
+
 struct Progress {
     std::atomic<std::int64_t> done{0};
     std::atomic<std::int64_t> total{0};
@@ -21,13 +33,9 @@ struct Progress {
 
     // done / total in thousandths, 0 while the total is unknown.
     int permille() const {
-        const std::int64_t t = total.load(std::memory_order_relaxed);
-        const std::int64_t d = done.load(std::memory_order_relaxed);
-        if (t <= 0 || d <= 0)
-            return 0;
-        if (d >= t)
-            return 1000;
-        return static_cast<int>(d * 1000 / t);
+        const int p = trevalo::permille(done.load(std::memory_order_relaxed),
+                                        total.load(std::memory_order_relaxed));
+        return p < 0 ? 0 : p;
     }
     bool cancelled() const { return cancel.load(std::memory_order_relaxed); }
 };

@@ -58,16 +58,6 @@ THintergrundarbeit::~THintergrundarbeit() {
     brichAbUndWarte();
 }
 
-int THintergrundarbeit::promille(long long done, long long total) {
-    if (total <= 0) {
-        return -1;
-    }
-    if (done >= total) {
-        return 1000;
-    }
-    return done <= 0 ? 0 : static_cast<int>(done * 1000 / total);
-}
-
 bool THintergrundarbeit::laeuft() const {
     return thread_ != nullptr;
 }

@@ -69,7 +69,7 @@ public:
                         arbeit(*f);
                     }
                 },
-                [f] { return promille(f->done.load(), f->total.load()); },
+                [f] { return trevalo::permille(f->done.load(), f->total.load()); },
                 [f] { f->cancel = true; },
                 [f, fertig = std::move(fertig)]() mutable { fertig(*f); }});
     }
@@ -81,9 +81,6 @@ public:
     void brichAbUndWarte();
     // How long a job runs before its progress shows (200 ms).
     void setzeVerzoegerung(int ms);
-
-    // done / total in thousandths; -1 while total is unknown.
-    static int promille(long long done, long long total);
 
     QProgressBar* balken = nullptr;    // null without a row
     QPushButton* BAbbrechen = nullptr; // null without a row

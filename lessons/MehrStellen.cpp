@@ -2,6 +2,7 @@
 
 #include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
+#include "lessons/Hintergrundarbeit.h"
 #include "lessons/Werkzeugfenster.h"
 #include "lessons/zahltext.h"
 #include "pi/chudnovsky.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +28,8 @@
 
 #include <cmath>
 #include <csignal>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -93,19 +97,13 @@ TMehrStellenForm::TMehrStellenForm(Hauptfenster& haupt, QWidget* parent)
     LSpeicher->setWordWrap(true);
     spalte->addWidget(LSpeicher);
 
+    // pigen runs on the runner's worker, which waits for it and passes its
+    // "stand" lines on as progress; "Abbrechen" kills it at once.
     fortschrittsZeile_ = new QWidget(this);
-    Fortschritt = new QProgressBar(fortschrittsZeile_);
-    Fortschritt->setObjectName(QStringLiteral("Fortschritt"));
-    Fortschritt->setRange(0, 1000);
-    Fortschritt->setTextVisible(false);
+    arbeit = new THintergrundarbeit(fortschrittsZeile_);
+    Fortschritt = arbeit->balken;
     Fortschritt->setAccessibleName(QStringLiteral("Fortschritt der Berechnung"));
-    BAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), fortschrittsZeile_);
-    BAbbrechen->setObjectName(QStringLiteral("BAbbrechen"));
-    auto* reihe = new QHBoxLayout(fortschrittsZeile_);
-    reihe->setContentsMargins(0, 0, 0, 0);
-    reihe->addWidget(Fortschritt, 1);
-    reihe->addWidget(BAbbrechen);
-    fortschrittsZeile_->hide();
+    BAbbrechen = arbeit->BAbbrechen;
     spalte->addWidget(fortschrittsZeile_);
 
     LStatus = new QLabel(this);
@@ -119,7 +117,6 @@ TMehrStellenForm::TMehrStellenForm(Hauptfenster& haupt, QWidget* parent)
     spalte->addWidget(BBerechnen, 0, Qt::AlignRight);
 
     connect(BBerechnen, &QPushButton::clicked, this, &TMehrStellenForm::BBerechnenClick);
-    connect(BAbbrechen, &QPushButton::clicked, this, &TMehrStellenForm::BAbbrechenClick);
     connect(RGStellen, &QButtonGroup::idClicked, this, &TMehrStellenForm::aktualisiere);
     aktualisiere();
     oeffneImBildschirm(this, QSize(520, 300));
@@ -127,10 +124,8 @@ TMehrStellenForm::TMehrStellenForm(Hauptfenster& haupt, QWidget* parent)
 }
 
 TMehrStellenForm::~TMehrStellenForm() {
-    if (prozess_ != nullptr) {
-        prozess_->disconnect(this);
-        prozess_->kill();
-        prozess_->waitForFinished(5000);
+    if (laeuft()) {
+        arbeit->brichAbUndWarte(); // kills pigen and waits for it
         QFile::remove(dateiFuer(stellen_) + QStringLiteral(".tmp"));
     }
 }
@@ -140,7 +135,11 @@ QString TMehrStellenForm::dateiFuer(std::uint64_t stellen) const {
 }
 
 bool TMehrStellenForm::laeuft() const {
-    return prozess_ != nullptr;
+    return arbeit->laeuft();
+}
+
+qint64 TMehrStellenForm::pigenProzess() const {
+    return lauf_ ? lauf_->pid.load() : 0;
 }
 
 std::uint64_t TMehrStellenForm::gewaehlt() const {
@@ -223,16 +222,28 @@ void TMehrStellenForm::berechne(std::uint64_t stellen) {
     }
 
     stellen_ = stellen;
-    abgebrochen_ = false;
-    zeilenRest_.clear();
-    meldungen_.clear();
-    prozess_ = new QProcess(this);
-    prozess_->setProgram(pigen);
-    prozess_->setArguments(
-        {QStringLiteral("--fortschritt"), QString::number(stellen), dateiFuer(stellen)});
-    prozess_->setStandardOutputFile(QProcess::nullDevice());
-    const rlim_t grenze = speicherGrenze;
-    prozess_->setChildProcessModifier([grenze] {
+    auto lauf = std::make_shared<PigenLauf>();
+    lauf_ = lauf;
+    LStatus->setText(QStringLiteral("Berechne %1 Stellen …").arg(gruppiertU(stellen)));
+    arbeit->starteMit<trevalo::Progress>(
+        [programm = pigen, grenze = static_cast<rlim_t>(speicherGrenze), lauf,
+         argumente = QStringList{QStringLiteral("--fortschritt"), QString::number(stellen),
+                                 dateiFuer(stellen)}](trevalo::Progress& fortschritt) {
+            fuehreAus(programm, argumente, grenze, *lauf, fortschritt);
+        },
+        [this](trevalo::Progress& fortschritt) { pigenEnde(fortschritt.cancelled()); });
+    fortschrittsZeile_->show(); // at once, not only after the runner's delay
+    aktualisiere();             // disables the choices and the button
+}
+
+void TMehrStellenForm::fuehreAus(const QString& programm, const QStringList& argumente,
+                                 rlim_t grenze, PigenLauf& lauf, trevalo::Progress& fortschritt) {
+    fortschritt.total = 1000; // pigen reports "stand N" in thousandths
+    QProcess prozess;
+    prozess.setProgram(programm);
+    prozess.setArguments(argumente);
+    prozess.setStandardOutputFile(QProcess::nullDevice());
+    prozess.setChildProcessModifier([grenze] {
         // pigen ends with the program, even when the program is killed.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (grenze > 0) {
@@ -240,69 +251,63 @@ void TMehrStellenForm::berechne(std::uint64_t stellen) {
             ::setrlimit(RLIMIT_AS, &r);
         }
     });
-    connect(prozess_, &QProcess::readyReadStandardError, this,
-            &TMehrStellenForm::liesFehlerausgabe);
-    connect(prozess_, &QProcess::finished, this, &TMehrStellenForm::pigenEnde);
-    connect(prozess_, &QProcess::errorOccurred, this, &TMehrStellenForm::pigenFehler);
-
-    LStatus->setText(QStringLiteral("Berechne %1 Stellen …").arg(gruppiertU(stellen)));
-    Fortschritt->setValue(0);
-    BAbbrechen->setEnabled(true);
-    fortschrittsZeile_->show();
-    aktualisiere(); // disables the choices and the button
-    prozess_->start();
-}
-
-void TMehrStellenForm::liesFehlerausgabe() {
-    zeilenRest_ += prozess_->readAllStandardError();
-    qsizetype ende;
-    while ((ende = zeilenRest_.indexOf('\n')) >= 0) {
-        const QByteArray zeile = zeilenRest_.left(ende);
-        zeilenRest_.remove(0, ende + 1);
-        if (zeile.startsWith("stand ")) {
-            bool ok = false;
-            const int stand = zeile.mid(6).toInt(&ok);
-            if (ok) {
-                Fortschritt->setValue(stand);
-                continue;
+    prozess.start();
+    if (!prozess.waitForStarted(-1)) {
+        lauf.startfehler = prozess.errorString();
+        return;
+    }
+    lauf.gestartet = true;
+    lauf.pid = prozess.processId();
+    QByteArray rest; // stderr not yet a whole line
+    const auto lies = [&] {
+        rest += prozess.readAllStandardError();
+        qsizetype ende;
+        while ((ende = rest.indexOf('\n')) >= 0) {
+            const QByteArray zeile = rest.left(ende);
+            rest.remove(0, ende + 1);
+            if (zeile.startsWith("stand ")) {
+                bool ok = false;
+                const int stand = zeile.mid(6).toInt(&ok);
+                if (ok) {
+                    fortschritt.done = stand;
+                    continue;
+                }
+            }
+            if (!zeile.trimmed().isEmpty()) {
+                lauf.meldungen << QString::fromUtf8(zeile);
             }
         }
-        if (!zeile.trimmed().isEmpty()) {
-            meldungen_ << QString::fromUtf8(zeile);
+    };
+    while (!prozess.waitForFinished(100) && prozess.state() != QProcess::NotRunning) {
+        lies();
+        if (fortschritt.cancelled()) {
+            prozess.kill(); // at once: no waiting for a long multiplication
+            prozess.waitForFinished(-1);
+            break;
         }
     }
+    lies();
+    lauf.status = prozess.exitCode();
+    lauf.art = prozess.exitStatus();
 }
 
-void TMehrStellenForm::BAbbrechenClick() {
-    if (prozess_ != nullptr) {
-        abgebrochen_ = true;
-        BAbbrechen->setEnabled(false);
-        prozess_->kill(); // at once: no waiting for a long multiplication
-    }
-}
-
-void TMehrStellenForm::pigenFehler(QProcess::ProcessError fehler) {
-    if (fehler != QProcess::FailedToStart) {
-        return; // a crash comes with `finished` as well
-    }
-    const QString grund = prozess_->errorString();
-    beende();
-    LStatus->clear();
-    haupt_.meldung(
-        BBerechnen, QMessageBox::Critical, QStringLiteral("Fehler"),
-        QStringLiteral("Das Programm „pigen“ konnte nicht gestartet werden: %1").arg(grund));
-    emit beendet();
-}
-
-void TMehrStellenForm::pigenEnde(int status, QProcess::ExitStatus art) {
-    liesFehlerausgabe();
+void TMehrStellenForm::pigenEnde(bool abgebrochen) {
+    const std::shared_ptr<PigenLauf> lauf = std::exchange(lauf_, nullptr);
     const std::uint64_t stellen = stellen_;
     const QString datei = dateiFuer(stellen);
-    const bool abgebrochen = abgebrochen_;
-    beende();
-    if (abgebrochen) {
+    // pigen writes into a temporary file and renames it only when complete;
+    // an ended run leaves that file behind.
+    QFile::remove(datei + QStringLiteral(".tmp"));
+    fortschrittsZeile_->hide();
+    aktualisiere();
+    if (!lauf->gestartet) {
+        LStatus->clear();
+        haupt_.meldung(BBerechnen, QMessageBox::Critical, QStringLiteral("Fehler"),
+                       QStringLiteral("Das Programm „pigen“ konnte nicht gestartet werden: %1")
+                           .arg(lauf->startfehler));
+    } else if (abgebrochen) {
         LStatus->setText(QStringLiteral("Abgebrochen."));
-    } else if (art == QProcess::NormalExit && status == 0) {
+    } else if (lauf->art == QProcess::NormalExit && lauf->status == 0) {
         LStatus->setText(QStringLiteral("%1 Stellen berechnet und gespeichert in „%2“.")
                              .arg(gruppiertU(stellen), datei));
         sprichErgebnis(*this, LStatus->text());
@@ -310,32 +315,22 @@ void TMehrStellenForm::pigenEnde(int status, QProcess::ExitStatus art) {
     } else {
         LStatus->clear();
         QString text;
-        if (art == QProcess::CrashExit) {
+        if (lauf->art == QProcess::CrashExit) {
             text = QStringLiteral("Die Berechnung von %1 Stellen wurde unerwartet beendet "
                                   "(vielleicht reichte der Arbeitsspeicher nicht).")
                        .arg(gruppiertU(stellen));
-        } else if (status == kPigenOhneSpeicher) {
+        } else if (lauf->status == kPigenOhneSpeicher) {
             text = QStringLiteral("Der Arbeitsspeicher reicht für %1 Stellen nicht.")
                        .arg(gruppiertU(stellen));
         } else {
             text = QStringLiteral("%1 Stellen konnten nicht berechnet werden.")
                        .arg(gruppiertU(stellen));
-            if (!meldungen_.isEmpty()) {
-                text += QLatin1Char('\n') + meldungen_.join(QLatin1Char('\n'));
+            if (!lauf->meldungen.isEmpty()) {
+                text += QLatin1Char('\n') + lauf->meldungen.join(QLatin1Char('\n'));
             }
         }
         text += QStringLiteral("\nDer geladene Text bleibt erhalten.");
         haupt_.meldung(BBerechnen, QMessageBox::Critical, QStringLiteral("Fehler"), text);
     }
     emit beendet();
-}
-
-void TMehrStellenForm::beende() {
-    // pigen writes into a temporary file and renames it only when complete;
-    // an ended run leaves that file behind.
-    QFile::remove(dateiFuer(stellen_) + QStringLiteral(".tmp"));
-    prozess_->deleteLater();
-    prozess_ = nullptr;
-    fortschrittsZeile_->hide();
-    aktualisiere();
 }

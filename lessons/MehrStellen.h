@@ -11,9 +11,14 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+#include <sys/resource.h>
+
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,6 +26,10 @@ class Hauptfenster;
 class QButtonGroup;
 class QLabel;
 class QProgressBar;
+class THintergrundarbeit;
+namespace trevalo {
+struct Progress;
+}
 class QPushButton;
 class QRadioButton;
 
@@ -44,12 +53,15 @@ public:
     // The file that holds `stellen` places once computed.
     QString dateiFuer(std::uint64_t stellen) const;
     bool laeuft() const;
+    // The process id of the running pigen, once started (0 otherwise).
+    qint64 pigenProzess() const;
 
     QButtonGroup* RGStellen;
     std::vector<QRadioButton*> knoepfe; // 10^7, 10^8, 10^9
     QLabel* LSpeicher;                  // the memory available now
-    QProgressBar* Fortschritt;
-    QPushButton* BAbbrechen;
+    THintergrundarbeit* arbeit;         // runs pigen
+    QProgressBar* Fortschritt;          // arbeit's bar
+    QPushButton* BAbbrechen;            // arbeit's button
     QLabel* LStatus;
     QPushButton* BBerechnen;
 
@@ -67,20 +79,24 @@ signals:
     void beendet();
 
 private:
+    // What the worker learns of one run of pigen.
+    struct PigenLauf {
+        bool gestartet = false;
+        QString startfehler;
+        int status = 0;
+        QProcess::ExitStatus art = QProcess::NormalExit;
+        QStringList meldungen; // pigen's lines other than "stand N"
+        std::atomic<qint64> pid{0};
+    };
+    // Runs pigen on the worker until it ends or the run is cancelled.
+    static void fuehreAus(const QString& programm, const QStringList& argumente, rlim_t grenze,
+                          PigenLauf& lauf, trevalo::Progress& fortschritt);
     std::uint64_t gewaehlt() const;
     std::optional<std::uint64_t> freierSpeicher() const;
-    void liesFehlerausgabe();
-    void pigenEnde(int status, QProcess::ExitStatus art);
-    void pigenFehler(QProcess::ProcessError fehler);
-    // Back to the state without a computation.
-    void beende();
-    void BAbbrechenClick();
+    void pigenEnde(bool abgebrochen);
 
     Hauptfenster& haupt_;
     QWidget* fortschrittsZeile_;
-    QProcess* prozess_ = nullptr;
-    std::uint64_t stellen_ = 0; // of the running computation
-    bool abgebrochen_ = false;  // "Abbrechen" ended it
-    QByteArray zeilenRest_;     // pigen's stderr not yet a whole line
-    QStringList meldungen_;     // pigen's lines other than "stand N"
+    std::uint64_t stellen_ = 0;       // of the running computation
+    std::shared_ptr<PigenLauf> lauf_; // of the running computation
 };

@@ -343,7 +343,7 @@ void LessonsPiTest::mehrStellenSurvivesTheEndOfPigen() {
     QSignalSpy ende(&form, &TMehrStellenForm::beendet);
     form.berechne(10'000'000);
     QTRY_VERIFY_WITH_TIMEOUT(form.Fortschritt->value() > 0, 60000);
-    const qint64 pid = form.findChild<QProcess*>()->processId();
+    const qint64 pid = form.pigenProzess();
     QVERIFY(pid > 0);
     QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
     QTRY_COMPARE(ende.size(), 1);

@@ -387,6 +387,7 @@ void WindowBadInputTest::oddSearch() {
         f->EdAnzahlVergleiche->setText(QStringLiteral("17"));
         f.meldungen.clear();
         f->BSucheClick();
+        QVERIFY(f.warteAufSuche()); // a long word goes to the worker
 
         const QString vergleiche = algorithmus == 0 ? linear : boyerMoore;
         if (!vergleiche.isEmpty()) {

@@ -9,6 +9,8 @@
 // condition, never for a time, and gives up after kFrist so that a fault
 // fails the test instead of hanging it.
 
+#include "format/zahl.h"
+#include "search/count.h"
 #include "text/load.h"
 #include "textview/TextView.h"
 #include "window/Main.h"
@@ -138,6 +140,9 @@ private slots:
     void windowClosedDuringLoad();
     void popupClosesBeforeTheLoad();
     void searchRestoresCursorBeforeItsMessage();
+    void longSearchRunsOnTheWorker();
+    void longSearchCanBeCancelled();
+    void windowClosedDuringSearch();
     void largeCopyAsksFirst();
 };
 
@@ -474,7 +479,7 @@ void WindowLoadTest::popupClosesBeforeTheLoad() {
 
 void WindowLoadTest::searchRestoresCursorBeforeItsMessage() {
     Fenster f;
-    // Large enough to be searched under the wait cursor; the word is missing.
+    // Large enough to be searched on the worker; the word is missing.
     f->textfeld->setText(std::string(std::size_t{8} << 20, '7'));
     f->SMnormalerTextClick();
     f->EdSuchwort->setText(QStringLiteral("8"));
@@ -482,11 +487,102 @@ void WindowLoadTest::searchRestoresCursorBeforeItsMessage() {
         f->RGSuchalgorithmusKnoepfe->button(linear ? 0 : 1)->click();
         f.meldungen.clear();
         f->BSucheClick();
+        QVERIFY(f.warteAufSuche());
         QCOMPARE(f.meldungen.size(), std::size_t(1));
         QCOMPARE(f.meldungen[0].text, QStringLiteral("Der Suchtext wurde nicht gefunden!"));
         QVERIFY(!f.meldungen[0].sanduhr);
         QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(f->cursor().shape() != Qt::BusyCursor);
     }
+}
+
+// A search of a long text returns at once and shows the result, counts and
+// all, when the worker is done: the same as the search on the window's
+// thread, from the same start, including the one after a match.
+void WindowLoadTest::longSearchRunsOnTheWorker() {
+    Fenster f;
+    std::string text(std::size_t{13} << 20, '5');
+    text.replace(std::size_t{5} << 20, 3, "123");
+    text.replace(std::size_t{7} << 20, 3, "123");
+    f->textfeld->setText(text);
+    f->SMnormalerTextClick();
+    f->EdSuchwort->setText(QStringLiteral("123"));
+    for (bool linear : {true, false}) {
+        f->RGSuchalgorithmusKnoepfe->button(linear ? 0 : 1)->click();
+        std::int64_t start = 0;
+        for (std::size_t stelle : {std::size_t{5} << 20, std::size_t{7} << 20}) {
+            f->BSucheClick();
+            QVERIFY(f->sucht());
+            QVERIFY(f->ASucheAbbrechen->isEnabled());
+            QVERIFY(f.warteAufSuche());
+            const search::Count soll = linear ? search::linearPlain("123", text, start)
+                                              : search::horspoolPlain("123", text, start);
+            QCOMPARE(soll.position, static_cast<std::int64_t>(stelle) + 1);
+            QCOMPARE(f.feld("EdGefundenePos"),
+                     QString::fromStdString(format::gruppiert(soll.position)));
+            QCOMPARE(f.feld("EdAnzahlVergleiche"),
+                     QString::fromStdString(format::gruppiert(soll.comparisons)));
+            QCOMPARE(f->suchStart(), soll.position);
+            QVERIFY(!f->ASucheAbbrechen->isEnabled());
+            start = soll.position;
+        }
+    }
+    QVERIFY(f.meldungen.empty());
+}
+
+// Esc, "Abbrechen", a new word and a new text each stop a long search: no
+// result, no message box, the start unchanged or reset as the change says.
+void WindowLoadTest::longSearchCanBeCancelled() {
+    Fenster f;
+    // Every alignment compares the whole word but its last character: a
+    // search that would take many seconds.
+    const std::string text(std::size_t{16} << 20, '7');
+    f->textfeld->setText(text);
+    f->SMnormalerTextClick();
+    const QString wort = QString(3000, QLatin1Char('7')) + QLatin1Char('8');
+    auto* abbrechen = f->findChild<QPushButton*>(QStringLiteral("BAbbrechen"));
+    QVERIFY(abbrechen);
+    const std::vector<std::function<void()>> abbrueche = {
+        [&] { f->ASucheAbbrechen->trigger(); },
+        [&] { abbrechen->click(); },
+        [&] { f->EdSuchwort->setText(QStringLiteral("7")); },
+        [&] { f->RGSuchalgorithmusKnoepfe->button(1)->click(); },
+    };
+    for (const auto& brichAb : abbrueche) {
+        f->textfeld->setText(text);
+        f->RGSuchalgorithmusKnoepfe->button(0)->click();
+        f->EdSuchwort->setText(wort);
+        f->BSucheClick();
+        QVERIFY(f->sucht());
+        brichAb();
+        QVERIFY(f.warteAufSuche(5000));
+        QVERIFY(!f->sucht());
+        QCOMPARE(f.feld("EdGefundenePos"), QString());
+        QCOMPARE(f->suchStart(), 0);
+        QCOMPARE(f.kind<QStatusBar>("StatusBar1")->currentMessage(),
+                 QStringLiteral("Die Suche wurde abgebrochen."));
+        QVERIFY(f.meldungen.empty());
+        QVERIFY(f->cursor().shape() != Qt::BusyCursor);
+    }
+    // A file opened meanwhile: the search stops before the text is replaced.
+    f->RGSuchalgorithmusKnoepfe->button(0)->click();
+    f->EdSuchwort->setText(wort);
+    f->BSucheClick();
+    QVERIFY(f->sucht());
+    QTemporaryDir dir;
+    QVERIFY(f.lade(schreibeDatei(dir, QStringLiteral("kurz.txt"), "kurz")));
+    QVERIFY(!f->sucht());
+    QCOMPARE(f->textfeld->text(), std::string_view("kurz"));
+    QVERIFY(f.meldungen.empty());
+}
+
+void WindowLoadTest::windowClosedDuringSearch() {
+    auto f = std::make_unique<Fenster>();
+    (*f)->textfeld->setText(std::string(std::size_t{16} << 20, '7'));
+    (*f)->EdSuchwort->setText(QString(3000, QLatin1Char('7')) + QLatin1Char('8'));
+    (*f)->BSucheClick();
+    QVERIFY((*f)->sucht());
+    f.reset(); // waits for the worker, which reads the window's text
 }
 
 void WindowLoadTest::largeCopyAsksFirst() {

@@ -10,6 +10,7 @@
 #include "lessons/Chancenzeile.h"
 #include "lessons/Datum.h"
 #include "lessons/Fundstellen.h"
+#include "lessons/Hintergrundarbeit.h"
 #include "lessons/MehrStellen.h"
 #include "lessons/Messreihe.h"
 #include "lessons/Schritte.h"
@@ -49,6 +50,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -145,6 +147,18 @@ TMainForm::TMainForm(QWidget* parent)
         return loadText(datei, &fortschritt);
     };
     zugang = new THauptfensterZugang(*this);
+    ladeArbeit_ = new THintergrundarbeit(static_cast<QObject*>(this));
+    // Shown in the wait window, whose bar counts in percent.
+    connect(ladeArbeit_, &THintergrundarbeit::sichtbarWerden, this, [this] {
+        if (ladung_) {
+            ladung_->warten->zeigeFortschritt();
+        }
+    });
+    connect(ladeArbeit_, &THintergrundarbeit::standGeaendert, this, [this](int promille) {
+        if (ladung_) {
+            ladung_->warten->setzeFortschritt(promille / 10);
+        }
+    });
 
     setObjectName(QStringLiteral("MainForm"));
     setFont(dialogSchrift());
@@ -325,6 +339,12 @@ void TMainForm::baueSteuerelemente() {
     StatusBar1 = benannt(new QStatusBar(k), "StatusBar1");
     LChance = new TChancenLabel(StatusBar1);
     StatusBar1->addWidget(LChance, 1);
+    // A long search's progress and "Abbrechen", at the right while it runs.
+    auto* suchZeile = benannt(new QWidget(StatusBar1), "Suchfortschritt");
+    suchArbeit_ = new THintergrundarbeit(suchZeile);
+    suchArbeit_->balken->setAccessibleName(QStringLiteral("Suche läuft"));
+    StatusBar1->addPermanentWidget(suchZeile);
+    connect(suchArbeit_, &THintergrundarbeit::beendet, this, &TMainForm::sucheBeendet);
 
     setTabOrder(EdSuchwort, BSuche);
     setTabOrder(BSuche, RGSuchalgorithmusKnoepfe->button(0));
@@ -395,6 +415,10 @@ void TMainForm::baueMenue() {
     MMKurzanleitung->setShortcut(QKeySequence(Qt::Key_F1));
     AWeitersuchen = benannt(new QAction(QStringLiteral("Weitersuchen"), this), "AWeitersuchen");
     AWeitersuchen->setShortcut(QKeySequence(Qt::Key_F3));
+    ASucheAbbrechen =
+        benannt(new QAction(QStringLiteral("Suche abbrechen"), this), "ASucheAbbrechen");
+    ASucheAbbrechen->setShortcut(QKeySequence(Qt::Key_Escape));
+    ASucheAbbrechen->setEnabled(false);
     ASchriftGroesser =
         benannt(new QAction(QStringLiteral("Schrift größer"), this), "ASchriftGroesser");
     // Ctrl+= too: where "+" needs Shift, Ctrl and the key under it.
@@ -403,7 +427,7 @@ void TMainForm::baueMenue() {
     ASchriftKleiner =
         benannt(new QAction(QStringLiteral("Schrift kleiner"), this), "ASchriftKleiner");
     ASchriftKleiner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    addActions({AWeitersuchen, ASchriftGroesser, ASchriftKleiner});
+    addActions({AWeitersuchen, ASucheAbbrechen, ASchriftGroesser, ASchriftKleiner});
 }
 
 void TMainForm::verbindeEreignisse() {
@@ -417,6 +441,7 @@ void TMainForm::verbindeEreignisse() {
     connect(MMKurzanleitung, &QAction::triggered, this, &TMainForm::MMKurzanleitungClick);
     connect(MMUeber, &QAction::triggered, this, &TMainForm::MMUeberClick);
     connect(AWeitersuchen, &QAction::triggered, this, &TMainForm::BSucheClick);
+    connect(ASucheAbbrechen, &QAction::triggered, suchArbeit_, &THintergrundarbeit::brichAb);
     connect(ASchriftGroesser, &QAction::triggered, this, [this] { textfeld->zoomIn(2); });
     connect(ASchriftKleiner, &QAction::triggered, this, [this] { textfeld->zoomOut(2); });
     connect(MMBeamer, &QAction::triggered, this, [this](bool an) {

@@ -36,6 +36,7 @@ class QStatusBar;
 class TChancenLabel;
 class TextView;
 class THauptfensterZugang;
+class THintergrundarbeit;
 class TwartenForm;
 namespace trevalo {
 struct Progress;
@@ -85,6 +86,9 @@ public:
     std::int64_t suchStart() const { return suchStart_; } // start offset of the next search
     // A load runs (from LadeDatei until ladenBeendet).
     bool laedt() const { return ladung_ != nullptr; }
+    // A search runs on the worker (from BSucheClick until sucheBeendet, or
+    // until it is cancelled).
+    bool sucht() const;
     // How long a load runs before the wait window shows its progress and
     // "Abbrechen"; half a second unless changed.
     void setzeFortschrittNach(std::chrono::milliseconds verzoegerung);
@@ -145,6 +149,8 @@ public:
     // Keyboard commands of the window outside the menu: F3 searches on,
     // Ctrl++ and Ctrl+- enlarge and shrink the text view's font.
     QAction* AWeitersuchen;
+    // Esc while a search runs on the worker: stops it.
+    QAction* ASucheAbbrechen;
     QAction* ASchriftGroesser;
     QAction* ASchriftKleiner;
     // The main window as the lesson windows see it.
@@ -154,6 +160,9 @@ signals:
     // A load started by LadeDatei has ended: with a new text, cancelled or
     // failed (after its message).
     void ladenBeendet();
+    // A search that ran on the worker has ended and shown its result, or
+    // that it was cancelled.
+    void sucheBeendet();
     // The user switched projector mode in the menu (to remember it).
     void beamerGewechselt(bool an);
 
@@ -219,7 +228,7 @@ private:
     void starteLadung(const QString& dateiname, bool hauptfensterVorn);
     // The worker has ended: takes its text or reports its failure, then
     // releases the wait window and the window's input.
-    void ladungBeendet();
+    void ladungBeendet(bool abgebrochen);
     void uebernimmText(std::string text);
     // Says in the status bar what was loaded, or that the file is empty or
     // does not look like text, and which files were refused meanwhile;
@@ -238,6 +247,13 @@ private:
     // run: the place, an empty comparisons field, the next search behind it.
     void zeigeFund(std::int64_t start, std::int64_t laenge);
     void markiereBereich(std::int64_t position, std::int64_t laenge);
+    // Shows a search's result (ergebnis: the position, -1 for none, 0 when
+    // no search ran) and tells the lesson windows.
+    void zeigeSuchlauf(const std::string& wort, bool linear, std::int64_t ergebnis,
+                       std::optional<std::int64_t> vergleiche);
+    // Cancels the search on the worker, if one runs, and waits for it.
+    void brichSucheAb();
+    void sucheVorbei();
     // Places a new lesson window beside the main window where there is room.
     void stelleDaneben(QWidget& fenster);
     // A short word for the user in the status bar.
@@ -254,6 +270,8 @@ private:
     QString ladendeDatei;
     std::chrono::milliseconds fortschrittNach_{500};
     std::unique_ptr<Ladung> ladung_;
+    THintergrundarbeit* suchArbeit_ = nullptr;
+    THintergrundarbeit* ladeArbeit_ = nullptr;
     // The lesson windows, each created on first use and kept while open.
     QPointer<QWidget> BeideForm, MessreiheForm, SchritteForm, FundstellenForm, DatumForm,
         MehrStellenForm;

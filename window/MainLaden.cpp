@@ -12,6 +12,7 @@
 #include "lessons/Chancenzeile.h"
 #include "lessons/Datum.h"
 #include "lessons/Fundstellen.h"
+#include "lessons/Hintergrundarbeit.h"
 #include "lessons/MehrStellen.h"
 #include "lessons/Messreihe.h"
 #include "lessons/Schritte.h"
@@ -79,13 +80,6 @@ QStringList oeffnenKandidaten(const QString& getippt) {
     return namen;
 }
 
-// While the wait window shows the progress, it is refreshed this often.
-constexpr int kFortschrittTaktMs = 100;
-
-int prozent(const trevalo::Progress& fortschritt) {
-    return fortschritt.permille() / 10;
-}
-
 // After a load, how long the activation may go back and forth before it is
 // checked, and how long after the load that is done at the latest
 // (gibTastaturZurueck).
@@ -104,7 +98,12 @@ constexpr int kAnsageSpaetestensMs = 500;
 
 } // namespace
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // The search's worker reads the text view's text, the load's worker
+    // writes into the load: both end before either goes.
+    suchArbeit_->brichAbUndWarte();
+    ladeArbeit_->brichAbUndWarte();
+}
 
 // ---- Loading ----
 
@@ -135,6 +134,9 @@ void TMainForm::starteLadung(const QString& dateiname, bool hauptfensterVorn) {
         QWidget* naechstes = QApplication::activePopupWidget();
         popup = naechstes != popup ? naechstes : nullptr;
     }
+    // A search still running would report into the load; the new text
+    // is searched anew.
+    brichSucheAb();
     ladung_ = std::make_unique<Ladung>();
     Ladung& l = *ladung_;
     l.datei = dateiname;
@@ -144,51 +146,38 @@ void TMainForm::starteLadung(const QString& dateiname, bool hauptfensterVorn) {
     // windows repaint but take no input.
     l.warten->show();
 
-    l.takt.setInterval(kFortschrittTaktMs);
-    connect(&l.takt, &QTimer::timeout, l.warten,
-            [&l] { l.warten->setzeFortschritt(prozent(l.fortschritt)); });
-    l.verzoegerung.setSingleShot(true);
-    connect(&l.verzoegerung, &QTimer::timeout, l.warten, [&l] {
-        l.warten->setzeFortschritt(prozent(l.fortschritt));
-        l.warten->zeigeFortschritt();
-        l.takt.start();
-    });
-    connect(l.warten->BAbbrechen, &QPushButton::clicked, l.warten, [&l] {
-        l.fortschritt.cancel = true;
-        l.warten->BAbbrechen->setEnabled(false);
-    });
+    connect(l.warten->BAbbrechen, &QPushButton::clicked, ladeArbeit_, &THintergrundarbeit::brichAb);
+    connect(l.warten->BAbbrechen, &QPushButton::clicked, l.warten,
+            [&l] { l.warten->BAbbrechen->setEnabled(false); });
 
-    // The worker writes only `ergebnis` and the atomics of `fortschritt`;
-    // ladungBeendet reads `ergebnis` after wait(), which orders the two.
-    l.arbeiter.reset(QThread::create([lade = ladeText, datei = zuPfad(dateiname), &l] {
-        try {
-            l.ergebnis.text = lade(datei, l.fortschritt);
-        } catch (const TextLoadCancelled&) {
-            l.ergebnis.abgebrochen = true;
-        } catch (const TextLoadError& fehler) {
-            l.ergebnis.grund = QString::fromUtf8(fehler.what());
-        } catch (const std::bad_alloc&) {
-            l.ergebnis.grund = QStringLiteral("Für diese Datei reicht der Arbeitsspeicher nicht.");
-        } catch (...) {
-            // Other failures carry no German reason; the message names the file.
-        }
-    }));
-    // Emitted in the worker, delivered here through the event loop.
-    connect(l.arbeiter.get(), &QThread::finished, this, &TMainForm::ladungBeendet);
-    l.arbeiter->start();
-    l.verzoegerung.start(fortschrittNach_);
+    // The worker writes only `ergebnis` and its progress; the load lives
+    // until the worker has ended (the window's destructor waits for it).
+    ladeArbeit_->setzeVerzoegerung(static_cast<int>(fortschrittNach_.count()));
+    ladeArbeit_->starteMit<trevalo::Progress>(
+        [lade = ladeText, datei = zuPfad(dateiname), &l](trevalo::Progress& fortschritt) {
+            try {
+                l.ergebnis.text = lade(datei, fortschritt);
+            } catch (const TextLoadCancelled&) {
+                l.ergebnis.abgebrochen = true;
+            } catch (const TextLoadError& fehler) {
+                l.ergebnis.grund = QString::fromUtf8(fehler.what());
+            } catch (const std::bad_alloc&) {
+                l.ergebnis.grund =
+                    QStringLiteral("Für diese Datei reicht der Arbeitsspeicher nicht.");
+            } catch (...) {
+                // Other failures carry no German reason; the message names the file.
+            }
+        },
+        // "Abbrechen" pressed just as the worker ended still cancels.
+        [this](trevalo::Progress& fortschritt) { ladungBeendet(fortschritt.cancelled()); });
 }
 
-void TMainForm::ladungBeendet() {
+void TMainForm::ladungBeendet(bool abgebrochen) {
     Ladung& l = *ladung_;
-    l.arbeiter->wait();
-    l.takt.stop();
-    l.verzoegerung.stop();
     l.warten->BAbbrechen->setEnabled(false);
-    // "Abbrechen" pressed just as the worker ended still cancels: the
-    // previous text, kind and titles stay as they were.
+    // Cancelled: the previous text, kind and titles stay as they were.
     QString geladen;
-    if (!l.ergebnis.abgebrochen && !l.fortschritt.cancel) {
+    if (!l.ergebnis.abgebrochen && !abgebrochen) {
         if (l.ergebnis.text) {
             ladendeDatei = l.datei;
             uebernimmText(std::move(*l.ergebnis.text));
@@ -299,6 +288,7 @@ QString TMainForm::meldeGeladen(const QString& dateiname, const QStringList& abg
 }
 
 void TMainForm::uebernimmText(std::string text) {
+    brichSucheAb();
     // Every lesson window's worker that reads the text stops first.
     emit zugang->textWirdErsetzt();
     textfeld->setText(std::move(text));

@@ -1,80 +1,39 @@
-// The main window's search command and its result fields.
+// The main window's search command and its result fields. A search that
+// may take longer than a moment runs on a worker, in pieces, with its
+// progress and "Abbrechen" in the status bar; the window stays usable.
 #include "window/Main.h"
 
 #include "format/stelle.h"
 #include "format/zahl.h"
-#include "help/Info.h"
-#include "help/liesmich.h"
-#include "lessons/Beide.h"
-#include "lessons/Bildschirm.h"
 #include "lessons/Chancenzeile.h"
-#include "lessons/Datum.h"
-#include "lessons/Fundstellen.h"
-#include "lessons/MehrStellen.h"
-#include "lessons/Messreihe.h"
-#include "lessons/Schritte.h"
+#include "lessons/Hintergrundarbeit.h"
 #include "lessons/anzeige/ziffern.h"
 #include "search/count.h"
-#include "text/load.h"
-#include "text/look.h"
-#include "text/unicode.h"
-#include "textview/FeldAccessible.h"
 #include "textview/TextView.h"
-#include "textview/schrift.h"
 #include "window/Zugang.h"
-#include "window/pfad.h"
-#include "window/startdatei.h"
-#include "window/textart.h"
-#include "window/warten.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAccessible>
-#include <QActionGroup>
-#include <QApplication>
+#include <QAction>
 #include <QButtonGroup>
-#include <QCompleter>
-#include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QEvent>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QFontDialog>
-#include <QFontInfo>
-#include <QGroupBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
-#include <QStatusBar>
-#include <QThread>
-#include <QTimer>
-#include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
-#include <functional>
-#include <limits>
 #include <memory>
-#include <new>
-#include <utility>
+#include <optional>
 
 namespace {
 
 // Whether a search may take longer than 0.2 s, judged before it runs from
-// its size alone (no timer, no thread). Measured on the development machine,
-// both searches cost at most about 5 ns per character of text (Boyer-Moore
-// shifting by one or two), and in their worst cases, which compare up to the
-// word's length at every alignment, about 0.6 ns per character times the
-// word's length. The limits stay five times below 0.2 s on that machine, so
-// the wait cursor may also show for a search that ends sooner, but is not
-// missing from one that takes longer on a slower one.
+// its size alone. Measured on the development machine, both searches cost at
+// most about 5 ns per character of text (Boyer-Moore shifting by one or
+// two), and in their worst cases, which compare up to the word's length at
+// every alignment, about 0.6 ns per character times the word's length. The
+// limits stay five times below 0.2 s on that machine, so a search that ends
+// sooner may also go to the worker, but none that takes longer on a slower
+// one stays on the window's thread.
 bool sucheDauertLange(std::int64_t zeichen, std::size_t wortlaenge) {
     constexpr std::int64_t kZeichen = std::int64_t{4} << 20;          // ~20 ms
     constexpr std::int64_t kZeichenMalLaenge = std::int64_t{1} << 26; // ~40 ms
@@ -82,35 +41,79 @@ bool sucheDauertLange(std::int64_t zeichen, std::size_t wortlaenge) {
     return zeichen >= kZeichen || zeichen >= kZeichenMalLaenge / laenge;
 }
 
-// The wait cursor for the lifetime of the object.
-class Sanduhr {
-public:
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-};
+// Alignments per piece of a search on the worker: a piece compares at most
+// about 2^24 characters, a few milliseconds, so that "Abbrechen" and a new
+// word stop it at once.
+std::int64_t stueckFuer(std::size_t wortlaenge) {
+    return std::max<std::int64_t>(
+        std::int64_t{1} << 12,
+        (std::int64_t{1} << 24) / static_cast<std::int64_t>(std::max<std::size_t>(wortlaenge, 1)));
+}
+
 } // namespace
 
 // ---- Search ----
 
 void TMainForm::BSucheClick() {
+    if (suchArbeit_->laeuft()) {
+        return; // one search at a time; "Abbrechen" or Esc stops it
+    }
     EdGefundenePos->clear();
     const std::string wort = suchwort();
     const std::string_view text = textfeld->text();
     const bool linear = linearGewaehlt();
-    std::int64_t ergebnis = 0; // no search ran: an empty word or text
-    std::optional<std::int64_t> vergleiche;
-    if (!wort.empty() && !text.empty()) {
-        std::optional<Sanduhr> sanduhr;
-        if (sucheDauertLange(static_cast<std::int64_t>(text.size()) - suchStart_, wort.size())) {
-            sanduhr.emplace();
-        }
-        const search::Count lauf = linear ? search::linearFast(wort, text, suchStart_)
-                                          : search::horspoolFast(wort, text, suchStart_);
-        ergebnis = lauf.position;
-        vergleiche = lauf.comparisons;
-    } // the normal cursor again before any message box
+    if (wort.empty() || text.empty()) {
+        zeigeSuchlauf(wort, linear, 0, std::nullopt); // no search ran
+        return;
+    }
+    const std::int64_t start = suchStart_;
+    if (!sucheDauertLange(static_cast<std::int64_t>(text.size()) - start, wort.size())) {
+        const search::Count lauf = linear ? search::linearFast(wort, text, start)
+                                          : search::horspoolFast(wort, text, start);
+        zeigeSuchlauf(wort, linear, lauf.position, lauf.comparisons);
+        return;
+    }
+    // The text stays unchanged while the worker reads it: whatever replaces
+    // it, or changes what is searched, cancels the search first
+    // (brichSucheAb).
+    auto ergebnis = std::make_shared<search::Count>();
+    const std::int64_t stueck = stueckFuer(wort.size());
+    setCursor(Qt::BusyCursor);
+    ASucheAbbrechen->setEnabled(true);
+    suchArbeit_->starteMit<trevalo::Progress>(
+        [wort, text, start, linear, stueck, ergebnis](trevalo::Progress& fortschritt) {
+            *ergebnis = linear ? search::linearInPieces(wort, text, start, fortschritt, stueck)
+                               : search::horspoolInPieces(wort, text, start, fortschritt, stueck);
+        },
+        [this, wort, linear, ergebnis](trevalo::Progress& fortschritt) {
+            sucheVorbei();
+            if (fortschritt.cancelled()) {
+                sageInStatuszeile(QStringLiteral("Die Suche wurde abgebrochen."));
+            } else {
+                zeigeSuchlauf(wort, linear, ergebnis->position, ergebnis->comparisons);
+            }
+        });
+}
+
+bool TMainForm::sucht() const {
+    return suchArbeit_->laeuft();
+}
+
+void TMainForm::brichSucheAb() {
+    if (suchArbeit_->laeuft()) {
+        suchArbeit_->brichAbUndWarte();
+        sucheVorbei();
+        sageInStatuszeile(QStringLiteral("Die Suche wurde abgebrochen."));
+    }
+}
+
+void TMainForm::sucheVorbei() {
+    unsetCursor();
+    ASucheAbbrechen->setEnabled(false);
+}
+
+void TMainForm::zeigeSuchlauf(const std::string& wort, bool linear, std::int64_t ergebnis,
+                              std::optional<std::int64_t> vergleiche) {
     if (vergleiche) {
         EdAnzahlVergleiche->setText(QString::fromStdString(format::gruppiert(*vergleiche)));
     }
@@ -121,7 +124,7 @@ void TMainForm::BSucheClick() {
     // another and none twice. After no match, or no search, from the start.
     suchStart_ = ergebnis > 0 ? ergebnis : 0;
     BSuche->setText(ergebnis > 0 ? QStringLiteral("Weiter&suchen") : QStringLiteral("&Suchen"));
-    LChance->zeigeChance(piModus_, wort, text);
+    LChance->zeigeChance(piModus_, wort, textfeld->text());
     emit zugang->sucheGelaufen(lauf);
 }
 
@@ -163,11 +166,13 @@ void TMainForm::zeigeFund(std::int64_t start, std::int64_t laenge) {
 }
 
 void TMainForm::EdSuchwortChange() {
+    brichSucheAb(); // its result would belong to another word
     suchStart_ = 0;
     BSuche->setText(QStringLiteral("&Suchen"));
 }
 
 void TMainForm::RGSuchalgorithmusClick() {
+    brichSucheAb();
     suchStart_ = 0;
     BSuche->setText(QStringLiteral("&Suchen"));
 }

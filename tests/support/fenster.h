@@ -120,9 +120,18 @@ struct Fenster {
         QSignalSpy ende(form.get(), &TMainForm::ladenBeendet);
         return ende.wait(frist);
     }
+    // Waits for the end of the search on the worker, if one runs.
+    [[nodiscard]] bool warteAufSuche(int frist = 20000) const {
+        if (!form->sucht()) {
+            return true;
+        }
+        QSignalSpy ende(form.get(), &TMainForm::sucheBeendet);
+        return ende.wait(frist);
+    }
     void suche(const QString& wort) const {
         form->EdSuchwort->setText(wort);
         form->BSucheClick();
+        QVERIFY(warteAufSuche());
     }
 };
 
