@@ -382,6 +382,21 @@ TEST(FastSearchNothingToSearch, NoMatchAndNoComparison) {
     }
 }
 
+// The ratio every progress bar shows: clamped, and unknown without a total.
+TEST(Progress, PermilleOfDoneAndTotal) {
+    struct Fall {
+        std::int64_t done, total;
+        int permille;
+    };
+    for (const Fall& f : {Fall{0, 0, -1}, Fall{5, -1, -1}, Fall{-3, 10, 0}, Fall{0, 10, 0},
+                          Fall{1, 3, 333}, Fall{999, 1000, 999}, Fall{10, 10, 1000},
+                          Fall{11, 10, 1000}, Fall{INT64_MAX / 1000, INT64_MAX / 1000 * 2, 500}}) {
+        EXPECT_EQ(trevalo::permille(f.done, f.total), f.permille) << f.done << " / " << f.total;
+    }
+    trevalo::Progress unbekannt;
+    EXPECT_EQ(unbekannt.permille(), 0);
+}
+
 // The progress of a search in pieces: every alignment behind it at the end,
 // the match's place after a match, and nothing searched once cancelled.
 TEST(SearchInPieces, ReportsProgressAndStopsWhenCancelled) {

@@ -81,6 +81,8 @@ inline constexpr std::string_view kBlattText = "Text";
 inline constexpr std::string_view kBlattWort = "Wort";
 inline constexpr std::string_view kBlattVerschiebung = "Verschiebung";
 inline constexpr std::string_view kBlattZaehler = "Z\u00e4hler";
+// Behind the title on a page that continues the one before.
+inline constexpr std::string_view kBlattFortsetzung = " (Fortsetzung)";
 // What a worksheet needs before it can be made.
 inline constexpr std::string_view kBlattOhneEingabe = "Geben Sie einen Text und ein Wort ein.";
 
