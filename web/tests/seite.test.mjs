@@ -161,7 +161,7 @@ test("in pi mode the search line keeps only digits on every input path", async (
     await gib("٣١٤x١٥");
     assert.equal(await seite.inputValue("#suchwort"), "31415", weg);
   }
-  assert.equal(await seite.textContent("#statuszeile"), "Im Pi-Modus zählen nur Ziffern.");
+  assert.equal(await seite.textContent("#suche-fehler"), "Im Pi-Modus zählen nur Ziffern.");
 });
 
 test("a file over 100 MiB gives a message in fehler and keeps the text", async () => {
@@ -328,7 +328,7 @@ test("the step view shows each algorithm's tables with their own headers and mar
     await seite.selectOption("#schritte-verfahren", { label: "Rabin-Karp" });
     await seite.fill("#schritte-modul", "0");
     await seite.click("#schritte-start");
-    assert.equal(await seite.textContent("#schritte-meldung"), "Der Modul q muss eine ganze Zahl von 1 bis 2.147.483.647 sein.");
+    assert.equal(await seite.textContent("#schritte-fehler"), "Der Modul q muss eine ganze Zahl von 1 bis 2.147.483.647 sein.");
     await seite.fill("#schritte-modul", "3");
     await seite.click("#schritte-start");
     await seite.click("#schritte-schritt");
@@ -580,7 +580,7 @@ test("the series of all six algorithms: a line and a column each, its CSV treval
   assert.equal(await herunterladen("#messreihe-csv-skript"), suche("--messreihe", "2-3", "--woerter", "5", "--algorithmen", "boyer-moore,sunday"));
   for (const id of FAMILIE) await seite.setChecked(`#messreihe-algorithmus-${id}`, false);
   await seite.click("#messreihe-start");
-  assert.equal(await seite.textContent("#fehler"), "Wählen Sie mindestens einen Algorithmus.");
+  assert.equal(await seite.textContent("#messreihe-fehler"), "Wählen Sie mindestens einen Algorithmus.");
   await seite.setChecked("#messreihe-algorithmus-linear", true);
   await seite.setChecked("#messreihe-algorithmus-boyer-moore", true);
   await seite.click("#reiter-suche");
@@ -639,6 +639,7 @@ test("Geburtstag and Alle Fundstellen show trevalo-suche's places", async () => 
   await seite.click("#reiter-geburtstag");
   await seite.fill("#geburtstag-datum", "14.3.1879");
   await seite.press("#geburtstag-datum", "Enter");
+  await seite.waitForFunction(() => document.querySelectorAll("#geburtstag-tabelle tbody tr").length > 0);
   const zeilen = await seite.$$eval("#geburtstag-tabelle tbody tr", (r) => r.map((z) => Array.from(z.cells, (c) => c.textContent)));
   const cli = csvZeilen(suche("--datum", "14.3.1879"));
   assert.deepEqual(
@@ -647,12 +648,13 @@ test("Geburtstag and Alle Fundstellen show trevalo-suche's places", async () => 
   );
   await seite.fill("#geburtstag-datum", "31.2.2000");
   await seite.press("#geburtstag-datum", "Enter");
-  assert.notEqual(await seite.textContent("#fehler"), "");
+  await seite.waitForFunction(() => document.getElementById("geburtstag-fehler").textContent !== "");
 
   await seite.click("#reiter-suche");
   await seite.fill("#suchwort", "999");
   await seite.click("#reiter-fundstellen");
   await seite.click("#fundstellen-zaehlen");
+  await seite.waitForFunction(() => document.getElementById("fundstellen-anzahl").textContent !== "");
   const anzahl = suche("--anzahl", "999").trim();
   assert.match(await seite.textContent("#fundstellen-anzahl"), new RegExp(`${gruppiert(anzahl)}-mal.*ersten 1\\.000`));
   const liste = await seite.$$eval("#fundstellen-tabelle tbody tr", (r) => r.map((z) => z.cells[0].textContent));
