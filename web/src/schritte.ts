@@ -153,7 +153,7 @@ class Schrittansicht {
   }
 
   private zeige(): void {
-    const { modul, sitzung } = this.seite;
+    const { sitzung } = this.seite;
     const b = sitzung.schrittBild(spalten());
     this.ausrichtung = b.ausrichtung;
     $("schritte-wort").textContent = b.kopf;
@@ -168,16 +168,16 @@ class Schrittansicht {
       else li.removeAttribute("aria-current");
     }
     zeichneTabellen(b.tabellen);
-    const [zurueck, schritt, ausrichtung, ende, abspielen, vonVorn, arbeitsblatt] = this.knoepfe;
-    zurueck.disabled = b.amAnfang;
-    for (const k of [schritt, ausrichtung, ende]) k.disabled = b.fertig;
-    abspielen.disabled = b.fertig && !this.spieler.laeuft();
-    vonVorn.disabled = false;
-    arbeitsblatt.disabled = false;
     // While playing, only where it stops is announced: a sentence per step
     // would swamp a screen reader.
     const spielte = this.spieler.laeuft();
     if (b.fertig) this.spieler.halte(false);
+    const [zurueck, schritt, ausrichtung, ende, abspielen, vonVorn, arbeitsblatt] = this.knoepfe;
+    zurueck.disabled = b.amAnfang;
+    for (const k of [schritt, ausrichtung, ende]) k.disabled = b.fertig;
+    abspielen.disabled = b.fertig;
+    vonVorn.disabled = false;
+    arbeitsblatt.disabled = false;
     if (!spielte || b.fertig) this.sage(b);
   }
 
