@@ -8,9 +8,10 @@ import type { Ansicht, Seite } from "./zustand";
 
 const LISTE = 1000;
 
-// Runs `auftrag` in the worker and gives its answer; null when cancelled
-// or failed (said in the view's message line).
-async function imRechner<T>(seite: Seite, ansicht: Ansicht, was: string, auftrag: Auftrag, art: string): Promise<T | null> {
+// Runs `auftrag` in the worker (`was` on the busy line) and gives its
+// answer; null when cancelled (`abgebrochen` said) or failed, in the view's
+// message line.
+async function imRechner<T>(seite: Seite, ansicht: Ansicht, [was, abgebrochen]: [string, string], auftrag: Auftrag, art: string): Promise<T | null> {
   let ergebnis: T | null = null;
   try {
     await seite.beschaeftigt(
@@ -22,7 +23,7 @@ async function imRechner<T>(seite: Seite, ansicht: Ansicht, was: string, auftrag
       }),
     );
   } catch (e) {
-    seite.meldung(ansicht, e instanceof Abgebrochen ? "Abgebrochen." : `Die Suche ist gescheitert: ${String(e)}`);
+    seite.meldung(ansicht, e instanceof Abgebrochen ? abgebrochen : `Die Suche ist gescheitert: ${String(e)}`);
     return null;
   }
   return ergebnis;
@@ -40,7 +41,7 @@ export function richteGeburtstagEin(seite: Seite): void {
       return;
     }
     const eingabe = $<HTMLInputElement>("geburtstag-datum").value;
-    const r = await imRechner<Datum>(seite, "geburtstag", "Suche die Datumsformen …", { art: "datum", eingabe, jahr: new Date().getFullYear() }, "datum");
+    const r = await imRechner<Datum>(seite, "geburtstag", ["Suche die Datumsformen …", "Die Suche nach dem Datum wurde abgebrochen."], { art: "datum", eingabe, jahr: new Date().getFullYear() }, "datum");
     if (!r) return;
     if (r.fehler) {
       seite.meldung("geburtstag", r.fehler);
@@ -81,7 +82,7 @@ export function richteFundstellenEin(seite: Seite): void {
       seite.meldung("fundstellen", "Kein Suchwort: Bitte in der Suche eines eingeben.");
       return;
     }
-    const r = await imRechner<Fundstellen>(seite, "fundstellen", "Zähle die Fundstellen …", { art: "fundstellen", wort, hoechstens: LISTE }, "fundstellen");
+    const r = await imRechner<Fundstellen>(seite, "fundstellen", ["Zähle die Fundstellen …", "Das Zählen wurde abgebrochen."], { art: "fundstellen", wort, hoechstens: LISTE }, "fundstellen");
     if (!r) return;
     $("fundstellen-anzahl").textContent = r.satz;
     seite.ansage(r.satz);

@@ -41,7 +41,12 @@ export class Rechnerdienst {
   ) {}
 
   vorbereiten(): void {
-    this.sicher();
+    try {
+      this.sicher();
+    } catch (e) {
+      // A browser that forbids the worker outright (a policy of the school).
+      this.ladeFehler(String(e));
+    }
   }
 
   beschaeftigt(): boolean {
