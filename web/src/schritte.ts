@@ -181,9 +181,10 @@ class Schrittansicht {
     if (!spielte || b.fertig) this.sage(b);
   }
 
-  // The step shown, said as the desktop window says it.
+  // The step shown, said as the desktop window says it; not while another
+  // view is open (following that view's search, the search is what is said).
   private sage(b: SchrittBild = this.seite.sitzung.schrittBild(spalten())): void {
-    if (this.gestartet < 0) return;
+    if (this.gestartet < 0 || $("ansicht-schritte").hidden) return;
     this.seite.ansage(this.seite.modul.Sitzung.gesprochen(`${b.erklaerung}. ${b.zaehler}. ${b.ausrichtungSatz}.`));
   }
 }
