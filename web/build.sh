@@ -41,8 +41,19 @@ cp "$ROOT/data/icons/trevalo.svg" "$OUT/trevalo.svg"
 cat node_modules/uplot/dist/uPlot.min.css src/seite.css >"$OUT/seite.css"
 for teil in seite rechner; do
     npx esbuild "src/$teil.ts" --bundle --format=esm --minify --target=es2022 \
-        --external:./trevalo.mjs --outfile="$OUT/$teil.js" --log-level=warning
+        --define:EINZELN=false --external:./trevalo.mjs --outfile="$OUT/$teil.js" --log-level=warning
 done
+
+# ---- The watch and the single file (web/einzeldatei.mjs) ----
+# The watch, a classic script that runs also where the page's module cannot,
+# goes inline into index.html (an old target: it must run in old browsers).
+npx esbuild src/wache.ts --bundle --format=iife --minify --target=es2017 \
+    --define:EINZELN=false --outfile="$WASM/wache.js" --log-level=warning
+node einzeldatei.mjs wache "$OUT/index.html" "$WASM/wache.js"
+# trevalo.html, the whole lesson in one file for a USB stick: written beside
+# the served files, but left out of the service worker's list.
+node einzeldatei.mjs ganz "$WASM" "$NATIVE" "$OUT/seite.css" "$NATIVE/trevalo.html"
+# ---- end of the watch and the single file ----
 
 # The service worker caches every file; its cache name changes with them.
 dateien=$(cd "$OUT" && ls | sort)
@@ -50,6 +61,8 @@ version=$(cd "$OUT" && cat $dateien | sha256sum | cut -c1-16)
 liste=$(printf '"./",'; for d in $dateien; do printf '"%s",' "$d"; done)
 npx esbuild src/sw.ts --format=iife --minify --target=es2022 --outfile="$OUT/sw.js" \
     --define:DATEIEN="[${liste%,}]" --define:VERSION="\"$version\"" --log-level=warning
+
+mv "$NATIVE/trevalo.html" "$OUT/trevalo.html"  # (the single file, see above)
 
 rm -f "$NATIVE/trevalo-web.zip"
 (cd "$OUT" && python3 -m zipfile -c "$NATIVE/trevalo-web.zip" .)

@@ -72,7 +72,12 @@ class Arbeitsblattansicht {
     const q = Number(this.modul.value);
     const gueltig = Number.isInteger(q) && q >= 1 && q <= this.seite.modul.Sitzung.maxModul();
     const blatt = this.seite.modul.Sitzung.arbeitsblatt(i, this.text.value, this.wort.value, gueltig ? q : MODUL_VORGABE);
-    $("arbeitsblatt-meldung").textContent = blatt.fehler ?? "";
+    const hoechstens = this.seite.modul.Sitzung.maxModul();
+    this.seite.meldung("arbeitsblatt", rabinKarp && !gueltig ? `Der Modul q muss eine ganze Zahl von 1 bis ${this.seite.modul.Sitzung.gruppiert(hoechstens)} sein; das Blatt rechnet mit ${MODUL_VORGABE}.` : "");
+    const meldung = blatt.fehler ?? "";
+    // Said when it changes, not at each key.
+    if (meldung !== $("arbeitsblatt-meldung").textContent && meldung !== "" && !$("ansicht-arbeitsblatt").hidden) this.seite.ansage(meldung);
+    $("arbeitsblatt-meldung").textContent = meldung;
     $<HTMLButtonElement>("arbeitsblatt-drucken").disabled = blatt.fehler !== undefined;
     $("arbeitsblatt-blatt").replaceChildren(...seiten(blatt));
   }

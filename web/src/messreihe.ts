@@ -51,9 +51,9 @@ export function richteMessreiheEin(seite: Seite): void {
 
   $("messreihe-formular").addEventListener("submit", (e) => {
     e.preventDefault();
+    seite.meldung("messreihe", "");
     const einstellungen = liesEinstellungen(seite, kaesten);
     if (!einstellungen) return;
-    seite.fehler("");
     erlaubeDateien(false);
     start.disabled = true;
     $<HTMLButtonElement>("messreihe-abbrechen").disabled = false;
@@ -99,12 +99,12 @@ function liesEinstellungen(seite: Seite, kaesten: HTMLInputElement[]): Einstellu
   const saat = wert("messreihe-saat");
   const ganz = (x: number, min: number) => Number.isInteger(x) && x >= min && x <= 1_000_000;
   if (!ganz(von, 1) || !ganz(bis, 1) || von > bis || !ganz(woerter, 1) || !Number.isInteger(saat) || saat < 0) {
-    seite.fehler("Bitte ganze Zahlen eingeben: 1 ≤ von ≤ bis ≤ 1.000.000, Wörter 1 bis 1.000.000, Saat ab 0.");
+    seite.meldung("messreihe", "Bitte ganze Zahlen eingeben: 1 ≤ von ≤ bis ≤ 1.000.000, Wörter 1 bis 1.000.000, Saat ab 0.");
     return null;
   }
   const algorithmen = kaesten.flatMap((k, i) => (k.checked ? [i] : []));
   if (algorithmen.length === 0) {
-    seite.fehler("Wählen Sie mindestens einen Algorithmus.");
+    seite.meldung("messreihe", "Wählen Sie mindestens einen Algorithmus.");
     kaesten[0].focus();
     return null;
   }
@@ -158,7 +158,7 @@ async function fuehreAus(
     seite.ansage(`Messreihe fertig: ${zeilen.length} Wortlängen.`);
   } catch (fehler) {
     if (fehler instanceof Abgebrochen) seite.ansage(`Messreihe abgebrochen nach ${zeilen.length} Wortlängen.`);
-    else seite.fehler(`Die Messreihe ist gescheitert: ${String(fehler)}`);
+    else seite.meldung("messreihe", `Die Messreihe ist gescheitert: ${String(fehler)}`);
   }
   if (zeilen.length > 0) {
     diagramm.zeichne(zeilen);

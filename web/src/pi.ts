@@ -1,25 +1,52 @@
-// "Geburtstag" (a date's digit forms in pi) and "Alle Fundstellen".
+// "Geburtstag" (a date's digit forms in pi) and "Alle Fundstellen". Both
+// search the whole text, up to 100 MiB of it, so they run in the worker
+// with the busy line's "Abbrechen"; their sentences come from the module.
 import { $ } from "./dom";
-import type { Seite } from "./zustand";
+import type { Datum, Fundstellen } from "./modul";
+import { Abgebrochen, type Auftrag } from "./rechnerdienst";
+import type { Ansicht, Seite } from "./zustand";
 
 const LISTE = 1000;
 
+// Runs `auftrag` in the worker (`was` on the busy line) and gives its
+// answer; null when cancelled (`abgebrochen` said) or failed, in the view's
+// message line.
+async function imRechner<T>(seite: Seite, ansicht: Ansicht, [was, abgebrochen]: [string, string], auftrag: Auftrag, art: string): Promise<T | null> {
+  let ergebnis: T | null = null;
+  try {
+    await seite.beschaeftigt(
+      was,
+      seite.rechner.auftrag(auftrag, (a) => {
+        if (a.art !== art) return false;
+        ergebnis = (a as unknown as Record<string, T>)[art];
+        return true;
+      }),
+    );
+  } catch (e) {
+    seite.meldung(ansicht, e instanceof Abgebrochen ? abgebrochen : `Die Suche ist gescheitert: ${String(e)}`);
+    return null;
+  }
+  return ergebnis;
+}
+
 export function richteGeburtstagEin(seite: Seite): void {
   const { modul, sitzung } = seite;
-  $("geburtstag-formular").addEventListener("submit", (e) => {
+  $("geburtstag-formular").addEventListener("submit", async (e) => {
     e.preventDefault();
     const koerper = $("geburtstag-tabelle").querySelector("tbody")!;
     koerper.replaceChildren();
+    seite.meldung("geburtstag", "");
     if (!sitzung.pi()) {
-      seite.fehler("Ein Datum wird nur in Pi gesucht: bitte „Pi laden“.");
+      seite.meldung("geburtstag", "Ein Datum wird nur in Pi gesucht: bitte „Pi laden“.");
       return;
     }
-    const r = sitzung.datum($<HTMLInputElement>("geburtstag-datum").value, new Date().getFullYear());
+    const eingabe = $<HTMLInputElement>("geburtstag-datum").value;
+    const r = await imRechner<Datum>(seite, "geburtstag", ["Suche die Datumsformen …", "Die Suche nach dem Datum wurde abgebrochen."], { art: "datum", eingabe, jahr: new Date().getFullYear() }, "datum");
+    if (!r) return;
     if (r.fehler) {
-      seite.fehler(r.fehler);
+      seite.meldung("geburtstag", r.fehler);
       return;
     }
-    seite.fehler("");
     const saetze: string[] = [];
     for (const f of r.formen ?? []) {
       const tr = document.createElement("tr");
@@ -37,6 +64,7 @@ export function richteGeburtstagEin(seite: Seite): void {
   });
   seite.beiNeuemText.push(() => {
     $("geburtstag-stellenkopf").textContent = `erste ${sitzung.stellenBezeichnung()}`;
+    $("geburtstag-tabelle").querySelector("tbody")!.replaceChildren();
   });
 }
 
@@ -44,14 +72,18 @@ export function richteGeburtstagEin(seite: Seite): void {
 // the text around each, as the desktop's list shows them.
 export function richteFundstellenEin(seite: Seite): void {
   const { sitzung } = seite;
-  $("fundstellen-zaehlen").addEventListener("click", () => {
+  $("fundstellen-zaehlen").addEventListener("click", async () => {
     const koerper = $("fundstellen-tabelle").querySelector("tbody")!;
     koerper.replaceChildren();
-    if (sitzung.setzeWort(seite.wort()) === 0) {
-      $("fundstellen-anzahl").textContent = "Kein Suchwort: Bitte in der Suche eines eingeben.";
+    $("fundstellen-anzahl").textContent = "";
+    seite.meldung("fundstellen", "");
+    const wort = seite.wort();
+    if (sitzung.setzeWort(wort) === 0) {
+      seite.meldung("fundstellen", "Kein Suchwort: Bitte in der Suche eines eingeben.");
       return;
     }
-    const r = sitzung.fundstellen(LISTE);
+    const r = await imRechner<Fundstellen>(seite, "fundstellen", ["Zähle die Fundstellen …", "Das Zählen wurde abgebrochen."], { art: "fundstellen", wort, hoechstens: LISTE }, "fundstellen");
+    if (!r) return;
     $("fundstellen-anzahl").textContent = r.satz;
     seite.ansage(r.satz);
     const zeilen = r.zeilen.map((z) => {
@@ -68,5 +100,7 @@ export function richteFundstellenEin(seite: Seite): void {
   });
   seite.beiNeuemText.push(() => {
     $("fundstellen-stellenkopf").textContent = sitzung.stellenBezeichnung();
+    $("fundstellen-tabelle").querySelector("tbody")!.replaceChildren();
+    $("fundstellen-anzahl").textContent = "";
   });
 }

@@ -1,19 +1,36 @@
-// The page's worker: decodes loaded files and runs the measurement series
-// on a session of its own, so the page never waits on them. It is stopped
-// by ending it (rechnerdienst.ts), which takes effect at once.
+// The page's worker: decodes loaded files, runs the measurement series and
+// counts "Alle Fundstellen" and "Geburtstag" on a session of its own, so
+// the page never waits on them. It is stopped by ending it
+// (rechnerdienst.ts), which takes effect at once. It says "bereit" once its
+// module runs, so that a worker that cannot load is told apart.
 import TrevaloModul from "./trevalo.mjs";
+import { modulOptionen } from "./herkunft";
 import { ladeBytes, textBytes, type Modul } from "./modul";
 import type { Auftrag } from "./rechnerdienst";
 
-const bereit = (TrevaloModul() as Promise<Modul>).then((modul) => ({ modul, sitzung: new modul.Sitzung() }));
+declare const EINZELN: boolean;
 
 function sende(nachricht: object, mit: Transferable[] = []): void {
   (self as unknown as Worker).postMessage(nachricht, mit);
 }
 
+// In trevalo.html the WebAssembly comes as the first message.
+let wasm: (bytes?: ArrayBuffer) => void = () => undefined;
+const bereit = new Promise<ArrayBuffer | undefined>((r) => (wasm = r))
+  .then((bytes) => TrevaloModul(modulOptionen(bytes)) as Promise<Modul>)
+  .then((modul) => {
+    sende({ art: "bereit" });
+    return { modul, sitzung: new modul.Sitzung() };
+  });
+if (!EINZELN) wasm();
+
 self.onmessage = async (e: MessageEvent<Auftrag>) => {
-  const { modul, sitzung } = await bereit;
   const a = e.data;
+  if (a.art === "wasm") {
+    wasm(a.bytes);
+    return;
+  }
+  const { modul, sitzung } = await bereit;
   switch (a.art) {
     case "dekodiere": {
       const grund = ladeBytes(modul, sitzung, new Uint8Array(a.bytes));
@@ -41,6 +58,15 @@ self.onmessage = async (e: MessageEvent<Auftrag>) => {
         sende({ art: "zeile", laenge, zeile, csv: csv.buffer, skript: sitzung.messreiheCsvSkript() }, [csv.buffer]);
       }
       sende({ art: "fertig" });
+      return;
+    }
+    case "fundstellen": {
+      sitzung.setzeWort(a.wort);
+      sende({ art: "fundstellen", fundstellen: sitzung.fundstellen(a.hoechstens) });
+      return;
+    }
+    case "datum": {
+      sende({ art: "datum", datum: sitzung.datum(a.eingabe, a.jahr) });
       return;
     }
   }

@@ -1,32 +1,52 @@
 // The page's side of the worker (rechner.ts): one job at a time, and
 // "Abbrechen" ends the worker and starts a fresh one with the page's text.
+import { neuerRechner } from "./herkunft";
+import type { Datum, Fundstellen, Messzeile } from "./modul";
 
 export type Auftrag =
+  | { art: "wasm"; bytes: ArrayBuffer }
   | { art: "dekodiere"; bytes: ArrayBuffer }
   | { art: "text"; bytes: ArrayBuffer }
-  | { art: "messreihe"; von: number; bis: number; woerter: number; zufall: boolean; saat: number; algorithmen: number[] };
+  | { art: "messreihe"; von: number; bis: number; woerter: number; zufall: boolean; saat: number; algorithmen: number[] }
+  | { art: "fundstellen"; wort: string; hoechstens: number }
+  | { art: "datum"; eingabe: string; jahr: number };
 
 export type Antwort =
+  | { art: "bereit" }
   | { art: "fehler"; grund: string }
   | { art: "text"; bytes: ArrayBuffer }
   | { art: "kopf"; kopf: string[] }
   // Each length's row, and the series so far as both CSV files.
-  | { art: "zeile"; laenge: number; zeile: import("./modul").Messzeile | null; csv: ArrayBuffer; skript: string }
-  | { art: "fertig" };
+  | { art: "zeile"; laenge: number; zeile: Messzeile | null; csv: ArrayBuffer; skript: string }
+  | { art: "fertig" }
+  | { art: "fundstellen"; fundstellen: Fundstellen }
+  | { art: "datum"; datum: Datum };
 
 export class Abgebrochen extends Error {}
 
 export class Rechnerdienst {
   private worker: Worker | null = null;
   private laufend: { abbrechen: () => void } | null = null;
+  // Whether a worker ever said it runs: until then an error means it could
+  // not load.
+  private liefSchon = false;
 
-  // `text` gives the page's current text, for a fresh worker. The worker
+  // `text` gives the page's current text, for a fresh worker;
+  // `ladeFehler` is told when the first worker cannot load. The worker
   // starts on first use or with vorbereiten(), so that compiling its copy of
   // the module does not slow down the page's first view.
-  constructor(private readonly text: () => Uint8Array) {}
+  constructor(
+    private readonly text: () => Uint8Array,
+    private readonly ladeFehler: (grund: string) => void = () => undefined,
+  ) {}
 
   vorbereiten(): void {
-    this.sicher();
+    try {
+      this.sicher();
+    } catch (e) {
+      // A browser that forbids the worker outright (a policy of the school).
+      this.ladeFehler(String(e));
+    }
   }
 
   beschaeftigt(): boolean {
@@ -50,6 +70,10 @@ export class Rechnerdienst {
     return new Promise((fertig, fehler) => {
       this.laufend = { abbrechen: () => fehler(new Abgebrochen()) };
       worker.onmessage = (e: MessageEvent<Antwort>) => {
+        if (e.data.art === "bereit") {
+          this.liefSchon = true;
+          return;
+        }
         if (jeAntwort(e.data)) {
           this.laufend = null;
           fertig();
@@ -57,6 +81,7 @@ export class Rechnerdienst {
       };
       worker.onerror = (e) => {
         this.laufend = null;
+        this.pruefeStart(e);
         fehler(new Error(e.message));
       };
       worker.postMessage(auftrag, mit);
@@ -66,10 +91,18 @@ export class Rechnerdienst {
   // The worker, started with the page's text if there is none.
   private sicher(): Worker {
     if (!this.worker) {
-      this.worker = new Worker("rechner.js", { type: "module" });
+      this.worker = neuerRechner();
+      this.worker.onmessage = (e: MessageEvent<Antwort>) => {
+        if (e.data.art === "bereit") this.liefSchon = true;
+      };
+      this.worker.onerror = (e) => this.pruefeStart(e);
       this.neuerText(this.text());
     }
     return this.worker;
+  }
+
+  private pruefeStart(e: ErrorEvent): void {
+    if (!this.liefSchon) this.ladeFehler(e.message ?? "");
   }
 
   // Hands the page's new text to the worker (after a load it decoded itself

@@ -37,10 +37,15 @@ class Schrittansicht {
     const modulFeld = $<HTMLInputElement>("schritte-modul");
     modulFeld.max = String(seite.modul.Sitzung.maxModul());
     modulFeld.value = String(MODUL_VORGABE);
-    this.spieler = new Spieler(this.knoepfe[4], () => {
-      seite.sitzung.schritt();
-      this.zeige();
-    });
+    this.spieler = new Spieler(
+      this.knoepfe[4],
+      () => {
+        seite.sitzung.schritt();
+        this.zeige();
+      },
+      // Stopped by hand: where it stopped is said, as at the end.
+      () => this.sage(),
+    );
     this.zeigeModulFeld();
     this.verbinde();
     seite.schrittstand = () => this.stand();
@@ -65,6 +70,7 @@ class Schrittansicht {
 
     const tue = (was: () => unknown) => () => {
       if (this.gestartet < 0) return;
+      this.seite.meldung("schritte", "");
       was();
       this.zeige();
     };
@@ -85,7 +91,10 @@ class Schrittansicht {
     });
     const tempo = $<HTMLInputElement>("schritte-tempo");
     const pause = () => PAUSEN[Number(tempo.value) - 1] ?? 350;
-    abspielen.addEventListener("click", () => this.spieler.umschalten(pause()));
+    abspielen.addEventListener("click", () => {
+      this.seite.meldung("schritte", "");
+      this.spieler.umschalten(pause());
+    });
     tempo.addEventListener("input", () => this.spieler.tempo(pause()));
     richteTastenEin(() => !schritt.disabled && einSchritt(), () => !zurueck.disabled && zurueckSchritt());
   }
@@ -115,10 +124,10 @@ class Schrittansicht {
   private uebernimm(neu: Suchlauf): void {
     const { modul, sitzung } = this.seite;
     this.lauf = neu;
+    this.seite.meldung("schritte", "");
     if (sitzung.setzeWort(neu.wort) === 0) {
       this.leere();
-      this.seite.ansage("Bitte zuerst in der Suche ein Suchwort eingeben.");
-      $("schritte-meldung").textContent = "Bitte zuerst in der Suche ein Suchwort eingeben.";
+      this.seite.meldung("schritte", "Bitte zuerst in der Suche ein Suchwort eingeben.");
       return;
     }
     this.spieler.halte();
@@ -144,7 +153,7 @@ class Schrittansicht {
   }
 
   private zeige(): void {
-    const { modul, sitzung } = this.seite;
+    const { sitzung } = this.seite;
     const b = sitzung.schrittBild(spalten());
     this.ausrichtung = b.ausrichtung;
     $("schritte-wort").textContent = b.kopf;
@@ -159,18 +168,24 @@ class Schrittansicht {
       else li.removeAttribute("aria-current");
     }
     zeichneTabellen(b.tabellen);
+    // While playing, only where it stops is announced: a sentence per step
+    // would swamp a screen reader.
+    const spielte = this.spieler.laeuft();
+    if (b.fertig) this.spieler.halte(false);
     const [zurueck, schritt, ausrichtung, ende, abspielen, vonVorn, arbeitsblatt] = this.knoepfe;
     zurueck.disabled = b.amAnfang;
     for (const k of [schritt, ausrichtung, ende]) k.disabled = b.fertig;
-    abspielen.disabled = b.fertig && !this.spieler.laeuft();
+    abspielen.disabled = b.fertig;
     vonVorn.disabled = false;
     arbeitsblatt.disabled = false;
-    if (b.fertig) this.spieler.halte();
-    // While playing, only the end is announced: a sentence per step would
-    // swamp a screen reader. Said as the desktop window says it.
-    if (!this.spieler.laeuft() || b.fertig) {
-      this.seite.ansage(modul.Sitzung.gesprochen(`${b.erklaerung}. ${b.zaehler}. ${b.ausrichtungSatz}.`));
-    }
+    if (!spielte || b.fertig) this.sage(b);
+  }
+
+  // The step shown, said as the desktop window says it; not while another
+  // view is open (following that view's search, the search is what is said).
+  private sage(b: SchrittBild = this.seite.sitzung.schrittBild(spalten())): void {
+    if (this.gestartet < 0 || $("ansicht-schritte").hidden) return;
+    this.seite.ansage(this.seite.modul.Sitzung.gesprochen(`${b.erklaerung}. ${b.zaehler}. ${b.ausrichtungSatz}.`));
   }
 }
 
@@ -191,8 +206,7 @@ function modulAusFeld(seite: Seite, rabinKarp: boolean): number | null {
   const hoechstens = seite.modul.Sitzung.maxModul();
   if (!/^\d+$/.test(eingabe) || q < 1 || q > hoechstens) {
     const text = `Der Modul q muss eine ganze Zahl von 1 bis ${seite.modul.Sitzung.gruppiert(hoechstens)} sein.`;
-    seite.ansage(text);
-    $("schritte-meldung").textContent = text;
+    seite.meldung("schritte", text);
     feld.focus();
     return null;
   }
@@ -293,6 +307,7 @@ class Spieler {
   constructor(
     private readonly knopf: HTMLButtonElement,
     private readonly schritt: () => void,
+    private readonly angehalten: () => void,
   ) {}
 
   laeuft(): boolean {
@@ -301,7 +316,7 @@ class Spieler {
 
   umschalten(pause: number): void {
     if (this.an) {
-      this.halte();
+      this.halte(true);
       return;
     }
     this.an = true;
@@ -316,7 +331,9 @@ class Spieler {
     this.takt = window.setInterval(this.schritt, pause);
   }
 
-  halte(): void {
+  // `sagen`: say where it stopped (it was stopped by hand while playing).
+  halte(sagen = false): void {
+    if (this.an && sagen) queueMicrotask(this.angehalten);
     this.an = false;
     clearInterval(this.takt);
     this.knopf.textContent = "Abspielen";

@@ -1,16 +1,22 @@
 // The page: the module and the worker start, then each view is set up on the
-// shared state (zustand.ts), and pi is loaded as the first text.
-import TrevaloModul from "./trevalo.mjs";
+// shared state (zustand.ts), and pi is loaded as the first text. Until then
+// the watch (wache.ts) keeps the controls off.
 import { richteArbeitsblattEin } from "./arbeitsblatt";
-import { $ } from "./dom";
-import { textBytes, type Modul } from "./modul";
+import { $, richteFokusErsatzEin } from "./dom";
+import { ladeModul, piBytes } from "./herkunft";
+import { textBytes } from "./modul";
 import { richteMessreiheEin } from "./messreihe";
 import { richteGeburtstagEin, richteFundstellenEin } from "./pi";
 import { Rechnerdienst } from "./rechnerdienst";
 import { richteSchritteEin } from "./schritte";
 import { richteSucheEin } from "./suche";
 import { richteTextquelleEin } from "./textquelle";
+import type { Start } from "./wache";
 import { neueSeite } from "./zustand";
+
+declare const EINZELN: boolean;
+const wache = (window as unknown as { trevaloStart?: Start }).trevaloStart;
+if (wache) wache.gestartet = true;
 
 function richteReiterEin(): void {
   const reiter = Array.from(document.querySelectorAll<HTMLButtonElement>("#reiter [role=tab]"));
@@ -39,11 +45,16 @@ function richteReiterEin(): void {
 
 async function starte(): Promise<void> {
   richteReiterEin();
-  // Pi, the worker and the module load side by side.
-  const piAnfrage = fetch("pi.txt");
+  richteFokusErsatzEin();
+  // Pi and the module load side by side.
+  const piAnfrage = piBytes();
+  piAnfrage.catch(() => undefined);
   let holeText: () => Uint8Array = () => new Uint8Array();
-  const rechner = new Rechnerdienst(() => holeText());
-  const modul = (await TrevaloModul()) as Modul;
+  const rechner = new Rechnerdienst(
+    () => holeText(),
+    (grund) => wache?.melde("rechner", grund),
+  );
+  const modul = await ladeModul();
   const sitzung = new modul.Sitzung();
   holeText = () => textBytes(modul, sitzung);
   const seite = neueSeite(modul, sitzung, rechner);
@@ -57,14 +68,20 @@ async function starte(): Promise<void> {
   richteFundstellenEin(seite);
 
   await quelle.ladePi(piAnfrage);
+  wache?.bereit();
   document.body.dataset.bereit = "ja";
+  // Enter pressed in the search line while the page loaded: its search now.
+  if (wache?.enter && $<HTMLInputElement>("suchwort").value !== "") {
+    $<HTMLFormElement>("suchformular").requestSubmit();
+  }
   setTimeout(() => rechner.vorbereiten(), 0);
 }
 
-if ("serviceWorker" in navigator && location.protocol !== "file:") {
+if (!EINZELN && "serviceWorker" in navigator && location.protocol !== "file:") {
   void navigator.serviceWorker.register("sw.js").catch(() => undefined);
 }
 
 starte().catch((e) => {
-  $("fehler").textContent = `Die Seite konnte nicht starten: ${String(e)}`;
+  if (wache) wache.melde("start", String(e));
+  else $("fehler").textContent = `Trevalo konnte nicht starten: ${String(e)}`;
 });

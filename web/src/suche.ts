@@ -20,7 +20,7 @@ export function richteSucheEin(seite: Seite): void {
   const koerper = $("ergebnisse").querySelector("tbody")!;
   for (const a of algorithmen) {
     const tr = document.createElement("tr");
-    tr.innerHTML = `<th scope="row"></th><td><span class="art"></span> <output id="${a.id}-stelle"></output></td><td class="zahl"><output id="${a.id}-vergleiche"></output></td>`;
+    tr.innerHTML = `<th scope="row"></th><td><span class="art"></span> <span id="${a.id}-stelle"></span></td><td class="zahl"><span id="${a.id}-vergleiche"></span></td>`;
     tr.querySelector("th")!.textContent = a.name;
     koerper.appendChild(tr);
   }
@@ -34,10 +34,10 @@ export function richteSucheEin(seite: Seite): void {
 
   const suche = () => {
     leere();
-    seite.fehler("");
+    seite.meldung("suche", "");
     const wort = suchwort.value;
     if (sitzung.setzeWort(wort) === 0) {
-      seite.ansage("Bitte ein Suchwort eingeben.");
+      seite.meldung("suche", "Bitte ein Suchwort eingeben.");
       suchwort.focus();
       return;
     }
@@ -130,7 +130,7 @@ function filtereSuchwort(seite: Seite): void {
   const davor = seite.modul.Sitzung.nurZiffern(alt.slice(0, cursor)).ziffern.length;
   suchwort.value = ziffern;
   suchwort.setSelectionRange(davor, davor);
-  if (verworfen) $("statuszeile").textContent = "Im Pi-Modus zählen nur Ziffern.";
+  if (verworfen) seite.meldung("suche", "Im Pi-Modus zählen nur Ziffern.");
 }
 
 function richteZiffernfilterEin(seite: Seite, beginneNeu: () => void): void {

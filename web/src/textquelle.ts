@@ -2,12 +2,13 @@
 // or pasted text. Every text goes through the module's text pipeline; each
 // new one is announced to the views (Seite.beiNeuemText).
 import { $ } from "./dom";
+import { piBytes } from "./herkunft";
 import { ladeBytes, textBytes } from "./modul";
 import { Abgebrochen } from "./rechnerdienst";
 import { HOECHSTE_DATEI, type Seite } from "./zustand";
 
 export interface Textquelle {
-  ladePi(anfrage?: Promise<Response>): Promise<void>;
+  ladePi(anfrage?: Promise<Uint8Array>): Promise<void>;
 }
 
 export function richteTextquelleEin(seite: Seite): Textquelle {
@@ -55,19 +56,14 @@ export function richteTextquelleEin(seite: Seite): Textquelle {
 
   // Pi is plain ASCII, which the pipeline takes as it is: the page decodes
   // it itself and hands the text to the worker.
-  const ladePi = async (anfrage = fetch("pi.txt")) => {
-    let antwort: Response;
+  const ladePi = async (anfrage = piBytes()) => {
+    let bytes: Uint8Array;
     try {
-      antwort = await anfrage;
-    } catch {
-      seite.fehler("Pi konnte nicht geladen werden: keine Verbindung zum Server.");
+      bytes = await anfrage;
+    } catch (e) {
+      seite.fehler((e as Error).message);
       return;
     }
-    if (!antwort.ok) {
-      seite.fehler("Pi konnte nicht geladen werden.");
-      return;
-    }
-    const bytes = new Uint8Array(await antwort.arrayBuffer());
     rechner.abbrechen();
     const grund = ladeBytes(modul, sitzung, bytes);
     if (grund !== "") {
@@ -96,6 +92,11 @@ function richteEinfuegenEin(seite: Seite, uebernimm: (bytes: Uint8Array, name: s
   });
   $("einfuegen-uebernehmen").addEventListener("click", () => {
     const bytes = new TextEncoder().encode($<HTMLTextAreaElement>("einfuegen-text").value);
+    if (bytes.length === 0) {
+      seite.fehler("Das Feld „Eigener Text“ ist leer: Es gibt nichts zu übernehmen; der bisherige Text bleibt.");
+      $("einfuegen-text").focus();
+      return;
+    }
     if (bytes.length > HOECHSTE_DATEI) {
       seite.fehler("Der eingefügte Text ist größer als 100 MiB; der bisherige Text bleibt.");
       return;

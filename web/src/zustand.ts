@@ -1,6 +1,6 @@
 // The page's state that every view shares: the module's session, the worker,
 // the search view's last search, and the ways a view speaks to the user.
-import { $ } from "./dom";
+import { $, fokussiere } from "./dom";
 import type { Modul, Sitzung } from "./modul";
 import type { Rechnerdienst } from "./rechnerdienst";
 
@@ -23,6 +23,8 @@ export interface Schrittstand {
   modul: number;
 }
 
+export type Ansicht = "suche" | "schritte" | "arbeitsblatt" | "messreihe" | "geburtstag" | "fundstellen";
+
 export interface Seite {
   modul: Modul;
   sitzung: Sitzung;
@@ -41,8 +43,12 @@ export interface Seite {
   schrittstand: () => Schrittstand | null;
   zeigeArbeitsblatt: (stand: Schrittstand | null) => void;
   wort(): string;
+  // The one live region: every result is said through it once.
   ansage(text: string): void;
+  // The text source's message line (loading, files, pasting), said too.
   fehler(text: string): void;
+  // A view's own message line `${ansicht}-fehler`, said too; "" clears it.
+  meldung(ansicht: Ansicht, text: string): void;
   herunterladen(name: string, inhalt: Uint8Array | string): void;
   // Shows the busy line with "Abbrechen" while `arbeit` runs.
   beschaeftigt<T>(was: string, arbeit: Promise<T>): Promise<T>;
@@ -66,6 +72,11 @@ export function neueSeite(modul: Modul, sitzung: Sitzung, rechner: Rechnerdienst
     },
     fehler: (text) => {
       $("fehler").textContent = text;
+      if (text !== "") seite.ansage(text);
+    },
+    meldung: (ansicht, text) => {
+      $(`${ansicht}-fehler`).textContent = text;
+      if (text !== "") seite.ansage(text);
     },
     herunterladen: (name, inhalt) => {
       const a = document.createElement("a");
@@ -75,13 +86,18 @@ export function neueSeite(modul: Modul, sitzung: Sitzung, rechner: Rechnerdienst
       setTimeout(() => URL.revokeObjectURL(a.href), 10_000);
     },
     beschaeftigt: async (was, arbeit) => {
+      const zuvor = document.activeElement;
       $("arbeit-text").textContent = was;
       $("arbeit").hidden = false;
       seite.ansage(was);
       try {
         return await arbeit;
       } finally {
-        $("arbeit").hidden = true;
+        const arbeitsZeile = $("arbeit");
+        const fokusDort = arbeitsZeile.contains(document.activeElement);
+        arbeitsZeile.hidden = true;
+        // "Abbrechen" goes with the line: the focus back where the work began.
+        if (fokusDort) fokussiere(zuvor);
       }
     },
   };

@@ -161,7 +161,7 @@ test("in pi mode the search line keeps only digits on every input path", async (
     await gib("٣١٤x١٥");
     assert.equal(await seite.inputValue("#suchwort"), "31415", weg);
   }
-  assert.equal(await seite.textContent("#statuszeile"), "Im Pi-Modus zählen nur Ziffern.");
+  assert.equal(await seite.textContent("#suche-fehler"), "Im Pi-Modus zählen nur Ziffern.");
 });
 
 test("a file over 100 MiB gives a message in fehler and keeps the text", async () => {
@@ -328,7 +328,7 @@ test("the step view shows each algorithm's tables with their own headers and mar
     await seite.selectOption("#schritte-verfahren", { label: "Rabin-Karp" });
     await seite.fill("#schritte-modul", "0");
     await seite.click("#schritte-start");
-    assert.equal(await seite.textContent("#schritte-meldung"), "Der Modul q muss eine ganze Zahl von 1 bis 2.147.483.647 sein.");
+    assert.equal(await seite.textContent("#schritte-fehler"), "Der Modul q muss eine ganze Zahl von 1 bis 2.147.483.647 sein.");
     await seite.fill("#schritte-modul", "3");
     await seite.click("#schritte-start");
     await seite.click("#schritte-schritt");
@@ -580,7 +580,7 @@ test("the series of all six algorithms: a line and a column each, its CSV treval
   assert.equal(await herunterladen("#messreihe-csv-skript"), suche("--messreihe", "2-3", "--woerter", "5", "--algorithmen", "boyer-moore,sunday"));
   for (const id of FAMILIE) await seite.setChecked(`#messreihe-algorithmus-${id}`, false);
   await seite.click("#messreihe-start");
-  assert.equal(await seite.textContent("#fehler"), "Wählen Sie mindestens einen Algorithmus.");
+  assert.equal(await seite.textContent("#messreihe-fehler"), "Wählen Sie mindestens einen Algorithmus.");
   await seite.setChecked("#messreihe-algorithmus-linear", true);
   await seite.setChecked("#messreihe-algorithmus-boyer-moore", true);
   await seite.click("#reiter-suche");
@@ -639,6 +639,7 @@ test("Geburtstag and Alle Fundstellen show trevalo-suche's places", async () => 
   await seite.click("#reiter-geburtstag");
   await seite.fill("#geburtstag-datum", "14.3.1879");
   await seite.press("#geburtstag-datum", "Enter");
+  await seite.waitForFunction(() => document.querySelectorAll("#geburtstag-tabelle tbody tr").length > 0);
   const zeilen = await seite.$$eval("#geburtstag-tabelle tbody tr", (r) => r.map((z) => Array.from(z.cells, (c) => c.textContent)));
   const cli = csvZeilen(suche("--datum", "14.3.1879"));
   assert.deepEqual(
@@ -647,12 +648,13 @@ test("Geburtstag and Alle Fundstellen show trevalo-suche's places", async () => 
   );
   await seite.fill("#geburtstag-datum", "31.2.2000");
   await seite.press("#geburtstag-datum", "Enter");
-  assert.notEqual(await seite.textContent("#fehler"), "");
+  await seite.waitForFunction(() => document.getElementById("geburtstag-fehler").textContent !== "");
 
   await seite.click("#reiter-suche");
   await seite.fill("#suchwort", "999");
   await seite.click("#reiter-fundstellen");
   await seite.click("#fundstellen-zaehlen");
+  await seite.waitForFunction(() => document.getElementById("fundstellen-anzahl").textContent !== "");
   const anzahl = suche("--anzahl", "999").trim();
   assert.match(await seite.textContent("#fundstellen-anzahl"), new RegExp(`${gruppiert(anzahl)}-mal.*ersten 1\\.000`));
   const liste = await seite.$$eval("#fundstellen-tabelle tbody tr", (r) => r.map((z) => z.cells[0].textContent));
@@ -660,6 +662,138 @@ test("Geburtstag and Alle Fundstellen show trevalo-suche's places", async () => 
   const erste = csvZeilen(suche("--csv", "--alle", "--algorithmus", "linear", "999"));
   assert.deepEqual(liste.slice(0, 5), erste.slice(0, 5).map((z) => gruppiert(z.dezimalstelle)));
   await seite.click("#reiter-suche");
+});
+
+test("a control switched off while focused hands the focus on in its view, never to the page", async () => {
+  await fuegeEin("abcabcababcabcd");
+  try {
+    const fokus = () => seite.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
+    // Pressed by keyboard until it switches itself off.
+    const druecke = async (knopf) => {
+      await seite.focus(knopf);
+      if (knopf === "#schritte-abspielen") {
+        await seite.keyboard.press("Enter");
+        await seite.waitForFunction((k) => document.querySelector(k).disabled, knopf);
+      }
+      for (let i = 0; i < 100 && !(await seite.isDisabled(knopf)); ++i) await seite.keyboard.press("Enter");
+    };
+    // "Weitersuchen" until "nicht gefunden": the search line.
+    await seite.fill("#suchwort", "abc");
+    await seite.click("#suchen");
+    await seite.focus("#weitersuchen");
+    await druecke("#weitersuchen");
+    assert.equal(await seite.textContent("#linear-stelle"), "--");
+    assert.equal(await fokus(), "suchwort");
+    // The step view at its end: "Von vorn"; back at its start: a step.
+    await seite.fill("#suchwort", "abcabd");
+    await seite.click("#reiter-schritte");
+    await seite.click("#schritte-start");
+    await seite.fill("#schritte-tempo", "10");
+    const faelle = [
+      ["#schritte-schritt", "schritte-vonvorn"],
+      ["#schritte-ausrichtung", "schritte-vonvorn"],
+      ["#schritte-ende", "schritte-vonvorn"],
+      ["#schritte-abspielen", "schritte-vonvorn"],
+      ["#schritte-zurueck", "schritte-schritt"],
+    ];
+    for (const [knopf, danach] of faelle) {
+      if (knopf !== "#schritte-zurueck") await seite.click("#schritte-vonvorn");
+      await druecke(knopf);
+      assert.equal(await fokus(), danach, knopf);
+    }
+  } finally {
+    await ladePi();
+  }
+});
+
+test("each view says its own messages in its own line, cleared by its next action; one live region says each result once", async () => {
+  // Nothing but #ansage is a live region (no <output>, no role=status).
+  assert.deepEqual(await seite.$$eval("output, [aria-live], [role=status], [role=alert], [role=log]", (e) => e.map((x) => x.id)), ["ansage"]);
+  const zeile = async (id) => ({ text: await seite.textContent(`#${id}`), sichtbar: await seite.isVisible(`#${id}`) });
+  const sicht = async (id, text) => {
+    assert.deepEqual(await zeile(id), { text, sichtbar: true }, id);
+    assert.equal(await seite.textContent("#ansage"), text, id);
+  };
+  await seite.click("#reiter-suche");
+  // An empty search, then letters in pi mode, then a search: said, then gone.
+  await seite.fill("#suchwort", "");
+  await seite.click("#suchen");
+  await sicht("suche-fehler", "Bitte ein Suchwort eingeben.");
+  await seite.type("#suchwort", "1a");
+  await sicht("suche-fehler", "Im Pi-Modus zählen nur Ziffern.");
+  await seite.click("#suchen");
+  assert.equal(await seite.textContent("#suche-fehler"), "");
+  // An empty "Übernehmen" is refused and the text stays pi.
+  await seite.click("#einfuegen-zeigen");
+  await seite.fill("#einfuegen-text", "");
+  await seite.click("#einfuegen-uebernehmen");
+  assert.match(await seite.textContent("#fehler"), /leer.*bisherige Text bleibt/);
+  assert.equal(await seite.textContent("#textlaenge"), "Pi mit 1.000.000 Stellen");
+  await seite.click("#einfuegen-zeigen");
+  // Fundstellen without a word; Geburtstag with an impossible date; each
+  // line only in its view, and gone after the view's next good action.
+  await seite.fill("#suchwort", "");
+  await seite.click("#reiter-fundstellen");
+  await seite.click("#fundstellen-zaehlen");
+  await sicht("fundstellen-fehler", "Kein Suchwort: Bitte in der Suche eines eingeben.");
+  await seite.click("#reiter-geburtstag");
+  assert.equal(await seite.isVisible("#fundstellen-fehler"), false);
+  await seite.fill("#geburtstag-datum", "31.2.2000");
+  await seite.press("#geburtstag-datum", "Enter");
+  await seite.waitForFunction(() => document.getElementById("geburtstag-fehler").textContent !== "");
+  assert.equal(await seite.isVisible("#geburtstag-fehler"), true);
+  await seite.fill("#geburtstag-datum", "14.3.1879");
+  await seite.press("#geburtstag-datum", "Enter");
+  await seite.waitForFunction(() => document.querySelectorAll("#geburtstag-tabelle tbody tr").length > 0);
+  assert.equal(await seite.textContent("#geburtstag-fehler"), "");
+  await seite.click("#reiter-suche");
+  await seite.fill("#suchwort", "999");
+  await seite.click("#reiter-fundstellen");
+  await seite.click("#fundstellen-zaehlen");
+  await seite.waitForFunction(() => document.getElementById("fundstellen-anzahl").textContent !== "");
+  assert.equal(await seite.textContent("#fundstellen-fehler"), "");
+  assert.equal(await seite.textContent("#ansage"), await seite.textContent("#fundstellen-anzahl"));
+  await seite.click("#reiter-suche");
+});
+
+test("playing the step view says only where it stops", async () => {
+  await fuegeEin("abcabcababcabcd");
+  try {
+    await seite.fill("#suchwort", "abcabd");
+    await seite.click("#reiter-schritte");
+    await seite.selectOption("#schritte-verfahren", { label: "Knuth-Morris-Pratt" });
+    await seite.click("#schritte-start");
+    await seite.fill("#schritte-tempo", "10");
+    const ansagen = () =>
+      seite.evaluate(() => {
+        if (window.gesagt) return void (window.gesagt = []);
+        window.gesagt = [];
+        new MutationObserver(() => window.gesagt.push(document.getElementById("ansage").textContent)).observe(document.getElementById("ansage"), { childList: true, characterData: true, subtree: true });
+      });
+    // The counter where it stopped, as said.
+    const stand = async () => `Vergleiche bisher: ${(await seite.textContent("#schritte-zaehler")).match(/^Vergleiche bisher: ([\d.]+)/)[1]}.`;
+    // To the end: one sentence, the end.
+    await ansagen();
+    await seite.click("#schritte-abspielen");
+    await seite.waitForFunction(() => document.getElementById("schritte-ausrichtung").disabled);
+    const gesagt = await seite.evaluate(() => window.gesagt);
+    assert.equal(gesagt.length, 1);
+    assert.ok(gesagt[0].includes(await stand()));
+    // Stopped by hand: one sentence, where it stopped.
+    await seite.click("#schritte-vonvorn");
+    await seite.fill("#schritte-tempo", "1");
+    await ansagen();
+    await seite.click("#schritte-abspielen");
+    await new Promise((r) => setTimeout(r, 1500));
+    await seite.click("#schritte-abspielen");
+    await new Promise((r) => setTimeout(r, 100));
+    const angehalten = await seite.evaluate(() => window.gesagt);
+    assert.equal(angehalten.length, 1, angehalten.join(" | "));
+    assert.ok(angehalten[0].includes(await stand()), angehalten[0]);
+    assert.notEqual(await stand(), "Vergleiche bisher: 20.");
+  } finally {
+    await ladePi();
+  }
 });
 
 // Each view, for the accessibility and layout checks.
