@@ -61,13 +61,9 @@ std::string csvZeile(const Lauf& lauf, bool pi, bool hashVergleiche) {
 std::string satz(const Lauf& lauf, bool pi) {
     std::string s = satzName(lauf.algorithmus);
     s += " ab " + format::gruppiert(lauf.start) + ": ";
+    s += format::fundArt(lauf.position, pi);
     if (lauf.position > 0) {
-        const format::Stelle stelle = format::angezeigteStelle(lauf.position, pi);
-        s += "gefunden an ";
-        s += stelle.bezeichnung;
-        s += ' ' + format::gruppiert(stelle.zahl);
-    } else {
-        s += "nicht gefunden";
+        s += ' ' + format::gruppiert(format::angezeigteStelle(lauf.position, pi).zahl);
     }
     s += " nach " + format::gruppiert(lauf.vergleiche) +
          (lauf.vergleiche == 1 ? " Vergleich" : " Vergleichen");

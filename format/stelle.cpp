@@ -40,6 +40,15 @@ std::string stelleText(std::int64_t position, bool piModus) {
     return std::string(s.bezeichnung) + ' ' + gruppiert(s.zahl);
 }
 
+std::string fundArt(std::int64_t position, bool piModus) {
+    return position > 0 ? "gefunden an " + std::string(stellenBezeichnung(piModus))
+                        : std::string("nicht gefunden");
+}
+
+std::string nichtInDenErsten(std::int64_t laenge, bool piModus) {
+    return "nicht in den ersten " + gruppiert(laenge) + (piModus ? " Stellen" : " Zeichen");
+}
+
 std::string abStartText(std::int64_t start, bool piModus) {
     const std::int64_t ab = start < 0 ? 0 : start;
     const Stelle s = ersteStelleAb(ab, piModus);

@@ -40,6 +40,15 @@ std::string_view stellenBezeichnung(bool piModus);
 // "Dezimalstelle 762", "Position 1.234".
 std::string stelleText(std::int64_t position, bool piModus);
 
+// What the result of a search is called, before its place: "gefunden an
+// Dezimalstelle", "gefunden an Position", or "nicht gefunden" (position
+// 0 or less).
+std::string fundArt(std::int64_t position, bool piModus);
+
+// A word that is not in the text: "nicht in den ersten 1.000.000 Stellen"
+// (pi), "nicht in den ersten 812 Zeichen"; `laenge` as angezeigteLaenge.
+std::string nichtInDenErsten(std::int64_t laenge, bool piModus);
+
 // Where a search from `start` (characters skipped, a negative one counts as
 // 0) begins, as the pupil counts: "ab Dezimalstelle 763 (Start 764)",
 // "ab Position 1 (vom Anfang)"; from the start of pi "ab Dezimalstelle 1".

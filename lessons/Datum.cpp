@@ -1,5 +1,6 @@
 #include "lessons/Datum.h"
 
+#include "format/stelle.h"
 #include "lessons/Bildschirm.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
@@ -177,9 +178,7 @@ void TDatumForm::zeigeFunde() {
         if (static_cast<std::size_t>(z) < suche_->offsets.size()) {
             const std::int64_t o = suche_->offsets[static_cast<std::size_t>(z)];
             if (o < 0) {
-                text = QStringLiteral("nicht in den ersten %1 %2")
-                           .arg(gruppiert(n),
-                                piModus ? QStringLiteral("Stellen") : QStringLiteral("Zeichen"));
+                text = QString::fromStdString(format::nichtInDenErsten(n, piModus));
             } else {
                 text = stellenZahl(o + 1, piModus);
             }

@@ -135,15 +135,13 @@ void TMainForm::markiere(std::int64_t position) {
 void TMainForm::markiereBereich(std::int64_t position, std::int64_t laenge) {
     if (position > 0) {
         const format::Stelle stelle = format::angezeigteStelle(position, piModus_);
-        LGefundenPos->setText(QStringLiteral("gefunden an ") +
-                              QString::fromUtf8(stelle.bezeichnung.data(),
-                                                static_cast<qsizetype>(stelle.bezeichnung.size())));
+        LGefundenPos->setText(QString::fromStdString(format::fundArt(position, piModus_)));
         LGefundenPos->adjustSize();
         EdGefundenePos->setText(QString::fromStdString(format::gruppiert(stelle.zahl)));
         textfeld->setSelectionStart(position - 1);
         textfeld->setSelectionLength(laenge);
     } else {
-        LGefundenPos->setText(QStringLiteral("nicht gefunden"));
+        LGefundenPos->setText(QString::fromStdString(format::fundArt(position, piModus_)));
         LGefundenPos->adjustSize();
         EdGefundenePos->setText(QStringLiteral("--"));
         textfeld->setSelectionStart(0);

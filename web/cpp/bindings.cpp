@@ -342,6 +342,14 @@ public:
     std::string laengenText() const { return format::laengenText(text_, pi()); }
     // "Dezimalstelle" or "Position", e.g. for a column's header.
     std::string stellenBezeichnung() const { return std::string(format::stellenBezeichnung(pi())); }
+    // "gefunden an Dezimalstelle", "gefunden an Position", "nicht gefunden".
+    std::string fundArt(double position) const {
+        return format::fundArt(static_cast<std::int64_t>(position), pi());
+    }
+    // "nicht in den ersten 1.000.000 Stellen".
+    std::string nichtInDenErsten() const {
+        return format::nichtInDenErsten(format::angezeigteLaenge(text_, pi()), pi());
+    }
 
     // ---- the search word and the counted searches
 
@@ -728,6 +736,8 @@ EMSCRIPTEN_BINDINGS(trevalo) {
         .function("angezeigteLaenge", &Sitzung::angezeigteLaenge)
         .function("laengenText", &Sitzung::laengenText)
         .function("stellenBezeichnung", &Sitzung::stellenBezeichnung)
+        .function("fundArt", &Sitzung::fundArt)
+        .function("nichtInDenErsten", &Sitzung::nichtInDenErsten)
         .function("stelle", &Sitzung::stelle)
         .function("setzeWort", &Sitzung::setzeWort)
         .function("suche", &Sitzung::suche)

@@ -192,6 +192,8 @@ export interface Sitzung {
   angezeigteLaenge(): number;
   laengenText(): string;
   stellenBezeichnung(): string;
+  fundArt(position: number): string;
+  nichtInDenErsten(): string;
   stelle(position: number): Stelle | null;
   setzeWort(utf8: string): number;
   suche(algorithmus: number, start: number): Suchergebnis;

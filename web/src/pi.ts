@@ -50,7 +50,7 @@ export function richteGeburtstagEin(seite: Seite): void {
     const saetze: string[] = [];
     for (const f of r.formen ?? []) {
       const tr = document.createElement("tr");
-      const stelle = f.stelle?.zahl ?? `nicht in den ersten ${modul.Sitzung.gruppiert(sitzung.angezeigteLaenge())} Stellen`;
+      const stelle = f.stelle?.zahl ?? sitzung.nichtInDenErsten();
       for (const [i, t] of [f.form, f.ziffern, stelle, f.chance].entries()) {
         const td = document.createElement("td");
         if (i >= 2) td.className = "zahl";

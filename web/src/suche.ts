@@ -105,7 +105,7 @@ function zeigeErgebnisse(seite: Seite, start: number): { gefunden: number; saetz
     const r = sitzung.suche(i, start);
     vergleiche.push(r.vergleiche);
     const art = $(`${a.id}-stelle`).previousElementSibling as HTMLElement;
-    art.textContent = r.stelle ? `gefunden an ${sitzung.stellenBezeichnung()}` : "nicht gefunden";
+    art.textContent = sitzung.fundArt(r.position);
     $(`${a.id}-stelle`).textContent = r.stelle?.zahl ?? "--";
     if (r.position > 0) gefunden = r.position;
     $(`${a.id}-vergleiche`).textContent = r.vergleicheText;
