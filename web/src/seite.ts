@@ -2,6 +2,7 @@
 // shared state (zustand.ts), and pi is loaded as the first text.
 import TrevaloModul from "./trevalo.mjs";
 import { richteArbeitsblattEin } from "./arbeitsblatt";
+import { richteAussehenEin } from "./aussehen";
 import { $ } from "./dom";
 import { textBytes, type Modul } from "./modul";
 import { richteMessreiheEin } from "./messreihe";
@@ -39,6 +40,7 @@ function richteReiterEin(): void {
 
 async function starte(): Promise<void> {
   richteReiterEin();
+  richteAussehenEin();
   // Pi, the worker and the module load side by side.
   const piAnfrage = fetch("pi.txt");
   let holeText: () => Uint8Array = () => new Uint8Array();
