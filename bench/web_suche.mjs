@@ -141,14 +141,14 @@ const chromium = await (async () => {
 })();
 
 console.log(`\n${ZIFFERN} Ziffern, Wort nicht enthalten\n`);
-console.log("| Fall | Verfahren | nativ | nativ GB/s | WebAssembly GB/s (Node) | Anteil | Anteil an nativ SSE2 | Chromium GB/s | Anteil |");
-console.log("|---|---|---|---:|---:|---:|---:|---:|---:|");
+console.log("| Fall | Verfahren | nativ | nativ GB/s | nativ SSE2 GB/s | WebAssembly GB/s (Node) | Anteil | Anteil an nativ SSE2 | Chromium GB/s | Anteil an SSE2 bzw. nativ |");
+console.log("|---|---|---|---:|---:|---:|---:|---:|---:|---:|");
 const anteil = (w, n) => (n ? `${Math.round((100 * w) / n)} %` : "–");
 for (const k of Object.keys(wasm)) {
   const [fall, alg] = k.split(" ");
   const n = nativ[k];
   const sse2 = alg === "linear" ? nativ[`${fall} linear-sse2`]?.gbs : undefined;
   console.log(
-    `| ${fall} | ${alg} | ${n?.name ?? "–"} | ${n?.gbs.toFixed(2) ?? "–"} | ${wasm[k].toFixed(2)} | ${anteil(wasm[k], n?.gbs)} | ${sse2 ? anteil(wasm[k], sse2) : ""} | ${chromium[k].toFixed(2)} | ${anteil(chromium[k], sse2 ?? n?.gbs)} |`,
+    `| ${fall} | ${alg} | ${n?.name ?? "–"} | ${n?.gbs.toFixed(2) ?? "–"} | ${sse2?.toFixed(2) ?? ""} | ${wasm[k].toFixed(2)} | ${anteil(wasm[k], n?.gbs)} | ${sse2 ? anteil(wasm[k], sse2) : ""} | ${chromium[k].toFixed(2)} | ${anteil(chromium[k], sse2 ?? n?.gbs)} |`,
   );
 }
