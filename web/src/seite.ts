@@ -5,6 +5,7 @@ import { richteArbeitsblattEin } from "./arbeitsblatt";
 import { richteAussehenEin } from "./aussehen";
 import { $ } from "./dom";
 import { textBytes, type Modul } from "./modul";
+import { richteMehrStellenEin } from "./mehrstellen";
 import { richteMessreiheEin } from "./messreihe";
 import { richteGeburtstagEin, richteFundstellenEin } from "./pi";
 import { Rechnerdienst } from "./rechnerdienst";
@@ -57,6 +58,7 @@ async function starte(): Promise<void> {
   richteMessreiheEin(seite);
   richteGeburtstagEin(seite);
   richteFundstellenEin(seite);
+  richteMehrStellenEin(seite, quelle.zeigeNeuenText);
 
   await quelle.ladePi(piAnfrage);
   document.body.dataset.bereit = "ja";
