@@ -3,7 +3,8 @@
 // the 10^8 that ./run --web offers: 569540 at decimal place 14.118.307).
 // After the download every view works on them as trevalo-suche does on the
 // same digits; they are checked against their digest, can be cancelled,
-// stay for use without a network and can be removed.
+// stay for use without a network and can be removed; a device without the
+// memory for them keeps its text.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -161,4 +162,27 @@ test("the digits stay for use without their file, with their size shown, until r
   await s.waitForSelector("#mehr-stellen", { state: "visible" });
   assert.equal(await s.textContent("#mehrstellen-stand"), "");
   await s.close();
+});
+
+// A device without the memory: the module's memory cannot grow (10^7
+// places still fit in its first 64 MB, so only the 10^8 are checked).
+test("a device without the memory for the digits says so and keeps its text", { skip: STELLEN < 1e8 && "needs TREVALO_STELLEN=100000000" }, async () => {
+  const kontext = await chromium.kontext.browser().newContext({ serviceWorkers: "block" });
+  await kontext.addInitScript(() => {
+    WebAssembly.Memory.prototype.grow = () => {
+      throw new RangeError("WebAssembly.Memory.grow(): Maximum memory size exceeded");
+    };
+  });
+  const s = await neueSeite(kontext);
+  try {
+    await s.click("#mehr-stellen");
+    await s.waitForFunction(() => document.getElementById("fehler").textContent !== "");
+    assert.equal(await s.textContent("#fehler"), `Dieses Gerät hat nicht genug Arbeitsspeicher für ${MILLIONEN} Stellen; Pi mit 1.000.000 Stellen bleibt.`);
+    assert.equal(await s.textContent("#textlaenge"), "Pi mit 1.000.000 Stellen");
+    await s.fill("#suchwort", "999999");
+    await s.click("#suchen");
+    assert.equal(await s.textContent("#linear-stelle"), "762");
+  } finally {
+    await kontext.close();
+  }
 });
