@@ -2,7 +2,7 @@
 // page from build/web/ on a local server in Debian's Chromium, first visits
 // (empty cache) and repeat visits (from the service worker's cache), the
 // time from the request to pi loaded and the search ready, median of 5; then
-// the page's code (everything but pi.txt) plain and gzip-compressed.
+// the page's code (everything but pi's digits) plain and gzip-compressed.
 //
 // Run:   node bench/web_start.mjs [build-dir]   (after web/build.sh)
 import { readdirSync, readFileSync } from "node:fs";
@@ -41,7 +41,8 @@ console.log(`Wiederholter Besuch:      ${median(wieder).toFixed(0)} ms`);
 let roh = 0;
 let gz = 0;
 for (const f of readdirSync(SEITE)) {
-  if (f === "pi.txt") continue;
+  // pi and the more digits offered on request
+  if (f === "pi.txt" || f === "mehrstellen.json" || f.endsWith(".bcd")) continue;
   const b = readFileSync(path.join(SEITE, f));
   roh += b.length;
   gz += gzipSync(b, { level: 9 }).length;

@@ -5,6 +5,11 @@
 // random digits of the same length and kind (same words, same counts up to
 // chance); the module searches digits from a seeded generator here.
 //
+// The page's own module (build/web/trevalo.mjs) runs the same searches in
+// Debian's Chromium too, timed there by the wall clock: the fastest of many
+// runs, as a run of a millisecond or two mostly escapes the other programs
+// of a busy machine.
+//
 // Run:   node bench/web_suche.mjs [build-dir]   (after web/build.sh and
 //        cmake --build build-dir --target bench_search)
 // Prints a Markdown table of GB/s and the module's share of native speed.
@@ -83,15 +88,67 @@ for (const [fall, wort] of Object.entries(FAELLE)) {
   });
 }
 
+// ---- the page's module in Chromium
+const chromium = await (async () => {
+  const { server, browser } = await import(path.join(ROOT, "web/tests/umgebung.mjs"));
+  const dienst = await server();
+  const b = await browser();
+  try {
+    const seite = await b.kontext.newPage();
+    await seite.goto(`${dienst.url}manifest.webmanifest`);
+    return await seite.evaluate(
+      async ({ url, ziffern, faelle }) => {
+        const m = await (await import(`${url}trevalo.mjs`)).default();
+        const s = new m.Sitzung();
+        const p = s.puffer(ziffern + 2);
+        const text = m.HEAPU8.subarray(p, p + ziffern + 2);
+        let a = 20261215;
+        text[0] = 51;
+        text[1] = 46;
+        for (let i = 2; i < text.length; ++i) {
+          a = (Math.imul(a, 1103515245) + 12345) >>> 0;
+          text[i] = 48 + ((a >>> 16) % 10);
+        }
+        s.uebernimm();
+        const r = {};
+        const algorithmen = m.Sitzung.algorithmen();
+        for (const [fall, wort] of Object.entries(faelle)) {
+          s.setzeWort(wort);
+          algorithmen.forEach((alg, i) => {
+            const t0 = performance.now();
+            for (let k = 0; k < 5; ++k) s.suche(i, 0);
+            // Samples of about 2 ms: long against the page's coarse clock
+            // (0.1 ms), short against the scheduler's slices.
+            const je = Math.max(1, Math.round(2 / ((performance.now() - t0) / 5)));
+            let kuerzeste = Infinity;
+            const ende = performance.now() + 2000;
+            for (let n = 0; n < 3 || performance.now() < ende; ++n) {
+              const t = performance.now();
+              for (let k = 0; k < je; ++k) s.suche(i, 0);
+              kuerzeste = Math.min(kuerzeste, (performance.now() - t) / je);
+            }
+            r[`${fall} ${alg.id}`] = (ziffern + 2) / (kuerzeste / 1e3) / 1e9;
+          });
+        }
+        return r;
+      },
+      { url: dienst.url, ziffern: ZIFFERN, faelle: FAELLE },
+    );
+  } finally {
+    await b.schliesse();
+    dienst.stop();
+  }
+})();
+
 console.log(`\n${ZIFFERN} Ziffern, Wort nicht enthalten\n`);
-console.log("| Fall | Verfahren | nativ | nativ GB/s | WebAssembly GB/s | Anteil | Anteil an nativ SSE2 |");
-console.log("|---|---|---|---:|---:|---:|---:|");
+console.log("| Fall | Verfahren | nativ | nativ GB/s | nativ SSE2 GB/s | WebAssembly GB/s (Node) | Anteil | Anteil an nativ SSE2 | Chromium GB/s | Anteil an SSE2 bzw. nativ |");
+console.log("|---|---|---|---:|---:|---:|---:|---:|---:|---:|");
 const anteil = (w, n) => (n ? `${Math.round((100 * w) / n)} %` : "–");
 for (const k of Object.keys(wasm)) {
   const [fall, alg] = k.split(" ");
   const n = nativ[k];
   const sse2 = alg === "linear" ? nativ[`${fall} linear-sse2`]?.gbs : undefined;
   console.log(
-    `| ${fall} | ${alg} | ${n?.name ?? "–"} | ${n?.gbs.toFixed(2) ?? "–"} | ${wasm[k].toFixed(2)} | ${anteil(wasm[k], n?.gbs)} | ${sse2 ? anteil(wasm[k], sse2) : ""} |`,
+    `| ${fall} | ${alg} | ${n?.name ?? "–"} | ${n?.gbs.toFixed(2) ?? "–"} | ${sse2?.toFixed(2) ?? ""} | ${wasm[k].toFixed(2)} | ${anteil(wasm[k], n?.gbs)} | ${sse2 ? anteil(wasm[k], sse2) : ""} | ${chromium[k].toFixed(2)} | ${anteil(chromium[k], sse2 ?? n?.gbs)} |`,
   );
 }

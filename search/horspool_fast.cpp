@@ -15,6 +15,19 @@
 namespace search {
 namespace {
 
+// The zero bytes at the top of x, which is not 0.
+std::int64_t zeroBytesAtTop(std::uint64_t x) {
+#if defined(__wasm__)
+    // WebAssembly has no byte swap (it would take a dozen shifts), but counts
+    // leading zeros in one instruction.
+    return __builtin_clzll(x) >> 3;
+#else
+    // Trailing zeros of the byte-swapped x, which every x86-64 counts in one
+    // cheap instruction (tzcnt runs as bsf where it is missing).
+    return __builtin_ctzll(__builtin_bswap64(x)) >> 3;
+#endif
+}
+
 // One alignment, identified by p, the 1-based text position under the word's
 // last character (m <= p <= n). Its cost, its match and its successor are
 // functions of p alone. Long: m >= 8, so p >= 8 and an 8-byte load never
@@ -52,10 +65,7 @@ public:
             const std::uint64_t x = Long ? v ^ tail_ : (v ^ tail_) | pad_;
             if (x != 0) [[likely]] {
                 // Trailing matches (<= m): the zero bytes at the top of x.
-                // Counted as trailing zeros of the byte-swapped x, which
-                // every x86-64 does in one cheap instruction (tzcnt runs as
-                // bsf where it is missing; x is not 0).
-                const std::int64_t k = __builtin_ctzll(__builtin_bswap64(x)) >> 3;
+                const std::int64_t k = zeroBytesAtTop(x);
                 match = !Long && k == m_; // only possible for m < 8
                 count += k + 1 - static_cast<std::int64_t>(match);
                 return p + shift_[v >> 56];

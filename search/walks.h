@@ -32,7 +32,14 @@
 
 namespace search::detail {
 
+// Walks run side by side. A WebAssembly engine keeps the state of four in
+// registers; with eight it spills them to memory and the walks run at half
+// the speed, where x86-64 code still gains from eight.
+#if defined(__wasm__)
+constexpr int kWalkChains = 4;
+#else
 constexpr int kWalkChains = 8;
+#endif
 // Default region length: long enough that the catch-up of a few steps per
 // region is lost in the noise, short enough that a match wastes little
 // speculative work behind it (at most kWalkChains regions).

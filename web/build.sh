@@ -5,6 +5,15 @@
 # (build/bin/pi.txt, made here if missing), Debian's emscripten, and the npm
 # packages of web/package-lock.json (installed here if missing).
 set -euo pipefail
+# --stellen N: see "More digits of pi" below.
+stellen=0
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --stellen) stellen=${2:?"--stellen braucht eine Anzahl"}; shift 2 ;;
+        --stellen=*) stellen=${1#--stellen=}; shift ;;
+        *) echo "web/build.sh: unbekannte Option „$1“" >&2; exit 2 ;;
+    esac
+done
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 NATIVE=${TREVALO_NATIVE_BUILD:-$ROOT/build}
 OUT=$NATIVE/web
@@ -63,6 +72,22 @@ npx esbuild src/sw.ts --format=iife --minify --target=es2022 --outfile="$OUT/sw.
     --define:DATEIEN="[${liste%,}]" --define:VERSION="\"$version\"" --log-level=warning
 
 mv "$NATIVE/trevalo.html" "$OUT/trevalo.html"  # (the single file, see above)
+
+# ---- More digits of pi (web/stellen.mjs, web/src/mehrstellen.ts). With
+# --stellen N: pi's first N decimal places from pigen, two digits per byte,
+# beside the page with their description (mehrstellen.json), for its
+# "Mehr Stellen laden". ./run --web asks for 10^8 (50 MB); without the
+# option the page has none and does not offer them. pigen's text is kept in
+# $NATIVE/web-stellen/, so only the first build computes them (10^8: about a
+# minute on two cores, 700 MB of memory). Written after the service worker's
+# list of files: the page fetches them only on request and keeps them itself.
+if [ "$stellen" != 0 ]; then
+    if [ ! -x "$NATIVE/bin/pigen" ]; then
+        cmake --build "$NATIVE" --target pigen -j "$(nproc)"
+    fi
+    node "$ROOT/web/stellen.mjs" "$NATIVE/bin/pigen" "$stellen" "$OUT" "$NATIVE/web-stellen"
+fi
+# ---- end of the more digits
 
 rm -f "$NATIVE/trevalo-web.zip"
 (cd "$OUT" && python3 -m zipfile -c "$NATIVE/trevalo-web.zip" .)

@@ -176,7 +176,12 @@ class Diagramm {
   constructor(
     private readonly seite: Seite,
     private readonly familie: Verfahren[],
-  ) {}
+  ) {
+    // A phone or tablet turned round: the chart takes the new width.
+    new ResizeObserver(() => {
+      if (this.plot && $("ansicht-messreihe").clientWidth > 0) this.plot.setSize({ width: breite(), height: HOEHE });
+    }).observe($("ansicht-messreihe"));
+  }
 
   beginne(algorithmen: number[], von: number, bis: number): void {
     this.plot?.destroy();
@@ -187,9 +192,8 @@ class Diagramm {
 
   zeichne(zeilen: Messzeile[]): void {
     const daten: uPlot.AlignedData = [zeilen.map((z) => z.laenge), ...this.algorithmen.map((_, k) => zeilen.map((z) => z.jeZeichen[k]))];
-    const breite = Math.min(720, $("ansicht-messreihe").clientWidth - 8);
     if (this.plot) {
-      this.plot.setSize({ width: breite, height: HOEHE });
+      this.plot.setSize({ width: breite(), height: HOEHE });
       this.plot.setData(daten);
       return;
     }
@@ -198,7 +202,7 @@ class Diagramm {
     this.plot = new uPlot(
       {
         title: "Vergleiche je Textzeichen nach Wortlänge",
-        width: breite,
+        width: breite(),
         height: HOEHE,
         scales: { x: { time: false, range: () => [von, bis] } },
         axes: [
@@ -220,4 +224,9 @@ class Diagramm {
       $("messreihe-diagramm"),
     );
   }
+}
+
+// The chart's width: the view's, up to 720 px.
+function breite(): number {
+  return Math.min(720, $("ansicht-messreihe").clientWidth - 8);
 }

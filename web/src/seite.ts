@@ -2,8 +2,10 @@
 // shared state (zustand.ts), and pi is loaded as the first text. Until then
 // the watch (wache.ts) keeps the controls off.
 import { richteArbeitsblattEin } from "./arbeitsblatt";
+import { richteAussehenEin } from "./aussehen";
 import { $, richteFokusErsatzEin } from "./dom";
 import { ladeModul, piBytes } from "./herkunft";
+import { richteMehrStellenEin } from "./mehrstellen";
 import { textBytes } from "./modul";
 import { richteMessreiheEin } from "./messreihe";
 import { richteGeburtstagEin, richteFundstellenEin } from "./pi";
@@ -46,6 +48,7 @@ function richteReiterEin(): void {
 async function starte(): Promise<void> {
   richteReiterEin();
   richteFokusErsatzEin();
+  richteAussehenEin();
   // Pi and the module load side by side.
   const piAnfrage = piBytes();
   piAnfrage.catch(() => undefined);
@@ -66,6 +69,7 @@ async function starte(): Promise<void> {
   richteMessreiheEin(seite);
   richteGeburtstagEin(seite);
   richteFundstellenEin(seite);
+  richteMehrStellenEin(seite, quelle.zeigeNeuenText);
 
   await quelle.ladePi(piAnfrage);
   wache?.bereit();

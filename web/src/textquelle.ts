@@ -9,6 +9,9 @@ import { HOECHSTE_DATEI, type Seite } from "./zustand";
 
 export interface Textquelle {
   ladePi(anfrage?: Promise<Uint8Array>): Promise<void>;
+  // Announces a text the caller put into the session itself (name: "" for
+  // pi) to the page and the views.
+  zeigeNeuenText(name: string): void;
 }
 
 export function richteTextquelleEin(seite: Seite): Textquelle {
@@ -78,7 +81,7 @@ export function richteTextquelleEin(seite: Seite): Textquelle {
   richteEinfuegenEin(seite, uebernimm);
   $("pi-laden").addEventListener("click", () => void ladePi());
   $("abbrechen").addEventListener("click", () => rechner.abbrechen());
-  return { ladePi };
+  return { ladePi, zeigeNeuenText: neuerText };
 }
 
 // "Text einfügen …": a text area that opens, and "Übernehmen".

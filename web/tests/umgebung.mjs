@@ -25,10 +25,10 @@ async function freierPort() {
   });
 }
 
-// Serves build/web; returns { url, stop }.
-export async function server() {
+// Serves build/web (or `verzeichnis`); returns { url, stop }.
+export async function server(verzeichnis = SEITE) {
   const port = await freierPort();
-  const p = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", SEITE], {
+  const p = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", verzeichnis], {
     stdio: "ignore",
   });
   const url = `http://127.0.0.1:${port}/`;
