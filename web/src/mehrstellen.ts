@@ -119,7 +119,12 @@ function megabyte(bytes: number): string {
   return `${(bytes / 1e6).toLocaleString("de-DE", { maximumFractionDigits: bytes < 1e7 ? 1 : 0 })} MB`;
 }
 
+declare const EINZELN: boolean;
+
 async function holeBeschreibung(): Promise<Beschreibung | null> {
+  // trevalo.html is the whole lesson in one file: nothing lies beside it,
+  // and it fetches nothing.
+  if (EINZELN) return null;
   try {
     const antwort = await fetch("mehrstellen.json", { cache: "no-cache" });
     return antwort.ok ? ((await antwort.json()) as Beschreibung) : null;
