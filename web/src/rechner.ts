@@ -24,6 +24,9 @@ const bereit = new Promise<ArrayBuffer | undefined>((r) => (wasm = r))
   });
 if (!EINZELN) wasm();
 
+let ohneText = false;
+const OHNE_TEXT = "Für diesen Text reicht der Arbeitsspeicher dieses Geräts nicht";
+
 self.onmessage = async (e: MessageEvent<Auftrag>) => {
   const a = e.data;
   if (a.art === "wasm") {
@@ -45,7 +48,13 @@ self.onmessage = async (e: MessageEvent<Auftrag>) => {
     }
     case "text": {
       const bytes = new Uint8Array(a.bytes);
-      modul.HEAPU8.set(bytes, sitzung.puffer(bytes.length));
+      // puffer() may grow the memory, which replaces HEAPU8: asked first.
+      const ziel = sitzung.puffer(bytes.length);
+      // Without the memory for it, the worker has no text: its jobs on the
+      // text fail with a sentence rather than count in an old one.
+      ohneText = ziel === 0;
+      if (ohneText) return;
+      modul.HEAPU8.set(bytes, ziel);
       sitzung.uebernimmRoh();
       return;
     }
@@ -61,11 +70,13 @@ self.onmessage = async (e: MessageEvent<Auftrag>) => {
       return;
     }
     case "fundstellen": {
+      if (ohneText) throw new Error(OHNE_TEXT);
       sitzung.setzeWort(a.wort);
       sende({ art: "fundstellen", fundstellen: sitzung.fundstellen(a.hoechstens) });
       return;
     }
     case "datum": {
+      if (ohneText) throw new Error(OHNE_TEXT);
       sende({ art: "datum", datum: sitzung.datum(a.eingabe, a.jahr) });
       return;
     }
