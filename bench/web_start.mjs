@@ -41,8 +41,9 @@ console.log(`Wiederholter Besuch:      ${median(wieder).toFixed(0)} ms`);
 let roh = 0;
 let gz = 0;
 for (const f of readdirSync(SEITE)) {
-  // pi and the more digits offered on request
-  if (f === "pi.txt" || f === "mehrstellen.json" || f.endsWith(".bcd")) continue;
+  // pi, the more digits offered on request, and trevalo.html (the same
+  // page once more, as one file for a USB stick)
+  if (f === "pi.txt" || f === "mehrstellen.json" || f.endsWith(".bcd") || f === "trevalo.html") continue;
   const b = readFileSync(path.join(SEITE, f));
   roh += b.length;
   gz += gzipSync(b, { level: 9 }).length;
