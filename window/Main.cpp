@@ -98,19 +98,6 @@ QLineEdit* neuesErgebnisfeld(QWidget* eltern, const char* name) {
     return feld;
 }
 
-// The file a drop carries, when it is one existing local file (not a folder).
-QString abgelegteDatei(const QMimeData* daten) {
-    if (!daten || !daten->hasUrls() || daten->urls().size() != 1) {
-        return {};
-    }
-    const QUrl adresse = daten->urls().first();
-    if (!adresse.isLocalFile()) {
-        return {};
-    }
-    const QFileInfo datei(adresse.toLocalFile());
-    return datei.exists() && !datei.isDir() ? datei.filePath() : QString();
-}
-
 // How much larger everything is in projector mode.
 constexpr double kBeamerMassstab = 1.6;
 
@@ -546,24 +533,6 @@ void TMainForm::meldeSuchergebnis() {
     sprichErgebnis(*this, QStringLiteral("%1 %2, %3 %4")
                               .arg(LGefundenPos->text(), EdGefundenePos->text(),
                                    LAnzVergleiche->text(), EdAnzahlVergleiche->text()));
-}
-
-void TMainForm::dragEnterEvent(QDragEnterEvent* ereignis) {
-    if (!abgelegteDatei(ereignis->mimeData()).isEmpty()) {
-        ereignis->acceptProposedAction();
-    }
-}
-
-void TMainForm::dropEvent(QDropEvent* ereignis) {
-    const QString datei = abgelegteDatei(ereignis->mimeData());
-    if (datei.isEmpty()) {
-        return;
-    }
-    ereignis->acceptProposedAction();
-    // Loaded after the drop has returned, so the program the file came from
-    // is not kept waiting on the load.
-    QMetaObject::invokeMethod(
-        this, [this, datei] { LadeDatei(datei); }, Qt::QueuedConnection);
 }
 
 void TMainForm::setzeTitel(const QString& titel) {

@@ -96,6 +96,19 @@ bool ohneAktivesFenster() {
 // is spoken anyway (sprichNachAktivierung).
 constexpr int kAnsageSpaetestensMs = 500;
 
+// The file a drop carries, when it is one existing local file (not a folder).
+QString abgelegteDatei(const QMimeData* daten) {
+    if (!daten || !daten->hasUrls() || daten->urls().size() != 1) {
+        return {};
+    }
+    const QUrl adresse = daten->urls().first();
+    if (!adresse.isLocalFile()) {
+        return {};
+    }
+    const QFileInfo datei(adresse.toLocalFile());
+    return datei.exists() && !datei.isDir() ? datei.filePath() : QString();
+}
+
 } // namespace
 
 TMainForm::~TMainForm() {
@@ -333,4 +346,24 @@ void TMainForm::MMTextoeffnenClick() {
     }
     // Shown like a failed load; no wait window, as nothing is loaded.
     meldeLadefehler(gewaehlt.first(), QStringLiteral("Die Datei gibt es nicht."));
+}
+
+// ---- Dropped files ----
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* ereignis) {
+    if (!abgelegteDatei(ereignis->mimeData()).isEmpty()) {
+        ereignis->acceptProposedAction();
+    }
+}
+
+void TMainForm::dropEvent(QDropEvent* ereignis) {
+    const QString datei = abgelegteDatei(ereignis->mimeData());
+    if (datei.isEmpty()) {
+        return;
+    }
+    ereignis->acceptProposedAction();
+    // Loaded after the drop has returned, so the program the file came from
+    // is not kept waiting on the load.
+    QMetaObject::invokeMethod(
+        this, [this, datei] { LadeDatei(datei); }, Qt::QueuedConnection);
 }
