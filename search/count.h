@@ -10,6 +10,7 @@
 // the reference every faster variant is tested against; the "fast" ones give
 // identical results for every input.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -102,11 +103,20 @@ Count horspoolChains(std::string_view word, std::string_view text, std::int64_t 
 // the same result as linearFast and horspoolFast. `progress.total` is the
 // number of alignments from the start to the text's end, `progress.done`
 // how many of them lie behind. Between two pieces a set `progress.cancel`
-// ends the search; its result is then meaningless.
-Count linearInPieces(std::string_view word, std::string_view text, std::int64_t start,
-                     trevalo::Progress& progress, std::int64_t piece = std::int64_t{1} << 24);
-Count horspoolInPieces(std::string_view word, std::string_view text, std::int64_t start,
-                       trevalo::Progress& progress, std::int64_t piece = std::int64_t{1} << 24);
+// ends the search; its result is then meaningless. Between two pieces past
+// `until` the search pauses: its result counts the alignments behind it,
+// and the same search from `start + progress.done` counts the rest (the
+// linear search tries that alignment next, Horspool puts the word's end
+// there plus the word's length), so the two counts add up to the whole.
+// It has ended where it found a match or progress.done == progress.total.
+Count linearInPieces(
+    std::string_view word, std::string_view text, std::int64_t start, trevalo::Progress& progress,
+    std::int64_t piece = std::int64_t{1} << 24,
+    std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
+Count horspoolInPieces(
+    std::string_view word, std::string_view text, std::int64_t start, trevalo::Progress& progress,
+    std::int64_t piece = std::int64_t{1} << 24,
+    std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
 
 using SearchFunction = std::function<Count(std::string_view, std::string_view, std::int64_t)>;
 struct Implementation {

@@ -121,7 +121,8 @@ Count linearFast(std::string_view word, std::string_view text, std::int64_t star
 }
 
 Count linearInPieces(std::string_view word, std::string_view text, std::int64_t start,
-                     trevalo::Progress& progress, std::int64_t piece) {
+                     trevalo::Progress& progress, std::int64_t piece,
+                     std::chrono::steady_clock::time_point until) {
     const auto m = static_cast<std::int64_t>(word.size());
     const auto n = static_cast<std::int64_t>(text.size());
     start = std::max<std::int64_t>(start, 0);
@@ -133,6 +134,9 @@ Count linearInPieces(std::string_view word, std::string_view text, std::int64_t 
     progress.total = last - start + 1;
     Count c;
     for (std::int64_t i = start; i <= last && !progress.cancelled();) {
+        if (i > start && std::chrono::steady_clock::now() >= until) {
+            break; // paused; the caller goes on from start + done
+        }
         // What an alignment costs depends on the m characters under it
         // alone, so the text cut behind this piece's last alignment gives
         // its alignments exactly their costs in the whole text.

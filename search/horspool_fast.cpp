@@ -114,7 +114,8 @@ Count horspoolChains(std::string_view word, std::string_view text, std::int64_t 
 }
 
 Count horspoolInPieces(std::string_view word, std::string_view text, std::int64_t start,
-                       trevalo::Progress& progress, std::int64_t piece) {
+                       trevalo::Progress& progress, std::int64_t piece,
+                       std::chrono::steady_clock::time_point until) {
     const auto m = static_cast<std::int64_t>(word.size());
     const auto n = static_cast<std::int64_t>(text.size());
     start = std::max<std::int64_t>(start, 0);
@@ -129,6 +130,9 @@ Count horspoolInPieces(std::string_view word, std::string_view text, std::int64_
     progress.total = n - first + 1;
     Count c;
     for (std::int64_t p = first; p <= n && !progress.cancelled();) {
+        if (p > first && std::chrono::steady_clock::now() >= until) {
+            break; // paused; the caller goes on from start + done
+        }
         const std::int64_t last = n - p < piece ? n : p + piece - 1;
         const detail::WalkEnd e =
             m >= 8 ? detail::walkAll(Walk<true>(word, text), p, last, detail::kWalkRegion)

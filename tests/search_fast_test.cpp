@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <ostream>
@@ -47,6 +48,27 @@ std::string testName(std::string s) {
     return s;
 }
 
+using InPieces = Count (*)(std::string_view, std::string_view, std::int64_t, trevalo::Progress&,
+                           std::int64_t, std::chrono::steady_clock::time_point);
+
+// A search in pieces that pauses after each piece (its deadline long past)
+// and is started again from start + done, the counts added up.
+Count inPausedPieces(InPieces search, std::string_view word, std::string_view text,
+                     std::int64_t start, std::int64_t piece) {
+    Count total;
+    for (;;) {
+        trevalo::Progress progress;
+        const Count part = search(word, text, start, progress, piece,
+                                  std::chrono::steady_clock::time_point::min());
+        total.comparisons += part.comparisons;
+        if (part.position > 0 || progress.done.load() == progress.total.load()) {
+            total.position = part.position;
+            return total;
+        }
+        start = std::max<std::int64_t>(start, 0) + progress.done.load();
+    }
+}
+
 std::vector<Impl> implementations() {
     std::vector<Impl> list;
     for (const auto& i : search::linearImplementations()) {
@@ -72,6 +94,18 @@ std::vector<Impl> implementations() {
                             return search::linearInPieces(w, t, s, progress, piece);
                         },
                         search::linearPlain});
+        // Paused after every piece and taken up again from where it stood,
+        // as the main window hands a search over to its worker.
+        list.push_back({"linear_paused_pieces_of_" + n,
+                        [piece](std::string_view w, std::string_view t, std::int64_t s) {
+                            return inPausedPieces(search::linearInPieces, w, t, s, piece);
+                        },
+                        search::linearPlain});
+        list.push_back({"horspool_paused_pieces_of_" + n,
+                        [piece](std::string_view w, std::string_view t, std::int64_t s) {
+                            return inPausedPieces(search::horspoolInPieces, w, t, s, piece);
+                        },
+                        search::horspoolPlain});
         list.push_back({"horspool_pieces_of_" + n,
                         [piece](std::string_view w, std::string_view t, std::int64_t s) {
                             trevalo::Progress progress;
@@ -401,22 +435,29 @@ TEST(Progress, PermilleOfDoneAndTotal) {
 // the match's place after a match, and nothing searched once cancelled.
 TEST(SearchInPieces, ReportsProgressAndStopsWhenCancelled) {
     const std::string text = std::string(1000, '1') + "2" + std::string(99, '1');
-    using InPieces = Count (*)(std::string_view, std::string_view, std::int64_t, trevalo::Progress&,
-                               std::int64_t);
+    constexpr auto kNie = std::chrono::steady_clock::time_point::max();
     for (InPieces search : {InPieces{search::linearInPieces}, InPieces{search::horspoolInPieces}}) {
         trevalo::Progress absent;
-        EXPECT_EQ(search("13", text, 0, absent, 64).position, -1);
+        EXPECT_EQ(search("13", text, 0, absent, 64, kNie).position, -1);
         EXPECT_EQ(absent.total.load(), 1099);
         EXPECT_EQ(absent.done.load(), 1099);
 
         trevalo::Progress found;
-        EXPECT_EQ(search("12", text, 0, found, 64).position, 1000);
+        EXPECT_EQ(search("12", text, 0, found, 64, kNie).position, 1000);
         EXPECT_EQ(found.done.load(), 1000); // up to the match's alignment
 
         trevalo::Progress cancelled;
         cancelled.cancel = true;
-        EXPECT_EQ(search("12", text, 0, cancelled, 64), Count{});
+        EXPECT_EQ(search("12", text, 0, cancelled, 64, kNie), Count{});
         EXPECT_EQ(cancelled.done.load(), 0);
+
+        // Past its deadline: one piece, then a pause that says where it stood.
+        trevalo::Progress paused;
+        const Count first =
+            search("12", text, 0, paused, 64, std::chrono::steady_clock::time_point::min());
+        EXPECT_EQ(first.position, -1);
+        EXPECT_EQ(paused.done.load(), 64);
+        EXPECT_GT(first.comparisons, 0);
     }
 }
 

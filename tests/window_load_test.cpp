@@ -496,21 +496,23 @@ void WindowLoadTest::searchRestoresCursorBeforeItsMessage() {
     }
 }
 
-// A search of a long text returns at once and shows the result, counts and
-// all, when the worker is done: the same as the search on the window's
-// thread, from the same start, including the one after a match.
+// A long search begins on the window's thread and goes on on the worker
+// from where it paused; it shows the result, counts and all, when the worker
+// is done: the same as the plain search from the same start, including the
+// one after a match.
 void WindowLoadTest::longSearchRunsOnTheWorker() {
     Fenster f;
-    std::string text(std::size_t{13} << 20, '5');
-    text.replace(std::size_t{5} << 20, 3, "123");
-    text.replace(std::size_t{7} << 20, 3, "123");
+    f->setzeSuchVorlauf(std::chrono::milliseconds(0)); // one piece, then the worker
+    std::string text(std::size_t{64} << 20, '5');
+    text.replace(std::size_t{30} << 20, 3, "123");
+    text.replace(std::size_t{60} << 20, 3, "123");
     f->textfeld->setText(text);
     f->SMnormalerTextClick();
     f->EdSuchwort->setText(QStringLiteral("123"));
     for (bool linear : {true, false}) {
         f->RGSuchalgorithmusKnoepfe->button(linear ? 0 : 1)->click();
         std::int64_t start = 0;
-        for (std::size_t stelle : {std::size_t{5} << 20, std::size_t{7} << 20}) {
+        for (std::size_t stelle : {std::size_t{30} << 20, std::size_t{60} << 20}) {
             f->BSucheClick();
             QVERIFY(f->sucht());
             QVERIFY(f->ASucheAbbrechen->isEnabled());
@@ -534,6 +536,7 @@ void WindowLoadTest::longSearchRunsOnTheWorker() {
 // result, no message box, the start unchanged or reset as the change says.
 void WindowLoadTest::longSearchCanBeCancelled() {
     Fenster f;
+    f->setzeSuchVorlauf(std::chrono::milliseconds(0));
     // Every alignment compares the whole word but its last character: a
     // search that would take many seconds.
     const std::string text(std::size_t{16} << 20, '7');

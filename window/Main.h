@@ -92,6 +92,9 @@ public:
     // How long a load runs before the wait window shows its progress and
     // "Abbrechen"; half a second unless changed.
     void setzeFortschrittNach(std::chrono::milliseconds verzoegerung);
+    // How long a long search runs on the window's thread before the rest
+    // goes to the worker; a tenth of a second unless changed.
+    void setzeSuchVorlauf(std::chrono::milliseconds vorlauf) { suchVorlauf_ = vorlauf; }
 
     // The start-up load: the file named by the first command-line argument
     // if it exists, else pi.txt beside the program. An argument that names
@@ -269,6 +272,7 @@ private:
     // The file of the load under way, named in the status bar once loaded.
     QString ladendeDatei;
     std::chrono::milliseconds fortschrittNach_{500};
+    std::chrono::milliseconds suchVorlauf_{100};
     std::unique_ptr<Ladung> ladung_;
     THintergrundarbeit* suchArbeit_ = nullptr;
     THintergrundarbeit* ladeArbeit_ = nullptr;

@@ -21,19 +21,20 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 
 namespace {
 
 // Whether a search may take longer than 0.2 s, judged before it runs from
-// its size alone. Measured on the development machine, both searches cost at
+// its size alone: such a search runs in pieces, a moment here, the rest on
+// the worker. Measured on the development machine, both searches cost at
 // most about 5 ns per character of text (Boyer-Moore shifting by one or
 // two), and in their worst cases, which compare up to the word's length at
 // every alignment, about 0.6 ns per character times the word's length. The
-// limits stay five times below 0.2 s on that machine, so a search that ends
-// sooner may also go to the worker, but none that takes longer on a slower
-// one stays on the window's thread.
+// limits stay five times below 0.2 s on that machine, so no search that
+// takes longer on a slower one runs on the window's thread in one go.
 bool sucheDauertLange(std::int64_t zeichen, std::size_t wortlaenge) {
     constexpr std::int64_t kZeichen = std::int64_t{4} << 20;          // ~20 ms
     constexpr std::int64_t kZeichenMalLaenge = std::int64_t{1} << 26; // ~40 ms
@@ -42,12 +43,12 @@ bool sucheDauertLange(std::int64_t zeichen, std::size_t wortlaenge) {
 }
 
 // Alignments per piece of a search on the worker: a piece compares at most
-// about 2^24 characters, a few milliseconds, so that "Abbrechen" and a new
+// about 2^26 characters, some 40 ms at the most, so that "Abbrechen" and a new
 // word stop it at once.
 std::int64_t stueckFuer(std::size_t wortlaenge) {
     return std::max<std::int64_t>(
         std::int64_t{1} << 12,
-        (std::int64_t{1} << 24) / static_cast<std::int64_t>(std::max<std::size_t>(wortlaenge, 1)));
+        (std::int64_t{1} << 26) / static_cast<std::int64_t>(std::max<std::size_t>(wortlaenge, 1)));
 }
 
 } // namespace
@@ -73,17 +74,36 @@ void TMainForm::BSucheClick() {
         zeigeSuchlauf(wort, linear, lauf.position, lauf.comparisons);
         return;
     }
+    // A moment here first: most searches of even 10^8 characters end within
+    // it, without the worker's cost. What is left goes to the worker, from
+    // where this part paused, its count carried over.
+    const std::int64_t stueck = stueckFuer(wort.size());
+    const auto suche = [linear](const std::string& w, std::string_view t, std::int64_t ab,
+                                trevalo::Progress& f, std::int64_t s,
+                                std::chrono::steady_clock::time_point bis) {
+        return linear ? search::linearInPieces(w, t, ab, f, s, bis)
+                      : search::horspoolInPieces(w, t, ab, f, s, bis);
+    };
+    trevalo::Progress vorlauf;
+    const search::Count anfang =
+        suche(wort, text, start, vorlauf, stueck, std::chrono::steady_clock::now() + suchVorlauf_);
+    if (anfang.position > 0 || vorlauf.done.load() == vorlauf.total.load()) {
+        zeigeSuchlauf(wort, linear, anfang.position, anfang.comparisons);
+        return;
+    }
     // The text stays unchanged while the worker reads it: whatever replaces
     // it, or changes what is searched, cancels the search first
     // (brichSucheAb).
     auto ergebnis = std::make_shared<search::Count>();
-    const std::int64_t stueck = stueckFuer(wort.size());
+    const std::int64_t weiter = std::max<std::int64_t>(start, 0) + vorlauf.done.load();
     setCursor(Qt::BusyCursor);
     ASucheAbbrechen->setEnabled(true);
     suchArbeit_->starteMit<trevalo::Progress>(
-        [wort, text, start, linear, stueck, ergebnis](trevalo::Progress& fortschritt) {
-            *ergebnis = linear ? search::linearInPieces(wort, text, start, fortschritt, stueck)
-                               : search::horspoolInPieces(wort, text, start, fortschritt, stueck);
+        [wort, text, weiter, stueck, suche, ergebnis,
+         bisher = anfang.comparisons](trevalo::Progress& fortschritt) {
+            *ergebnis = suche(wort, text, weiter, fortschritt, stueck,
+                              std::chrono::steady_clock::time_point::max());
+            ergebnis->comparisons += bisher;
         },
         [this, wort, linear, ergebnis](trevalo::Progress& fortschritt) {
             sucheVorbei();
