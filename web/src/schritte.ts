@@ -12,6 +12,8 @@ import type { Schrittstand, Seite, Suchlauf } from "./zustand";
 const SPALTEN_HOECHSTENS = 40;
 const MODUL_VORGABE = 101;
 const PAUSEN = [1000, 700, 500, 350, 250, 170, 120, 80, 50, 30]; // ms, slow to fast
+// The most alignments walked to count or to open a step of a link.
+const ZAEHLEN_HOECHSTENS = 100_000;
 const TEXTFELDER = ["schritte-wort", "schritte-ausrichtungssatz", "schritte-zaehler", "schritte-zaehlung", "schritte-meldung", "schritte-legende"];
 
 export function richteSchritteEin(seite: Seite): void {
@@ -30,6 +32,10 @@ class Schrittansicht {
   private lauf: Suchlauf = { wort: "", start: 0 };
   private modul = MODUL_VORGABE;
   private ausrichtung = 0;
+  // Alignments done (shifts taken and the match), as the task link and
+  // trevalo-suche --schritte count them; the last step's kind.
+  private erledigt = 0;
+  private letzteArt: SchrittBild["schritt"] = null;
 
   constructor(private readonly seite: Seite) {
     this.familie = seite.modul.Sitzung.familie();
@@ -41,6 +47,7 @@ class Schrittansicht {
       this.knoepfe[4],
       () => {
         seite.sitzung.schritt();
+        this.zaehle();
         this.zeige();
       },
       // Stopped by hand: where it stopped is said, as at the end.
@@ -49,6 +56,11 @@ class Schrittansicht {
     this.zeigeModulFeld();
     this.verbinde();
     seite.schrittstand = () => this.stand();
+    seite.schritteAufgabe = {
+      oeffne: (verfahren, lauf, q, schritte) => this.oeffne(verfahren, lauf, q, schritte),
+      stand: () => (this.gestartet < 0 ? null : { verfahren: this.familie[this.gestartet].id, lauf: this.lauf, q: this.modul, schritt: this.erledigt }),
+      verfahren: () => this.familie[Number(this.auswahl.value)]?.id ?? "",
+    };
   }
 
   // Follows the search view (its searches, the tab opened) and the controls.
@@ -58,6 +70,7 @@ class Schrittansicht {
     this.auswahl.addEventListener("change", () => {
       this.zeigeModulFeld();
       if (this.gestartet >= 0) this.uebernimm(this.lauf);
+      else this.seite.geaendert();
     });
     $("reiter-schritte").addEventListener("gewaehlt", () => {
       const jetzt = this.wieDieSuche();
@@ -75,15 +88,24 @@ class Schrittansicht {
       this.zeige();
     };
     const [zurueck, schritt, ausrichtung, ende, abspielen, vonVorn, arbeitsblatt] = this.knoepfe;
-    const einSchritt = tue(() => sitzung.schritt());
-    const zurueckSchritt = tue(() => sitzung.zurueck());
+    const einSchritt = tue(() => {
+      sitzung.schritt();
+      this.zaehle();
+    });
+    const zurueckSchritt = tue(() => {
+      if (sitzung.zurueck() && endetAusrichtung(this.letzteArt)) --this.erledigt;
+    });
     zurueck.addEventListener("click", zurueckSchritt);
     schritt.addEventListener("click", einSchritt);
-    ausrichtung.addEventListener("click", tue(() => sitzung.naechsteAusrichtung()));
-    ende.addEventListener("click", tue(() => sitzung.bisZumEnde()));
+    ausrichtung.addEventListener("click", tue(() => {
+      sitzung.naechsteAusrichtung();
+      this.zaehle();
+    }));
+    ende.addEventListener("click", tue(() => this.bisZumEnde()));
     vonVorn.addEventListener("click", tue(() => {
       this.spieler.halte();
       sitzung.vonVorn();
+      this.erledigt = 0;
     }));
     arbeitsblatt.addEventListener("click", () => {
       this.spieler.halte();
@@ -106,6 +128,47 @@ class Schrittansicht {
     return { verfahren: this.gestartet, wort: this.lauf.wort, ausrichtung: this.ausrichtung, modul: this.modul };
   }
 
+  // Counts the alignment the last step finished, if it finished one.
+  private zaehle(): void {
+    if (endetAusrichtung(this.seite.sitzung.schrittBild(spalten()).schritt)) ++this.erledigt;
+  }
+
+  // "Bis zum Treffer" runs the fast search; the alignments it passed are
+  // counted by walking them again, up to a bound (beyond it the link says
+  // no step).
+  private bisZumEnde(): void {
+    const { sitzung } = this.seite;
+    const vorher = this.erledigt;
+    sitzung.vonVorn();
+    this.erledigt = 0;
+    for (let i = 0; i < ZAEHLEN_HOECHSTENS && !sitzung.schrittBild(spalten()).fertig; ++i) {
+      sitzung.naechsteAusrichtung();
+      this.zaehle();
+    }
+    if (!sitzung.schrittBild(spalten()).fertig) {
+      sitzung.bisZumEnde();
+      this.erledigt = Math.max(vorher, ZAEHLEN_HOECHSTENS);
+    }
+  }
+
+  // Opens a task: `verfahren` (a trevalo-suche name) on `lauf` with q, and
+  // `schritte` alignments done. Returns whether it started.
+  private oeffne(verfahren: string | undefined, lauf: Suchlauf, q: number | undefined, schritte: number): boolean {
+    const i = this.familie.findIndex((a) => a.id === verfahren);
+    if (i >= 0) this.auswahl.value = String(i);
+    if (q !== undefined) $<HTMLInputElement>("schritte-modul").value = String(q);
+    this.zeigeModulFeld();
+    this.uebernimm(lauf, false);
+    if (this.gestartet < 0) return false;
+    const { sitzung } = this.seite;
+    for (let k = 0; k < ZAEHLEN_HOECHSTENS && this.erledigt < schritte && !sitzung.schrittBild(spalten()).fertig; ++k) {
+      sitzung.naechsteAusrichtung();
+      this.zaehle();
+    }
+    this.zeige();
+    return true;
+  }
+
   // q only matters to Rabin-Karp.
   private zeigeModulFeld(): void {
     $("schritte-modul-feld").hidden = this.familie[Number(this.auswahl.value)]?.id !== "rabin-karp";
@@ -121,7 +184,7 @@ class Schrittansicht {
   }
 
   // Starts the engine on `neu` with the algorithm chosen; says why not.
-  private uebernimm(neu: Suchlauf): void {
+  private uebernimm(neu: Suchlauf, zeigen = true): void {
     const { modul, sitzung } = this.seite;
     this.lauf = neu;
     this.seite.meldung("schritte", "");
@@ -137,9 +200,10 @@ class Schrittansicht {
     sitzung.schritteStart(i, neu.start, q);
     this.gestartet = i;
     this.modul = q;
+    this.erledigt = 0;
     $("schritte-pseudocode").replaceChildren(...modul.Sitzung.pseudocode(i).map((z) => element("li", z)));
     $("schritte-legende").textContent = modul.Sitzung.schrittLegende(i);
-    this.zeige();
+    if (zeigen) this.zeige();
   }
 
   // Nothing started: no strip, no tables, the steps' buttons off.
@@ -150,12 +214,14 @@ class Schrittansicht {
       $(id).replaceChildren();
     }
     for (const k of this.knoepfe) k.disabled = true;
+    this.seite.geaendert();
   }
 
   private zeige(): void {
     const { sitzung } = this.seite;
     const b = sitzung.schrittBild(spalten());
     this.ausrichtung = b.ausrichtung;
+    this.letzteArt = b.schritt;
     $("schritte-wort").textContent = b.kopf;
     zeichneStreifen(b.streifen, spalten(), b.beschreibung);
     $("schritte-ausrichtungssatz").textContent = b.ausrichtungSatz;
@@ -179,6 +245,7 @@ class Schrittansicht {
     vonVorn.disabled = false;
     arbeitsblatt.disabled = false;
     if (!spielte || b.fertig) this.sage(b);
+    this.seite.geaendert();
   }
 
   // The step shown, said as the desktop window says it; not while another
@@ -187,6 +254,11 @@ class Schrittansicht {
     if (this.gestartet < 0 || $("ansicht-schritte").hidden) return;
     this.seite.ansage(this.seite.modul.Sitzung.gesprochen(`${b.erklaerung}. ${b.zaehler}. ${b.ausrichtungSatz}.`));
   }
+}
+
+// Whether a step of this kind ends an alignment (its shift or the match).
+function endetAusrichtung(art: SchrittBild["schritt"]): boolean {
+  return art === "verschiebung" || art === "treffer";
 }
 
 // The strip's width in columns, from the room the view has.
