@@ -75,8 +75,10 @@ async function starte(): Promise<void> {
   richteMehrStellenEin(seite, quelle.zeigeNeuenText);
 
   await quelle.ladePi(piAnfrage);
-  await richteLinkEin(seite, quelle).oeffne();
+  const link = richteLinkEin(seite, quelle);
   wache?.bereit();
+  // The task of the address: once the controls are on, as a click would.
+  await link.oeffne();
   document.body.dataset.bereit = "ja";
   // Enter pressed in the search line while the page loaded: its search now.
   if (wache?.enter && $<HTMLInputElement>("suchwort").value !== "") {
