@@ -12,8 +12,11 @@ import type { Schrittstand, Seite, Suchlauf } from "./zustand";
 const SPALTEN_HOECHSTENS = 40;
 const MODUL_VORGABE = 101;
 const PAUSEN = [1000, 700, 500, 350, 250, 170, 120, 80, 50, 30]; // ms, slow to fast
-// The most alignments walked to count or to open a step of a link.
-const ZAEHLEN_HOECHSTENS = 100_000;
+// The most alignments walked to open a step of a link, and to count the
+// alignments "Bis zum Treffer" passed (each costs a step picture; the
+// count of a longer run is left out of the link).
+const ZAEHLEN_HOECHSTENS = 10_000;
+const NACHZAEHLEN_HOECHSTENS = 1000;
 const TEXTFELDER = ["schritte-wort", "schritte-ausrichtungssatz", "schritte-zaehler", "schritte-zaehlung", "schritte-meldung", "schritte-legende"];
 
 export function richteSchritteEin(seite: Seite): void {
@@ -34,7 +37,8 @@ class Schrittansicht {
   private ausrichtung = 0;
   // Alignments done (shifts taken and the match), as the task link and
   // trevalo-suche --schritte count them; the last step's kind.
-  private erledigt = 0;
+  // null: not counted (after "Bis zum Treffer" beyond NACHZAEHLEN_HOECHSTENS).
+  private erledigt: number | null = 0;
   private letzteArt: SchrittBild["schritt"] = null;
 
   constructor(private readonly seite: Seite) {
@@ -93,7 +97,7 @@ class Schrittansicht {
       this.zaehle();
     });
     const zurueckSchritt = tue(() => {
-      if (sitzung.zurueck() && endetAusrichtung(this.letzteArt)) --this.erledigt;
+      if (sitzung.zurueck() && endetAusrichtung(this.letzteArt) && this.erledigt !== null) --this.erledigt;
     });
     zurueck.addEventListener("click", zurueckSchritt);
     schritt.addEventListener("click", einSchritt);
@@ -130,7 +134,7 @@ class Schrittansicht {
 
   // Counts the alignment the last step finished, if it finished one.
   private zaehle(): void {
-    if (endetAusrichtung(this.seite.sitzung.schrittBild(spalten()).schritt)) ++this.erledigt;
+    if (this.erledigt !== null && endetAusrichtung(this.seite.sitzung.schrittBild(spalten()).schritt)) ++this.erledigt;
   }
 
   // "Bis zum Treffer" runs the fast search; the alignments it passed are
@@ -138,16 +142,15 @@ class Schrittansicht {
   // no step).
   private bisZumEnde(): void {
     const { sitzung } = this.seite;
-    const vorher = this.erledigt;
     sitzung.vonVorn();
     this.erledigt = 0;
-    for (let i = 0; i < ZAEHLEN_HOECHSTENS && !sitzung.schrittBild(spalten()).fertig; ++i) {
+    for (let i = 0; i < NACHZAEHLEN_HOECHSTENS && !sitzung.schrittBild(spalten()).fertig; ++i) {
       sitzung.naechsteAusrichtung();
       this.zaehle();
     }
     if (!sitzung.schrittBild(spalten()).fertig) {
       sitzung.bisZumEnde();
-      this.erledigt = Math.max(vorher, ZAEHLEN_HOECHSTENS);
+      this.erledigt = null;
     }
   }
 
@@ -161,7 +164,7 @@ class Schrittansicht {
     this.uebernimm(lauf, false);
     if (this.gestartet < 0) return false;
     const { sitzung } = this.seite;
-    for (let k = 0; k < ZAEHLEN_HOECHSTENS && this.erledigt < schritte && !sitzung.schrittBild(spalten()).fertig; ++k) {
+    for (let k = 0; k < ZAEHLEN_HOECHSTENS && (this.erledigt ?? 0) < schritte && !sitzung.schrittBild(spalten()).fertig; ++k) {
       sitzung.naechsteAusrichtung();
       this.zaehle();
     }

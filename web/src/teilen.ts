@@ -26,8 +26,10 @@ export function richteLinkEin(seite: Seite, quelle: Textquelle): Link {
   let nummer = 0;
   let ansichtImVerlauf = gewaehlteAnsicht();
 
-  const aufgabe = (): Aufgabe & { ansicht: LinkAnsicht } => {
-    const a: Aufgabe & { ansicht: LinkAnsicht } = { ansicht: gewaehlteAnsicht() };
+  let geplant = 0;
+
+  const aufgabe = (ansicht = gewaehlteAnsicht()): Aufgabe & { ansicht: LinkAnsicht } => {
+    const a: Aufgabe & { ansicht: LinkAnsicht } = { ansicht };
     if (seite.eigenerText && passtInDenLink(seite.eigenerText)) a.text = { art: "eigen", bytes: seite.eigenerText };
     const stand = seite.schritteAufgabe.stand();
     if (a.ansicht === "schritte" && stand) {
@@ -35,7 +37,7 @@ export function richteLinkEin(seite: Seite, quelle: Textquelle): Link {
       a.verfahren = stand.verfahren;
       if (stand.verfahren === "rabin-karp") a.q = stand.q;
       if (stand.lauf.start > 0) a.start = stand.lauf.start;
-      a.schritt = stand.schritt;
+      if (stand.schritt !== null) a.schritt = stand.schritt;
       return a;
     }
     const wort = seite.wort();
@@ -52,29 +54,52 @@ export function richteLinkEin(seite: Seite, quelle: Textquelle): Link {
     if (anwenden) return;
     const nr = ++nummer;
     const a = aufgabe();
-    const fragment = await schreibeAufgabe(a);
-    if (nr !== nummer && !neu) return;
-    const adresse = `${location.pathname}${location.search}${fragment}`;
-    if (neu && a.ansicht !== ansichtImVerlauf) history.pushState(null, "", adresse);
-    else history.replaceState(null, "", adresse);
+    // In a frame the page's history is the host page's: the frame keeps to one entry.
+    const eintrag = neu && a.ansicht !== ansichtImVerlauf && !eingebettet();
+    // A write still due for the view left goes into its entry first.
+    const alt = eintrag && geplant !== 0 ? aufgabe(ansichtImVerlauf) : null;
+    if (eintrag) {
+      clearTimeout(geplant);
+      geplant = 0;
+    }
+    const [altesFragment, fragment] = await Promise.all([alt ? schreibeAufgabe(alt) : null, schreibeAufgabe(a)]);
+    if (anwenden || (nr !== nummer && !neu)) return;
+    const adresse = (f: string) => `${location.pathname}${location.search}${f}`;
+    if (altesFragment !== null) history.replaceState(null, "", adresse(altesFragment));
+    if (eintrag) history.pushState(null, "", adresse(fragment));
+    else history.replaceState(null, "", adresse(fragment));
     ansichtImVerlauf = a.ansicht;
     if ($<HTMLDialogElement>("teilen-bereich").open) zeigeTeilen();
   };
-  seite.geaendert = () => void schreibe(false);
-  seite.beiSuchlauf.push(() => void schreibe(false));
-  seite.beiNeuemText.push(() => void schreibe(false));
-  $("suchwort").addEventListener("input", () => void schreibe(false));
+  // Steps (also while playing) and typing come fast: the address follows
+  // them a few times a second, as browsers allow.
+  const spaeter = () => {
+    if (geplant === 0) {
+      geplant = window.setTimeout(() => {
+        geplant = 0;
+        void schreibe(false);
+      }, 200);
+    }
+  };
+  seite.geaendert = spaeter;
+  seite.beiSuchlauf.push(spaeter);
+  seite.beiNeuemText.push(spaeter);
+  $("suchwort").addEventListener("input", spaeter);
   for (const a of ANSICHTEN) $(`reiter-${a}`).addEventListener("gewaehlt", () => void schreibe(true));
 
   const oeffne = async () => {
-    const { aufgabe: a, fehler } = await liesAufgabe(location.hash, familie.map((v) => v.id));
+    // A write still due belongs to the state being left.
+    clearTimeout(geplant);
+    geplant = 0;
+    ++nummer;
     anwenden = true;
     try {
+      const { aufgabe: a, fehler } = await liesAufgabe(location.hash, familie.map((v) => v.id));
       await wendeAn(seite, quelle, a, fehler);
+      if (fehler.length > 0) seite.fehler(fehler.join(" "));
     } finally {
       anwenden = false;
     }
-    if (fehler.length > 0) seite.fehler(fehler.join(" "));
     ansichtImVerlauf = gewaehlteAnsicht();
     if (location.hash !== "") void schreibe(false);
   };

@@ -27,7 +27,8 @@ export interface Schrittstand {
 // (null: nothing started).
 export interface SchritteAufgabe {
   oeffne(verfahren: string | undefined, lauf: Suchlauf, q: number | undefined, schritte: number): boolean;
-  stand(): { verfahren: string; lauf: Suchlauf; q: number; schritt: number } | null;
+  // schritt: alignments done, null when not counted.
+  stand(): { verfahren: string; lauf: Suchlauf; q: number; schritt: number | null } | null;
   // The algorithm chosen in its list (trevalo-suche's name).
   verfahren(): string;
 }
