@@ -2,9 +2,11 @@
 // link's broken or unknown parts are told as.
 
 #include "lessons/anzeige/aufgabe.h"
+#include "lessons/anzeige/inflate.h"
 #include "lessons/anzeige/komprimiert.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <string>
 #include <vector>
@@ -184,6 +186,77 @@ TEST(Komprimiert, RawDeflateHasNoHeader) {
     EXPECT_FALSE(anzeige::inflateRoh(gepackt, daten.size() - 1));
     EXPECT_FALSE(anzeige::inflateRoh(gepackt + "x", daten.size()));
     EXPECT_FALSE(anzeige::inflateRoh(gepackt.substr(0, gepackt.size() - 1), daten.size()));
+}
+
+} // namespace
+
+namespace {
+
+// zlib's raw DEFLATE at a level and strategy, the reference the browser
+// edition's own decoder must read alike.
+std::string zlibRoh(std::string_view daten, int stufe, int strategie) {
+    z_stream z{};
+    deflateInit2(&z, stufe, Z_DEFLATED, -15, 8, strategie);
+    std::string aus(deflateBound(&z, static_cast<uLong>(daten.size())) + 16, '\0');
+    z.next_in = reinterpret_cast<unsigned char*>(const_cast<char*>(daten.data()));
+    z.avail_in = static_cast<uInt>(daten.size());
+    z.next_out = reinterpret_cast<unsigned char*>(aus.data());
+    z.avail_out = static_cast<uInt>(aus.size());
+    deflate(&z, Z_FINISH);
+    aus.resize(z.total_out);
+    deflateEnd(&z);
+    return aus;
+}
+
+TEST(Komprimiert, OwnDecoderReadsWhatZlibWrites) {
+    std::string zufall;
+    std::uint32_t x = 7;
+    for (int i = 0; i < 70000; ++i) {
+        x = x * 1103515245u + 12345u;
+        zufall += static_cast<char>((x >> 16) & (i < 35000 ? 0xFF : 0x0F));
+    }
+    const std::vector<std::string> texte = {"",
+                                            "a",
+                                            "Fu\u00dfg\u00e4nger \u20ac",
+                                            wiederholt("3,14159", 1000),
+                                            zufall,
+                                            wiederholt("\u00e4", 2000)};
+    for (const std::string& t : texte) {
+        for (const int strategie : {Z_DEFAULT_STRATEGY, Z_FIXED, Z_HUFFMAN_ONLY, Z_RLE}) {
+            for (const int stufe : {0, 1, 9}) {
+                const std::string gepackt = zlibRoh(t, stufe, strategie);
+                bool zuLang = true;
+                EXPECT_EQ(anzeige::eigen::inflateRoh(gepackt, t.size(), zuLang), t);
+                EXPECT_FALSE(zuLang);
+                if (!t.empty()) {
+                    EXPECT_FALSE(anzeige::eigen::inflateRoh(gepackt, t.size() - 1, zuLang));
+                    EXPECT_TRUE(zuLang);
+                    // Cut short or with a byte too many, it is broken, as
+                    // zlib finds too.
+                    for (const std::string& kaputt :
+                         {gepackt.substr(0, gepackt.size() - 1), gepackt + "x"}) {
+                        EXPECT_EQ(anzeige::eigen::inflateRoh(kaputt, t.size() + 1, zuLang),
+                                  anzeige::inflateRoh(kaputt, t.size() + 1));
+                        EXPECT_FALSE(zuLang);
+                    }
+                }
+            }
+        }
+        // Its stored blocks are raw DEFLATE to zlib.
+        EXPECT_EQ(anzeige::inflateRoh(anzeige::eigen::deflateGespeichert(t), t.size()), t);
+    }
+    // Every byte flipped in a stream: both say broken, or both read the same.
+    const std::string gepackt = zlibRoh(texte[3], 9, Z_DEFAULT_STRATEGY);
+    for (std::size_t i = 0; i < gepackt.size(); ++i) {
+        for (const unsigned char maske : {0x01, 0x10, 0xFF}) {
+            std::string kaputt = gepackt;
+            kaputt[i] = static_cast<char>(kaputt[i] ^ maske);
+            bool zuLang = false;
+            EXPECT_EQ(anzeige::eigen::inflateRoh(kaputt, 100000, zuLang),
+                      anzeige::inflateRoh(kaputt, 100000))
+                << i;
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "lessons/anzeige/komprimiert.h"
 
+#include "lessons/anzeige/inflate.h"
+
+#ifdef TREVALO_MIT_ZLIB
 #include <zlib.h>
+#endif
 
 #include <array>
 #include <cstdint>
@@ -12,6 +16,7 @@ namespace {
 constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
+#ifdef TREVALO_MIT_ZLIB
 // Negative window bits: raw DEFLATE, no header or check value.
 constexpr int kRoh = -15;
 
@@ -20,8 +25,11 @@ unsigned char* eingabe(std::string_view daten) {
     return reinterpret_cast<unsigned char*>(const_cast<char*>(daten.data()));
 }
 
+#endif
+
 } // namespace
 
+#ifdef TREVALO_MIT_ZLIB
 std::string deflateRoh(std::string_view daten) {
     z_stream z{};
     if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, kRoh, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
@@ -36,11 +44,6 @@ std::string deflateRoh(std::string_view daten) {
     aus.resize(z.total_out);
     deflateEnd(&z);
     return aus;
-}
-
-std::optional<std::string> inflateRoh(std::string_view daten, std::size_t hoechstens) {
-    bool zuLang = false;
-    return inflateRoh(daten, hoechstens, zuLang);
 }
 
 std::optional<std::string> inflateRoh(std::string_view daten, std::size_t hoechstens,
@@ -65,6 +68,24 @@ std::optional<std::string> inflateRoh(std::string_view daten, std::size_t hoechs
         return std::nullopt;
     }
     return aus;
+}
+
+#else
+// Without zlib (the browser edition): the plain decoder, and the text in
+// stored blocks, which every face reads as well.
+std::string deflateRoh(std::string_view daten) {
+    return eigen::deflateGespeichert(daten);
+}
+
+std::optional<std::string> inflateRoh(std::string_view daten, std::size_t hoechstens,
+                                      bool& zuLang) {
+    return eigen::inflateRoh(daten, hoechstens, zuLang);
+}
+#endif
+
+std::optional<std::string> inflateRoh(std::string_view daten, std::size_t hoechstens) {
+    bool zuLang = false;
+    return inflateRoh(daten, hoechstens, zuLang);
 }
 
 std::string base64url(std::string_view daten) {
