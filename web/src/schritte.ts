@@ -7,6 +7,7 @@
 // where the search view's search started, and follows each new search there.
 import { $, element } from "./dom";
 import type { Marke, SchrittBild, SchrittTabelle, Streifen, Verfahren, Zeichen } from "./modul";
+import { Vorhersage } from "./vorhersage";
 import type { Schrittstand, Seite, Suchlauf } from "./zustand";
 
 const SPALTEN_HOECHSTENS = 40;
@@ -30,6 +31,7 @@ class Schrittansicht {
     $<HTMLButtonElement>(id),
   );
   private readonly spieler: Spieler;
+  private readonly vorhersage: Vorhersage;
   // The algorithm the engine runs (-1: not started) and the search it shows.
   private gestartet = -1;
   private lauf: Suchlauf = { wort: "", start: 0 };
@@ -47,12 +49,24 @@ class Schrittansicht {
     const modulFeld = $<HTMLInputElement>("schritte-modul");
     modulFeld.max = String(seite.modul.Sitzung.maxModul());
     modulFeld.value = String(MODUL_VORGABE);
+    // An answer or the switch changes what the buttons allow; the step
+    // itself is not said again (the verdict is).
+    this.vorhersage = new Vorhersage(seite, () => {
+      if (this.gestartet >= 0) this.zeige(false);
+    });
     this.spieler = new Spieler(
       this.knoepfe[4],
       () => {
+        // With predictions on, playing stops at each question.
+        if (this.vorhersage.haelt()) {
+          this.spieler.halte(true);
+          return;
+        }
         seite.sitzung.schritt();
+        this.vorhersage.neuerStand();
         this.zaehle();
         this.zeige();
+        if (this.vorhersage.haelt()) this.spieler.halte(true);
       },
       // Stopped by hand: where it stopped is said, as at the end.
       () => this.sage(),
@@ -89,7 +103,9 @@ class Schrittansicht {
       if (this.gestartet < 0) return;
       this.seite.meldung("schritte", "");
       was();
+      this.vorhersage.neuerStand();
       this.zeige();
+      this.vorhersage.fokussiere();
     };
     const [zurueck, schritt, ausrichtung, ende, abspielen, vonVorn, arbeitsblatt] = this.knoepfe;
     const einSchritt = tue(() => {
@@ -102,10 +118,13 @@ class Schrittansicht {
     zurueck.addEventListener("click", zurueckSchritt);
     schritt.addEventListener("click", einSchritt);
     ausrichtung.addEventListener("click", tue(() => {
-      sitzung.naechsteAusrichtung();
-      this.zaehle();
+      if (this.vorhersage.an()) this.bisZurFrage();
+      else {
+        sitzung.naechsteAusrichtung();
+        this.zaehle();
+      }
     }));
-    ende.addEventListener("click", tue(() => this.bisZumEnde()));
+    ende.addEventListener("click", tue(() => (this.vorhersage.an() ? this.bisZurFrage() : this.bisZumEnde())));
     vonVorn.addEventListener("click", tue(() => {
       this.spieler.halte();
       sitzung.vonVorn();
@@ -135,6 +154,16 @@ class Schrittansicht {
   // Counts the alignment the last step finished, if it finished one.
   private zaehle(): void {
     if (this.erledigt !== null && endetAusrichtung(this.seite.sitzung.schrittBild(spalten()).schritt)) ++this.erledigt;
+  }
+
+  // With predictions on, the view goes on step by step to the next
+  // question (or the end).
+  private bisZurFrage(): void {
+    const { sitzung } = this.seite;
+    for (let k = 0; k < ZAEHLEN_HOECHSTENS && sitzung.schritt(); ++k) {
+      this.zaehle();
+      if (sitzung.vorhersageFrage() !== "") break;
+    }
   }
 
   // "Bis zum Treffer" runs the fast search; the alignments it passed are
@@ -204,6 +233,7 @@ class Schrittansicht {
     this.gestartet = i;
     this.modul = q;
     this.erledigt = 0;
+    this.vorhersage.neuerStand();
     $("schritte-pseudocode").replaceChildren(...modul.Sitzung.pseudocode(i).map((z) => element("li", z)));
     $("schritte-legende").textContent = modul.Sitzung.schrittLegende(i);
     if (zeigen) this.zeige();
@@ -217,10 +247,12 @@ class Schrittansicht {
       $(id).replaceChildren();
     }
     for (const k of this.knoepfe) k.disabled = true;
+    this.vorhersage.neuerStand();
+    this.vorhersage.zeige(false);
     this.seite.geaendert();
   }
 
-  private zeige(): void {
+  private zeige(sagen = true): void {
     const { sitzung } = this.seite;
     const b = sitzung.schrittBild(spalten());
     this.ausrichtung = b.ausrichtung;
@@ -243,11 +275,14 @@ class Schrittansicht {
     if (b.fertig) this.spieler.halte(false);
     const [zurueck, schritt, ausrichtung, ende, abspielen, vonVorn, arbeitsblatt] = this.knoepfe;
     zurueck.disabled = b.amAnfang;
-    for (const k of [schritt, ausrichtung, ende]) k.disabled = b.fertig;
-    abspielen.disabled = b.fertig;
+    // At a question not yet answered, the view waits for the answer.
+    this.vorhersage.zeige(true);
+    const wartet = this.vorhersage.haelt();
+    for (const k of [schritt, ausrichtung, ende]) k.disabled = b.fertig || wartet;
+    abspielen.disabled = b.fertig || wartet;
     vonVorn.disabled = false;
     arbeitsblatt.disabled = false;
-    if (!spielte || b.fertig) this.sage(b);
+    if (sagen && (!spielte || b.fertig)) this.sage(b);
     this.seite.geaendert();
   }
 
@@ -255,7 +290,8 @@ class Schrittansicht {
   // view is open (following that view's search, the search is what is said).
   private sage(b: SchrittBild = this.seite.sitzung.schrittBild(spalten())): void {
     if (this.gestartet < 0 || $("ansicht-schritte").hidden) return;
-    this.seite.ansage(this.seite.modul.Sitzung.gesprochen(`${b.erklaerung}. ${b.zaehler}. ${b.ausrichtungSatz}.`));
+    const frage = this.vorhersage.haelt() ? ` ${this.seite.sitzung.vorhersageFrage()}` : "";
+    this.seite.ansage(this.seite.modul.Sitzung.gesprochen(`${b.erklaerung}. ${b.zaehler}. ${b.ausrichtungSatz}.${frage}`));
   }
 }
 

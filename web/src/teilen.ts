@@ -3,13 +3,16 @@
 // history entry for a new view, so that "Zurück" walks back through the
 // views); "Teilen" shows the link, its QR code and an embedding snippet.
 import qrcode from "qrcode-generator";
-import { liesAufgabe, passtInDenLink, schreibeAufgabe, ANSICHTEN, type Aufgabe, type LinkAnsicht } from "./aufgabe";
+import { eigenerTextFehler, liesAufgabe, schreibeAufgabe, ANSICHTEN, type Aufgabe, type LinkAnsicht } from "./aufgabe";
 import { $ } from "./dom";
 import type { Textquelle } from "./textquelle";
 import type { Seite } from "./zustand";
 
 const SVG = "http://www.w3.org/2000/svg";
 const RUHEZONE = 4; // modules of light margin round the code
+// Bytes beyond which an own text has more characters than a link carries
+// (2,000 characters of at most 4 bytes each): not looked at further.
+const EIGEN_BYTES_HOECHSTENS = 8000;
 
 export interface Link {
   // Opens the task in the address's fragment.
@@ -21,7 +24,6 @@ export function eingebettet(): boolean {
 }
 
 export function richteLinkEin(seite: Seite, quelle: Textquelle): Link {
-  const familie = seite.modul.Sitzung.familie();
   let anwenden = false;
   let nummer = 0;
   let ansichtImVerlauf = gewaehlteAnsicht();
@@ -30,7 +32,7 @@ export function richteLinkEin(seite: Seite, quelle: Textquelle): Link {
 
   const aufgabe = (ansicht = gewaehlteAnsicht()): Aufgabe & { ansicht: LinkAnsicht } => {
     const a: Aufgabe & { ansicht: LinkAnsicht } = { ansicht };
-    if (seite.eigenerText && passtInDenLink(seite.eigenerText)) a.text = { art: "eigen", bytes: seite.eigenerText };
+    if (seite.eigenerText && passtInDenLink(seite)) a.text = { art: "eigen", bytes: seite.eigenerText };
     const stand = seite.schritteAufgabe.stand();
     if (a.ansicht === "schritte" && stand) {
       a.wort = stand.lauf.wort;
@@ -62,7 +64,7 @@ export function richteLinkEin(seite: Seite, quelle: Textquelle): Link {
       clearTimeout(geplant);
       geplant = 0;
     }
-    const [altesFragment, fragment] = await Promise.all([alt ? schreibeAufgabe(alt) : null, schreibeAufgabe(a)]);
+    const [altesFragment, fragment] = await Promise.all([alt ? schreibeAufgabe(seite.modul, alt) : null, schreibeAufgabe(seite.modul, a)]);
     if (anwenden || (nr !== nummer && !neu)) return;
     const adresse = (f: string) => `${location.pathname}${location.search}${f}`;
     if (altesFragment !== null) history.replaceState(null, "", adresse(altesFragment));
@@ -94,7 +96,7 @@ export function richteLinkEin(seite: Seite, quelle: Textquelle): Link {
     ++nummer;
     anwenden = true;
     try {
-      const { aufgabe: a, fehler } = await liesAufgabe(location.hash, familie.map((v) => v.id));
+      const { aufgabe: a, fehler } = liesAufgabe(seite.modul, location.hash);
       await wendeAn(seite, quelle, a, fehler);
       if (fehler.length > 0) seite.fehler(fehler.join(" "));
     } finally {
@@ -128,10 +130,7 @@ async function wendeAn(seite: Seite, quelle: Textquelle, a: Aufgabe, fehler: str
     const i = seite.modul.Sitzung.familie().findIndex((v) => v.id === a.verfahren);
     $<HTMLSelectElement>("schritte-verfahren").value = String(i);
   }
-  if (a.q !== undefined) {
-    if (a.q > seite.modul.Sitzung.maxModul()) fehler.push(`Der Wert „${a.q}“ für „q“ ist ungültig; er wird übergangen.`);
-    else $<HTMLInputElement>("schritte-modul").value = String(a.q);
-  }
+  if (a.q !== undefined) $<HTMLInputElement>("schritte-modul").value = String(a.q);
   const ansicht = a.ansicht ?? "suche";
   if (ansicht === "suche" && suchwort.value !== "") seite.sucheAb(start);
   else seite.suchStart = start;
@@ -140,6 +139,12 @@ async function wendeAn(seite: Seite, quelle: Textquelle, a: Aufgabe, fehler: str
   if (ansicht === "schritte" && suchwort.value !== "") {
     seite.schritteAufgabe.oeffne(a.verfahren, { wort: suchwort.value, start }, a.q, a.schritt ?? 0);
   }
+}
+
+// Whether the own text goes into a link.
+function passtInDenLink(seite: Seite): boolean {
+  const t = seite.eigenerText;
+  return t !== null && t.length <= EIGEN_BYTES_HOECHSTENS && eigenerTextFehler(seite.modul, t) === "";
 }
 
 function gewaehlteAnsicht(): LinkAnsicht {
@@ -163,8 +168,9 @@ function richteTeilenEin(seite: Seite): void {
     const qr = qrBild(adresse);
     $("teilen-qr-rahmen").replaceChildren(...(qr ? [qr] : []));
     $("teilen-hinweis").textContent = qr ? "" : "Der Link ist zu lang für einen QR-Code.";
-    if (seite.eigenerText && !passtInDenLink(seite.eigenerText)) {
-      $("teilen-hinweis").textContent = "Der eigene Text ist zu lang für einen Link (höchstens 2.000 Zeichen); der Link öffnet Pi.";
+    // Why the link opens pi instead of the own text, in the model's words.
+    if (seite.eigenerText && !passtInDenLink(seite)) {
+      $("teilen-hinweis").textContent = eigenerTextFehler(seite.modul, seite.eigenerText) ?? "";
     }
   };
   $("teilen").addEventListener("click", () => {

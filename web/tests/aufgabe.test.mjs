@@ -155,7 +155,7 @@ test("a broken link says what it passes over, and the page works on", async () =
   for (const satz of [
     "Der Wert „nirgends“ für „ansicht“ ist ungültig; er wird übergangen.",
     "Der Wert „quick“ für „verfahren“ ist ungültig; er wird übergangen.",
-    "Der Link enthält einen unbekannten Teil „xyz“; er wird übergangen.",
+    "Der Link enthält einen unbekannten Teil „xyz=1“; er wird übergangen.",
     "Der Wert „eigen:!!“ für „text“ ist ungültig; er wird übergangen.",
     "Der Wert „-1“ für „schritt“ ist ungültig; er wird übergangen.",
     "Der Wert „0“ für „q“ ist ungültig; er wird übergangen.",
@@ -172,7 +172,7 @@ test("a broken link says what it passes over, and the page works on", async () =
   const riesig = `eigen:${deflateRawSync(Buffer.alloc(1 << 20, 0x61)).toString("base64url")}`;
   await seite.goto(`${dienst.url}#text=${riesig}&wort=1`);
   await seite.waitForSelector("body[data-bereit=ja]");
-  assert.match(await seite.textContent("#fehler"), /für „text“ ist ungültig/);
+  assert.match(await seite.textContent("#fehler"), /„text“|Text im Link/);
   assert.deepEqual(seite.seitenfehler, []);
   await seite.close();
 });
@@ -197,4 +197,64 @@ test("the back button walks back through the views", async () => {
   assert.equal(await gewaehlt(), "reiter-schritte");
   assert.deepEqual(seite.seitenfehler, []);
   await seite.close();
+});
+
+test("Vorhersagen: for each algorithm the view stops before each shift (Rabin-Karp also before each hash comparison), a wrong answer is marked wrong and the right one right, as trevalo-suche --schritte goes", async () => {
+  const wort = "999999";
+  for (const id of ["linear", "boyer-moore", "knuth-morris-pratt", "boyer-moore-voll", "sunday", "rabin-karp"]) {
+    const seite = await oeffne(chromium.kontext, `${dienst.url}#ansicht=schritte&wort=${wort}&verfahren=${id}`);
+    const zeilen = csvZeilen(suche("--schritte", "-a", id, wort));
+    // Keyboard only: the switch, then "Nächste Ausrichtung" goes on to the question.
+    await seite.focus("#vorhersage");
+    await seite.keyboard.press("Space");
+    assert.equal(await seite.isVisible("#vorhersage-bereich"), true, id);
+    const ansagen = [];
+    await seite.exposeFunction("merkeAnsage", (t) => ansagen.push(t));
+    await seite.evaluate(() => new MutationObserver(() => window.merkeAnsage(document.getElementById("ansage").textContent)).observe(document.getElementById("ansage"), { childList: true, characterData: true, subtree: true }));
+    let ausrichtung = 0; // index of the alignment asked about in --schritte's rows
+    let erwartet = 0; // answers counted right
+    for (let k = 0; k < 4; ++k) {
+      const fall = `${id} Frage ${k + 1}`;
+      if (k > 0 || (await seite.textContent("#vorhersage-frage")) === "") {
+        await seite.focus("#schritte-ausrichtung");
+        await seite.keyboard.press("Enter");
+      }
+      const frage = await seite.textContent("#vorhersage-frage");
+      assert.notEqual(frage, "", fall);
+      assert.equal(await seite.isDisabled("#schritte-ausrichtung"), true, fall);
+      assert.equal(await seite.evaluate(() => document.activeElement.id), "vorhersage-antwort", fall);
+      const hash = /Hash/.test(frage);
+      const zeile = zeilen[ausrichtung];
+      // Before the hash comparison nothing of the alignment is compared yet;
+      // before the shift all of it is.
+      const bisher = hash ? (ausrichtung === 0 ? 0 : zeilen[ausrichtung - 1].vergleiche) : zeile.vergleiche;
+      assert.match(await seite.textContent("#schritte-zaehler"), zaehlerMuster(bisher), fall);
+      // Knuth-Morris-Pratt asks for j, which --schritte does not list.
+      let richtig = hash ? (Number(zeile.verglichen) > 0 ? "ja" : "nein") : id === "knuth-morris-pratt" ? null : zeile.verschiebung;
+      if (k === 0 || richtig === null) {
+        await seite.fill("#vorhersage-antwort", hash ? (richtig === "ja" ? "nein" : "ja") : "987654");
+        ansagen.length = 0;
+        await seite.keyboard.press("Enter");
+        assert.equal(await seite.getAttribute("#vorhersage-ergebnis", "data-richtig"), "nein", fall);
+        await seite.waitForFunction(() => document.getElementById("ansage").textContent !== "");
+        assert.equal(ansagen.filter((t) => t !== "").length, 1, fall);
+        const gesagt = (await seite.textContent("#vorhersage-ergebnis")).match(/richtig ist (\S+)/)?.[1];
+        if (richtig === null) richtig = gesagt;
+        else assert.equal(gesagt, richtig, fall);
+      } else {
+        ++erwartet;
+      }
+      await seite.fill("#vorhersage-antwort", richtig);
+      await seite.click("#vorhersage-pruefen");
+      assert.equal(await seite.getAttribute("#vorhersage-ergebnis", "data-richtig"), "ja", fall);
+      assert.equal(await seite.isDisabled("#schritte-ausrichtung"), false, fall);
+      if (!hash) ++ausrichtung;
+    }
+    // Only the first answer to each question counts.
+    assert.equal(await seite.textContent("#vorhersage-stand"), `${erwartet} von 4 richtig`, id);
+    await seite.click("#vorhersage-zuruecksetzen");
+    assert.notEqual(await seite.textContent("#vorhersage-stand"), `${erwartet} von 4 richtig`, id);
+    assert.deepEqual(seite.seitenfehler, []);
+    await seite.close();
+  }
 });
