@@ -1,5 +1,6 @@
 #include "cli/optionen.h"
 
+#include "lessons/anzeige/aufgabe.h"
 #include "text/unicode.h"
 
 #include <algorithm>
@@ -133,14 +134,14 @@ const std::vector<OptionDef>& optionsTabelle() {
         {.lang = "--algorithmus",
          .kurz = 'a',
          .wert = "ALG",
-         .giltIn = {Modus::suche, Modus::schritte},
+         .giltIn = {Modus::suche, Modus::schritte, Modus::link},
          .setze = setzeAlgorithmus,
          .hilfe = "linear, boyer-moore, knuth-morris-pratt,\n"
                   "boyer-moore-voll, sunday, rabin-karp, beide\n"
                   "(linear und boyer-moore) oder alle (Vorgabe: beide)"},
         {.lang = "--ab",
          .wert = "N",
-         .giltIn = {Modus::suche, Modus::schritte},
+         .giltIn = {Modus::suche, Modus::schritte, Modus::link},
          .setze =
              [](Optionen& o, const std::string& w) {
                  o.ab = zahl<std::int64_t>("--ab", w, 0, INT64_MAX, "eine ganze Zahl ab 0");
@@ -161,7 +162,7 @@ const std::vector<OptionDef>& optionsTabelle() {
          .hilfe = "mit --csv: Spalte hash_vergleiche (Rabin-Karp)"},
         {.lang = "--modul",
          .wert = "Q",
-         .giltIn = {Modus::suche, Modus::schritte, Modus::messreihe},
+         .giltIn = {Modus::suche, Modus::schritte, Modus::messreihe, Modus::link},
          .setze =
              [](Optionen& o, const std::string& w) {
                  o.modul = zahl<std::uint64_t>("--modul", w, 1, search::kMaxModulus,
@@ -249,6 +250,44 @@ const std::vector<OptionDef>& optionsTabelle() {
          .hilfe = "die Messreihe oder die Fundstellen (--anzahl) auch\n"
                   "als Arbeitsmappe (.xlsx): Ziffernfolgen als Text,\n"
                   "Zahlen als Zahlen"},
+        {.lang = "--link",
+         .wert = "ADRESSE",
+         .modus = Modus::link,
+         .setze =
+             [](Optionen& o, const std::string& w) {
+                 if (w.empty()) {
+                     throw OptionFehler("--link braucht eine Adresse.");
+                 }
+                 o.adresse = w;
+             },
+         .hilfe = "statt zu suchen den Aufgaben-Link der Suche ausgeben:\n"
+                  "ADRESSE#ansicht=…&wort=… (mit -a, --ab, --modul;\n"
+                  "DATEI, wenn nicht Pi, als eigener Text bis 2.000\n"
+                  "Zeichen)"},
+        {.lang = "--ansicht",
+         .wert = "ANSICHT",
+         .giltIn = {Modus::link},
+         .setze =
+             [](Optionen& o, const std::string& w) {
+                 if (!anzeige::ansichtNamed(w)) {
+                     falscherWert("--ansicht", w,
+                                  "suche, schritte, messreihe, geburtstag, fundstellen oder "
+                                  "arbeitsblatt");
+                 }
+                 o.ansicht = w;
+             },
+         .hilfe = "mit --link: die Ansicht, die der Link \u00f6ffnet\n"
+                  "(Vorgabe: suche)"},
+        {.lang = "--schritt",
+         .wert = "N",
+         .giltIn = {Modus::link},
+         .setze =
+             [](Optionen& o, const std::string& w) {
+                 o.schritt =
+                     zahl<std::int64_t>("--schritt", w, 0, INT64_MAX, "eine ganze Zahl ab 0");
+             },
+         .hilfe = "mit --link: so viele Ausrichtungen sind in\n"
+                  "\u201ESchritt f\u00fcr Schritt\u201C schon getan"},
         {.lang = "--hilfe",
          .kurz = 'h',
          .modus = Modus::hilfe,
@@ -292,6 +331,7 @@ void pruefePositionen(Optionen& o, const std::vector<std::string>& positionen) {
     switch (o.modus) {
     case Modus::suche:
     case Modus::schritte:
+    case Modus::link:
         wortZahl = 1;
         break;
     case Modus::messreihe:
@@ -436,6 +476,8 @@ std::string hilfeText() {
            "                     [--saat S] [--algorithmen LISTE] [DATEI]\n"
            "       trevalo-suche --anzahl WORT [--csv] [DATEI]\n"
            "       trevalo-suche --datum DATUM [DATEI]\n"
+           "       trevalo-suche --link ADRESSE [-a ALG] [--ab N] [--ansicht ANSICHT]\n"
+           "                     [--schritt N] SUCHWORT [DATEI]\n"
            "\n"
            "Sucht SUCHWORT in DATEI mit der linearen Suche und mit Boyer-Moore (oder mit\n"
            "den mit -a gew\u00e4hlten Algorithmen) und gibt die Fundstelle und die Anzahl\n"

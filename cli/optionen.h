@@ -26,6 +26,7 @@ enum class Modus {
     schritte,  // SUCHWORT [DATEI]: one CSV row per alignment each routine tries
     anzahl,    // --anzahl WORT [DATEI]: the number of occurrences
     datum,     // --datum DATUM [DATEI]: where a date's digit forms first stand in pi
+    link,      // --link ADRESSE SUCHWORT [DATEI]: the task link of the search
     hilfe,
     version,
 };
@@ -47,6 +48,9 @@ struct Optionen {
                                      // (also the word of --anzahl)
     std::string suchwortEingabe;     // the same word in UTF-8 as typed
     std::string datum;               // the date of --datum as typed
+    std::string adresse;             // --link: the browser edition's address
+    std::string ansicht = "suche";   // --ansicht: the link's view
+    std::optional<std::int64_t> schritt;        // --schritt: the link's alignments done
     std::optional<std::filesystem::path> datei; // none: pi.txt beside the program
     // --tabelle: the series or the list of occurrences also as an .xlsx workbook.
     std::optional<std::filesystem::path> tabelle;

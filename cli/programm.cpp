@@ -12,12 +12,15 @@
 #include "format/satz.h"
 #include "format/schritte.h"
 #include "format/stelle.h"
+#include "lessons/anzeige/aufgabe.h"
 #include "lessons/anzeige/schrittsaetze.h"
 #include "lessons/anzeige/ziffern.h"
 #include "search/count.h"
 #include "search/series.h"
 #include "search/steps.h"
+#include "text/cp1252.h"
 #include "text/load.h"
+#include "text/utf8.h"
 
 #include <chrono>
 #include <functional>
@@ -166,6 +169,44 @@ bool nurZiffernInPi(Optionen& o, std::string_view text, std::ostream& fehler) {
     return true;
 }
 
+// The task link of the search: the address, "#" and the fragment. The file,
+// when one is named, goes into the link: pi as its number of decimal places,
+// any other text itself, if the link can hold it.
+int link(const Optionen& o, const std::optional<std::string_view> text, std::ostream& aus,
+         std::ostream& fehler) {
+    anzeige::Aufgabe a;
+    a.ansicht = anzeige::ansichtNamed(o.ansicht).value_or(anzeige::Ansicht::suche);
+    // In pi the word is its digits (ASCII); elsewhere the word as typed.
+    a.wort = text && format::istPi(*text) ? o.suchwort : o.suchwortEingabe;
+    if (o.gegeben.contains("--algorithmus")) {
+        a.verfahren = o.algorithmen.front();
+    }
+    if (o.gegeben.contains("--modul")) {
+        a.q = o.modul;
+    }
+    if (o.gegeben.contains("--ab")) {
+        a.start = o.ab;
+    }
+    a.schritt = o.schritt;
+    if (text && format::istPi(*text)) {
+        a.text = anzeige::Aufgabe::Text::piStellen;
+        a.piStellen = format::angezeigteLaenge(*text, true);
+    } else if (text) {
+        for (const char16_t c : cp1252ToUtf16(*text)) {
+            appendUtf8(a.eigenerText, c);
+        }
+        const std::string grund = anzeige::eigenerTextFehler(a.eigenerText);
+        if (!grund.empty()) {
+            fehler << "trevalo-suche: " << grund << '\n';
+            return kFehler;
+        }
+        a.text = anzeige::Aufgabe::Text::eigen;
+    }
+    const std::string_view adresse = std::string_view(o.adresse).substr(0, o.adresse.find('#'));
+    aus << adresse << '#' << anzeige::aufgabenFragment(a) << '\n';
+    return kGefunden;
+}
+
 int diesesJahr() {
     const std::chrono::year_month_day heute{
         std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
@@ -196,6 +237,7 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
     case Modus::schritte:
     case Modus::anzahl:
     case Modus::datum:
+    case Modus::link:
         break;
     }
     // The date is checked before the text is read: a wrong date needs no file.
@@ -208,6 +250,10 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
         }
     }
 
+    // A link names pi without reading it.
+    if (o.modus == Modus::link && !o.datei) {
+        return link(o, std::nullopt, aus, fehler);
+    }
     const std::filesystem::path datei =
         o.datei.value_or(trevalo::dataFile(programmVerzeichnis, "pi.txt"));
     std::string text;
@@ -218,7 +264,8 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
         return kFehler;
     }
 
-    if ((o.modus == Modus::suche || o.modus == Modus::schritte || o.modus == Modus::anzahl) &&
+    if ((o.modus == Modus::suche || o.modus == Modus::schritte || o.modus == Modus::anzahl ||
+         o.modus == Modus::link) &&
         !nurZiffernInPi(o, text, fehler)) {
         return kFehler;
     }
@@ -233,6 +280,8 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
         return zaehle(o, text, aus, fehler);
     case Modus::datum:
         return datum(*eingabe.datum, text, aus, fehler);
+    case Modus::link:
+        return link(o, text, aus, fehler);
     case Modus::hilfe:
     case Modus::version:
         break;

@@ -5,6 +5,8 @@
 #include "search/tables.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 Arbeitsblatt arbeitsblattFuer(search::Algorithm algorithmus, std::string text, std::string wort,
                               std::uint64_t modul) {
@@ -196,4 +198,92 @@ std::string blattTextAb(std::string_view text, std::int64_t ausrichtung) {
         zeile += stueck[i] == '\r' || stueck[i] == '\n' ? ' ' : stueck[i];
     }
     return zeile;
+}
+
+namespace {
+
+// splitmix64: small, and the same numbers everywhere (the standard
+// library's distributions are not).
+class Zufall {
+public:
+    explicit Zufall(std::uint64_t saat)
+        : x_(saat) {}
+    std::uint64_t naechste() {
+        std::uint64_t z = (x_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // 0 .. grenze - 1
+    std::int64_t bis(std::int64_t grenze) {
+        return static_cast<std::int64_t>(naechste() % static_cast<std::uint64_t>(grenze));
+    }
+
+private:
+    std::uint64_t x_;
+};
+
+} // namespace
+
+std::vector<Arbeitsblatt> arbeitsblattVarianten(const VariantenWunsch& w) {
+    const auto quelleLaenge = static_cast<std::int64_t>(w.text.size());
+    if (w.anzahl < 1 || w.anzahl > kMaxVarianten || w.textLaenge < 1 ||
+        w.textLaenge > kMaxBlattText || w.wortLaenge < 1 || w.wortLaenge > w.textLaenge ||
+        (w.quelle == VariantenQuelle::textstellen && quelleLaenge < w.textLaenge)) {
+        return {};
+    }
+    Zufall zufall(w.saat);
+    const auto kandidat = [&] {
+        std::string text;
+        if (w.quelle == VariantenQuelle::zufallsziffern) {
+            for (std::int64_t i = 0; i < w.textLaenge; ++i) {
+                text += static_cast<char>('0' + zufall.bis(10));
+            }
+        } else {
+            // blattTextAb begins five before the place it is given.
+            text = blattTextAb(w.text, zufall.bis(quelleLaenge - w.textLaenge + 1) + 5);
+            text.resize(std::min<std::size_t>(text.size(), static_cast<std::size_t>(w.textLaenge)));
+        }
+        const auto n = static_cast<std::int64_t>(text.size());
+        const std::int64_t m = std::min(w.wortLaenge, n);
+        std::string wort = text.substr(static_cast<std::size_t>(zufall.bis(n - m + 1)),
+                                       static_cast<std::size_t>(m));
+        return arbeitsblattFuer(w.verfahren, std::move(text), std::move(wort), w.modul);
+    };
+    const auto gleicheAufgabe = [](const Arbeitsblatt& a, const Arbeitsblatt& b) {
+        return a.text == b.text && a.wort == b.wort;
+    };
+    std::vector<Arbeitsblatt> blaetter;
+    constexpr int kVersuche = 200;
+    for (int v = 0; v < w.anzahl; ++v) {
+        std::optional<Arbeitsblatt> bestes;
+        std::int64_t besteAbweichung = INT64_MAX;
+        for (int versuch = 0; versuch < kVersuche && besteAbweichung > 0; ++versuch) {
+            Arbeitsblatt b = kandidat();
+            if (std::any_of(blaetter.begin(), blaetter.end(),
+                            [&](const Arbeitsblatt& x) { return gleicheAufgabe(x, b); })) {
+                continue;
+            }
+            const std::int64_t abweichung =
+                blaetter.empty() ? 0
+                                 : std::abs(static_cast<std::int64_t>(b.zeilen.size()) -
+                                            static_cast<std::int64_t>(blaetter[0].zeilen.size()));
+            if (abweichung < besteAbweichung) {
+                besteAbweichung = abweichung;
+                bestes = std::move(b);
+            }
+        }
+        if (!bestes) {
+            break; // the source has no further task
+        }
+        blaetter.push_back(std::move(*bestes));
+    }
+    return blaetter;
+}
+
+BlattSeite variantenSeite(const Arbeitsblatt& blatt, int nummer, std::uint64_t saat, bool loesung) {
+    BlattSeite seite = blattSeite(blatt, loesung);
+    seite.titel +=
+        " \u2013 Variante " + std::to_string(nummer) + " (Saat " + std::to_string(saat) + ")";
+    return seite;
 }

@@ -132,3 +132,35 @@ bool blattQuer(const Arbeitsblatt& blatt);
 // up to kMaxBlattText characters from five before it, on one line (a line
 // break, CR LF or alone, becomes one space).
 std::string blattTextAb(std::string_view text, std::int64_t ausrichtung);
+
+// ---- Variants: one worksheet per pupil, all of a kind, so that neighbours
+// cannot copy and every sheet is as hard as the next.
+
+enum class VariantenQuelle {
+    zufallsziffern, // texts of random digits
+    textstellen,    // passages of a given text
+};
+
+struct VariantenWunsch {
+    std::uint64_t saat = 1;
+    int anzahl = 30; // 1 .. kMaxVarianten
+    search::Algorithm verfahren = search::Algorithm::linear;
+    std::int64_t wortLaenge = 3;  // 1 .. textLaenge
+    std::int64_t textLaenge = 30; // 1 .. kMaxBlattText
+    VariantenQuelle quelle = VariantenQuelle::zufallsziffern;
+    std::string text; // textstellen: the text the passages come from (Windows-1252)
+    std::uint64_t modul = search::kDefaultModulus;
+};
+
+inline constexpr int kMaxVarianten = 40;
+
+// `anzahl` different worksheets (no two with the same text and word) of the
+// same algorithm and word length, each word taken from its text at a random
+// place, with numbers of alignments as close to the first's as the tries
+// find. The same wish gives the same sheets on every machine. None for a
+// wish out of its bounds, or a text shorter than `textLaenge`.
+std::vector<Arbeitsblatt> arbeitsblattVarianten(const VariantenWunsch& wunsch);
+
+// The page of variant `nummer` (1-based): blattSeite's, its title with
+// " – Variante 3 (Saat 42)" behind it.
+BlattSeite variantenSeite(const Arbeitsblatt& blatt, int nummer, std::uint64_t saat, bool loesung);

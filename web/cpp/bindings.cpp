@@ -8,11 +8,13 @@
 #include "format/stelle.h"
 #include "format/zahl.h"
 #include "lessons/anzeige/arbeitsblatt.h"
+#include "lessons/anzeige/aufgabe.h"
 #include "lessons/anzeige/marken.h"
 #include "lessons/anzeige/messreihe.h"
 #include "lessons/anzeige/schrittanzeige.h"
 #include "lessons/anzeige/schrittsaetze.h"
 #include "lessons/anzeige/tabellen.h"
+#include "lessons/anzeige/vorhersage.h"
 #include "lessons/anzeige/zeichen.h"
 #include "lessons/anzeige/ziffern.h"
 #include "pi/datum.h"
@@ -290,6 +292,68 @@ val zeile(const search::SeriesRow& r, const std::vector<search::Algorithm>& algo
 
 } // namespace
 
+// A task link's task as the page holds it: the algorithm by trevalo-suche's
+// name, absent values as null.
+val aufgabeBild(const anzeige::Aufgabe& a) {
+    val r = val::object();
+    r.set("ansicht", std::string(anzeige::ansichtName(a.ansicht)));
+    r.set("text", a.text == anzeige::Aufgabe::Text::pi          ? "pi"
+                  : a.text == anzeige::Aufgabe::Text::piStellen ? "stellen"
+                                                                : "eigen");
+    r.set("piStellen", zahl(a.piStellen));
+    r.set("eigenerText", a.eigenerText);
+    r.set("wort", a.wort);
+    r.set("verfahren",
+          a.verfahren ? val(std::string(search::algorithmInfo(*a.verfahren).name)) : val::null());
+    r.set("q", a.q ? val(static_cast<double>(*a.q)) : val::null());
+    r.set("start", a.start ? val(zahl(*a.start)) : val::null());
+    r.set("schritt", a.schritt ? val(zahl(*a.schritt)) : val::null());
+    r.set("lang", a.sprache ? val(*a.sprache) : val::null());
+    return r;
+}
+
+// The page's task back; fields missing or of another type count as absent.
+anzeige::Aufgabe aufgabeAus(const val& o) {
+    anzeige::Aufgabe a;
+    const auto text = [&o](const char* name) -> std::optional<std::string> {
+        const val v = o[name];
+        return v.isString() ? std::optional(v.as<std::string>()) : std::nullopt;
+    };
+    const auto ganz = [&o](const char* name) -> std::optional<double> {
+        const val v = o[name];
+        if (!v.isNumber()) {
+            return std::nullopt;
+        }
+        const double d = v.as<double>();
+        return d >= 0 && d < 9e15 ? std::optional(d) : std::nullopt;
+    };
+    a.ansicht =
+        anzeige::ansichtNamed(text("ansicht").value_or("")).value_or(anzeige::Ansicht::suche);
+    const std::string art = text("text").value_or("pi");
+    if (art == "stellen") {
+        a.text = anzeige::Aufgabe::Text::piStellen;
+        a.piStellen = static_cast<std::int64_t>(ganz("piStellen").value_or(0));
+    } else if (art == "eigen") {
+        a.text = anzeige::Aufgabe::Text::eigen;
+        a.eigenerText = text("eigenerText").value_or("");
+    }
+    a.wort = text("wort").value_or("");
+    if (const auto v = text("verfahren")) {
+        a.verfahren = search::algorithmNamed(*v);
+    }
+    if (const auto q = ganz("q")) {
+        a.q = static_cast<std::uint64_t>(*q);
+    }
+    if (const auto v = ganz("start")) {
+        a.start = static_cast<std::int64_t>(*v);
+    }
+    if (const auto v = ganz("schritt")) {
+        a.schritt = static_cast<std::int64_t>(*v);
+    }
+    a.sprache = text("lang");
+    return a;
+}
+
 class Sitzung {
 public:
     // ---- the text
@@ -420,25 +484,62 @@ public:
                                                        static_cast<std::int64_t>(start),
                                                        familienMitglied(algorithmus).algorithm, o);
         stripStart_.reset();
+        beantwortet_ = false;
     }
-    bool schritt() { return engine_ && engine_->next().has_value(); }
-    bool zurueck() { return engine_ && engine_->back(); }
+    bool schritt() {
+        beantwortet_ = false;
+        return engine_ && engine_->next().has_value();
+    }
+    bool zurueck() {
+        beantwortet_ = false;
+        return engine_ && engine_->back();
+    }
     void naechsteAusrichtung() {
+        beantwortet_ = false;
         if (engine_) {
             engine_->nextAlignment();
         }
     }
     void bisZumEnde() {
+        beantwortet_ = false;
         if (engine_) {
             engine_->toEnd();
         }
     }
     void vonVorn() {
+        beantwortet_ = false;
         if (engine_) {
             engine_->restart();
             stripStart_.reset();
         }
     }
+
+    // ---- predictions in the step view: the question at the engine's state
+    // ("" when it asks none), the verdict on an answer (counted once per
+    // state, an unreadable one not at all), and the tally.
+    std::string vorhersageFrage() const {
+        return engine_ ? anzeige::Vorhersage(*engine_, pi()).frage() : std::string();
+    }
+    val vorhersagePruefe(const std::string& antwort) {
+        val r = val::object();
+        anzeige::Urteil u;
+        if (engine_) {
+            u = anzeige::Vorhersage(*engine_, pi()).pruefe(antwort);
+        }
+        if (u.gezaehlt && !beantwortet_ && engine_ && !engine_->finished()) {
+            strichliste_.zaehle(u);
+            beantwortet_ = true;
+        }
+        r.set("gezaehlt", u.gezaehlt);
+        r.set("richtig", u.richtig);
+        r.set("satz", u.satz);
+        r.set("eintrag", u.eintrag);
+        r.set("begruendung", u.begruendung);
+        r.set("stand", strichliste_.text());
+        return r;
+    }
+    std::string vorhersageStand() const { return strichliste_.text(); }
+    void vorhersageZuruecksetzen() { strichliste_.zuruecksetzen(); }
 
     // What the step view shows, for a strip of `spalten` columns: every
     // sentence, the strip, the pseudocode line and the tables from the
@@ -680,6 +781,38 @@ public:
         const Arbeitsblatt blatt =
             arbeitsblattFuer(familienMitglied(algorithmus).algorithm, std::move(t), std::move(w),
                              static_cast<std::uint64_t>(modul));
+        return blattBild(blatt, blattSeite(blatt, false), blattSeite(blatt, true));
+    }
+    // Variants of a worksheet (arbeitsblattVarianten): from random digits
+    // when `text` is empty, else from its passages; each page titled with
+    // its number and the seed. None for a wish out of bounds.
+    static val arbeitsblattVarianten(double saat, int anzahl, int algorithmus, double wortLaenge,
+                                     double textLaenge, const std::string& text, double modul) {
+        VariantenWunsch wunsch;
+        wunsch.saat = static_cast<std::uint64_t>(std::max(saat, 0.0));
+        wunsch.anzahl = anzahl;
+        wunsch.verfahren = familienMitglied(algorithmus).algorithm;
+        wunsch.wortLaenge = static_cast<std::int64_t>(wortLaenge);
+        wunsch.textLaenge = static_cast<std::int64_t>(textLaenge);
+        wunsch.text = unicodeToText(text, 0, Encoding::Utf8);
+        wunsch.quelle =
+            wunsch.text.empty() ? VariantenQuelle::zufallsziffern : VariantenQuelle::textstellen;
+        wunsch.modul = static_cast<std::uint64_t>(modul);
+        val liste = val::array();
+        int nummer = 0;
+        for (const Arbeitsblatt& blatt : ::arbeitsblattVarianten(wunsch)) {
+            ++nummer;
+            liste.call<void>("push",
+                             blattBild(blatt, variantenSeite(blatt, nummer, wunsch.saat, false),
+                                       variantenSeite(blatt, nummer, wunsch.saat, true)));
+        }
+        return liste;
+    }
+
+private:
+    static val blattBild(const Arbeitsblatt& blatt, const BlattSeite& schueler,
+                         const BlattSeite& loesung) {
+        val r = val::object();
         val koepfe = val::object();
         koepfe.set("nummer", std::string(kBlattNummer));
         koepfe.set("text", std::string(kBlattText));
@@ -688,10 +821,12 @@ public:
         koepfe.set("zaehler", std::string(kBlattZaehler));
         r.set("koepfe", koepfe);
         r.set("quer", blattQuer(blatt));
-        r.set("schueler", blattSeiteBild(blattSeite(blatt, false)));
-        r.set("loesung", blattSeiteBild(blattSeite(blatt, true)));
+        r.set("schueler", blattSeiteBild(schueler));
+        r.set("loesung", blattSeiteBild(loesung));
         return r;
     }
+
+public:
     static double maxBlattText() { return zahl(kMaxBlattText); }
     // The search line's text in pi mode: {ziffern (ASCII), verworfen}.
     static val nurZiffern(const std::string& utf8) {
@@ -700,6 +835,19 @@ public:
         r.set("ziffern", z.ziffern);
         r.set("verworfen", z.verworfen());
         return r;
+    }
+    static std::string aufgabenFragment(const val& aufgabe) {
+        return anzeige::aufgabenFragment(aufgabeAus(aufgabe));
+    }
+    static val liesAufgabe(const std::string& fragment) {
+        const anzeige::AufgabeGelesen g = anzeige::liesAufgabe(fragment);
+        val r = val::object();
+        r.set("aufgabe", aufgabeBild(g.aufgabe));
+        r.set("fehler", textListe(g.fehler));
+        return r;
+    }
+    static std::string eigenerTextFehler(const std::string& utf8) {
+        return anzeige::eigenerTextFehler(utf8);
     }
     static double maxTextLaenge() { return zahl(static_cast<std::int64_t>(kMaxTextLength)); }
 
@@ -720,6 +868,8 @@ private:
     std::int64_t schrittStart_ = 0;
     std::unique_ptr<search::StepEngine> engine_;
     std::optional<std::int64_t> stripStart_;
+    anzeige::Strichliste strichliste_;
+    bool beantwortet_ = false; // the state's answer has been counted
     std::vector<search::SeriesRow> reihe_;
     std::vector<search::Algorithm> reiheAlgorithmen_;
 };
@@ -758,6 +908,10 @@ EMSCRIPTEN_BINDINGS(trevalo) {
         .function("messreiheCsvSkript", &Sitzung::messreiheCsvSkript)
         .function("datum", &Sitzung::datum)
         .function("fundstellen", &Sitzung::fundstellen)
+        .function("vorhersageFrage", &Sitzung::vorhersageFrage)
+        .function("vorhersagePruefe", &Sitzung::vorhersagePruefe)
+        .function("vorhersageStand", &Sitzung::vorhersageStand)
+        .function("vorhersageZuruecksetzen", &Sitzung::vorhersageZuruecksetzen)
         .class_function("gruppiert", &Sitzung::gruppiert)
         .class_function("vergleichsSatz", &Sitzung::vergleichsSatz)
         .class_function("deutscheZahl", &Sitzung::deutscheZahl)
@@ -771,5 +925,9 @@ EMSCRIPTEN_BINDINGS(trevalo) {
         .class_function("arbeitsblatt", &Sitzung::arbeitsblatt)
         .class_function("maxBlattText", &Sitzung::maxBlattText)
         .class_function("nurZiffern", &Sitzung::nurZiffern)
-        .class_function("maxTextLaenge", &Sitzung::maxTextLaenge);
+        .class_function("maxTextLaenge", &Sitzung::maxTextLaenge)
+        .class_function("arbeitsblattVarianten", &Sitzung::arbeitsblattVarianten)
+        .class_function("aufgabenFragment", &Sitzung::aufgabenFragment)
+        .class_function("liesAufgabe", &Sitzung::liesAufgabe)
+        .class_function("eigenerTextFehler", &Sitzung::eigenerTextFehler);
 }

@@ -182,6 +182,40 @@ export interface Ziffern {
   verworfen: boolean;
 }
 
+// A task link's task (lessons/anzeige/aufgabe.h): the view, the text (pi,
+// pi with piStellen decimal places, or eigenerText), the word, the
+// algorithm by trevalo-suche's name; null where the link has no value.
+export interface Aufgabe {
+  ansicht: "suche" | "schritte" | "messreihe" | "geburtstag" | "fundstellen" | "arbeitsblatt";
+  text: "pi" | "stellen" | "eigen";
+  piStellen: number;
+  eigenerText: string;
+  wort: string;
+  verfahren: string | null;
+  q: number | null;
+  start: number | null;
+  schritt: number | null;
+  lang: string | null;
+}
+
+// A link read: the task, and one sentence per part passed over.
+export interface AufgabeGelesen {
+  aufgabe: Aufgabe;
+  fehler: string[];
+}
+
+// The verdict on a prediction: satz "richtig", "falsch: richtig ist 3" or
+// what to type instead (gezaehlt false); the table entry the step uses and
+// the step view's sentence for it; stand the tally, "7 von 9 richtig".
+export interface Urteil {
+  gezaehlt: boolean;
+  richtig: boolean;
+  satz: string;
+  eintrag: string;
+  begruendung: string;
+  stand: string;
+}
+
 export interface Sitzung {
   puffer(n: number): number;
   uebernimm(): string;
@@ -214,6 +248,10 @@ export interface Sitzung {
   messreiheCsvSkript(): string;
   datum(eingabe: string, jahr: number): Datum;
   fundstellen(hoechstens: number): Fundstellen;
+  vorhersageFrage(): string;
+  vorhersagePruefe(antwort: string): Urteil;
+  vorhersageStand(): string;
+  vorhersageZuruecksetzen(): void;
 }
 
 export interface SitzungKlasse {
@@ -232,6 +270,10 @@ export interface SitzungKlasse {
   maxBlattText(): number;
   nurZiffern(utf8: string): Ziffern;
   maxTextLaenge(): number;
+  arbeitsblattVarianten(saat: number, anzahl: number, algorithmus: number, wortLaenge: number, textLaenge: number, text: string, modul: number): Arbeitsblatt[];
+  aufgabenFragment(aufgabe: Aufgabe): string;
+  liesAufgabe(fragment: string): AufgabeGelesen;
+  eigenerTextFehler(utf8: string): string;
 }
 
 export interface Modul {

@@ -7,11 +7,17 @@
 // where the search view's search started, and follows each new search there.
 import { $, element } from "./dom";
 import type { Marke, SchrittBild, SchrittTabelle, Streifen, Verfahren, Zeichen } from "./modul";
+import { Vorhersage } from "./vorhersage";
 import type { Schrittstand, Seite, Suchlauf } from "./zustand";
 
 const SPALTEN_HOECHSTENS = 40;
 const MODUL_VORGABE = 101;
 const PAUSEN = [1000, 700, 500, 350, 250, 170, 120, 80, 50, 30]; // ms, slow to fast
+// The most alignments walked to open a step of a link, and to count the
+// alignments "Bis zum Treffer" passed (each costs a step picture; the
+// count of a longer run is left out of the link).
+const ZAEHLEN_HOECHSTENS = 10_000;
+const NACHZAEHLEN_HOECHSTENS = 1000;
 const TEXTFELDER = ["schritte-wort", "schritte-ausrichtungssatz", "schritte-zaehler", "schritte-zaehlung", "schritte-meldung", "schritte-legende"];
 
 export function richteSchritteEin(seite: Seite): void {
@@ -25,11 +31,17 @@ class Schrittansicht {
     $<HTMLButtonElement>(id),
   );
   private readonly spieler: Spieler;
+  private readonly vorhersage: Vorhersage;
   // The algorithm the engine runs (-1: not started) and the search it shows.
   private gestartet = -1;
   private lauf: Suchlauf = { wort: "", start: 0 };
   private modul = MODUL_VORGABE;
   private ausrichtung = 0;
+  // Alignments done (shifts taken and the match), as the task link and
+  // trevalo-suche --schritte count them; the last step's kind.
+  // null: not counted (after "Bis zum Treffer" beyond NACHZAEHLEN_HOECHSTENS).
+  private erledigt: number | null = 0;
+  private letzteArt: SchrittBild["schritt"] = null;
 
   constructor(private readonly seite: Seite) {
     this.familie = seite.modul.Sitzung.familie();
@@ -37,11 +49,24 @@ class Schrittansicht {
     const modulFeld = $<HTMLInputElement>("schritte-modul");
     modulFeld.max = String(seite.modul.Sitzung.maxModul());
     modulFeld.value = String(MODUL_VORGABE);
+    // An answer or the switch changes what the buttons allow; the step
+    // itself is not said again (the verdict is).
+    this.vorhersage = new Vorhersage(seite, () => {
+      if (this.gestartet >= 0) this.zeige(false);
+    });
     this.spieler = new Spieler(
       this.knoepfe[4],
       () => {
+        // With predictions on, playing stops at each question.
+        if (this.vorhersage.haelt()) {
+          this.spieler.halte(true);
+          return;
+        }
         seite.sitzung.schritt();
+        this.vorhersage.neuerStand();
+        this.zaehle();
         this.zeige();
+        if (this.vorhersage.haelt()) this.spieler.halte(true);
       },
       // Stopped by hand: where it stopped is said, as at the end.
       () => this.sage(),
@@ -49,6 +74,11 @@ class Schrittansicht {
     this.zeigeModulFeld();
     this.verbinde();
     seite.schrittstand = () => this.stand();
+    seite.schritteAufgabe = {
+      oeffne: (verfahren, lauf, q, schritte) => this.oeffne(verfahren, lauf, q, schritte),
+      stand: () => (this.gestartet < 0 ? null : { verfahren: this.familie[this.gestartet].id, lauf: this.lauf, q: this.modul, schritt: this.erledigt }),
+      verfahren: () => this.familie[Number(this.auswahl.value)]?.id ?? "",
+    };
   }
 
   // Follows the search view (its searches, the tab opened) and the controls.
@@ -58,6 +88,7 @@ class Schrittansicht {
     this.auswahl.addEventListener("change", () => {
       this.zeigeModulFeld();
       if (this.gestartet >= 0) this.uebernimm(this.lauf);
+      else this.seite.geaendert();
     });
     $("reiter-schritte").addEventListener("gewaehlt", () => {
       const jetzt = this.wieDieSuche();
@@ -72,18 +103,32 @@ class Schrittansicht {
       if (this.gestartet < 0) return;
       this.seite.meldung("schritte", "");
       was();
+      this.vorhersage.neuerStand();
       this.zeige();
+      this.vorhersage.fokussiere();
     };
     const [zurueck, schritt, ausrichtung, ende, abspielen, vonVorn, arbeitsblatt] = this.knoepfe;
-    const einSchritt = tue(() => sitzung.schritt());
-    const zurueckSchritt = tue(() => sitzung.zurueck());
+    const einSchritt = tue(() => {
+      sitzung.schritt();
+      this.zaehle();
+    });
+    const zurueckSchritt = tue(() => {
+      if (sitzung.zurueck() && endetAusrichtung(this.letzteArt) && this.erledigt !== null) --this.erledigt;
+    });
     zurueck.addEventListener("click", zurueckSchritt);
     schritt.addEventListener("click", einSchritt);
-    ausrichtung.addEventListener("click", tue(() => sitzung.naechsteAusrichtung()));
-    ende.addEventListener("click", tue(() => sitzung.bisZumEnde()));
+    ausrichtung.addEventListener("click", tue(() => {
+      if (this.vorhersage.an()) this.bisZurFrage();
+      else {
+        sitzung.naechsteAusrichtung();
+        this.zaehle();
+      }
+    }));
+    ende.addEventListener("click", tue(() => (this.vorhersage.an() ? this.bisZurFrage() : this.bisZumEnde())));
     vonVorn.addEventListener("click", tue(() => {
       this.spieler.halte();
       sitzung.vonVorn();
+      this.erledigt = 0;
     }));
     arbeitsblatt.addEventListener("click", () => {
       this.spieler.halte();
@@ -106,6 +151,56 @@ class Schrittansicht {
     return { verfahren: this.gestartet, wort: this.lauf.wort, ausrichtung: this.ausrichtung, modul: this.modul };
   }
 
+  // Counts the alignment the last step finished, if it finished one.
+  private zaehle(): void {
+    if (this.erledigt !== null && endetAusrichtung(this.seite.sitzung.schrittBild(spalten()).schritt)) ++this.erledigt;
+  }
+
+  // With predictions on, the view goes on step by step to the next
+  // question (or the end).
+  private bisZurFrage(): void {
+    const { sitzung } = this.seite;
+    for (let k = 0; k < ZAEHLEN_HOECHSTENS && sitzung.schritt(); ++k) {
+      this.zaehle();
+      if (sitzung.vorhersageFrage() !== "") break;
+    }
+  }
+
+  // "Bis zum Treffer" runs the fast search; the alignments it passed are
+  // counted by walking them again, up to a bound (beyond it the link says
+  // no step).
+  private bisZumEnde(): void {
+    const { sitzung } = this.seite;
+    sitzung.vonVorn();
+    this.erledigt = 0;
+    for (let i = 0; i < NACHZAEHLEN_HOECHSTENS && !sitzung.schrittBild(spalten()).fertig; ++i) {
+      sitzung.naechsteAusrichtung();
+      this.zaehle();
+    }
+    if (!sitzung.schrittBild(spalten()).fertig) {
+      sitzung.bisZumEnde();
+      this.erledigt = null;
+    }
+  }
+
+  // Opens a task: `verfahren` (a trevalo-suche name) on `lauf` with q, and
+  // `schritte` alignments done. Returns whether it started.
+  private oeffne(verfahren: string | undefined, lauf: Suchlauf, q: number | undefined, schritte: number): boolean {
+    const i = this.familie.findIndex((a) => a.id === verfahren);
+    if (i >= 0) this.auswahl.value = String(i);
+    if (q !== undefined) $<HTMLInputElement>("schritte-modul").value = String(q);
+    this.zeigeModulFeld();
+    this.uebernimm(lauf, false);
+    if (this.gestartet < 0) return false;
+    const { sitzung } = this.seite;
+    for (let k = 0; k < ZAEHLEN_HOECHSTENS && (this.erledigt ?? 0) < schritte && !sitzung.schrittBild(spalten()).fertig; ++k) {
+      sitzung.naechsteAusrichtung();
+      this.zaehle();
+    }
+    this.zeige();
+    return true;
+  }
+
   // q only matters to Rabin-Karp.
   private zeigeModulFeld(): void {
     $("schritte-modul-feld").hidden = this.familie[Number(this.auswahl.value)]?.id !== "rabin-karp";
@@ -121,7 +216,7 @@ class Schrittansicht {
   }
 
   // Starts the engine on `neu` with the algorithm chosen; says why not.
-  private uebernimm(neu: Suchlauf): void {
+  private uebernimm(neu: Suchlauf, zeigen = true): void {
     const { modul, sitzung } = this.seite;
     this.lauf = neu;
     this.seite.meldung("schritte", "");
@@ -137,9 +232,11 @@ class Schrittansicht {
     sitzung.schritteStart(i, neu.start, q);
     this.gestartet = i;
     this.modul = q;
+    this.erledigt = 0;
+    this.vorhersage.neuerStand();
     $("schritte-pseudocode").replaceChildren(...modul.Sitzung.pseudocode(i).map((z) => element("li", z)));
     $("schritte-legende").textContent = modul.Sitzung.schrittLegende(i);
-    this.zeige();
+    if (zeigen) this.zeige();
   }
 
   // Nothing started: no strip, no tables, the steps' buttons off.
@@ -150,12 +247,16 @@ class Schrittansicht {
       $(id).replaceChildren();
     }
     for (const k of this.knoepfe) k.disabled = true;
+    this.vorhersage.neuerStand();
+    this.vorhersage.zeige(false);
+    this.seite.geaendert();
   }
 
-  private zeige(): void {
+  private zeige(sagen = true): void {
     const { sitzung } = this.seite;
     const b = sitzung.schrittBild(spalten());
     this.ausrichtung = b.ausrichtung;
+    this.letzteArt = b.schritt;
     $("schritte-wort").textContent = b.kopf;
     zeichneStreifen(b.streifen, spalten(), b.beschreibung);
     $("schritte-ausrichtungssatz").textContent = b.ausrichtungSatz;
@@ -174,19 +275,29 @@ class Schrittansicht {
     if (b.fertig) this.spieler.halte(false);
     const [zurueck, schritt, ausrichtung, ende, abspielen, vonVorn, arbeitsblatt] = this.knoepfe;
     zurueck.disabled = b.amAnfang;
-    for (const k of [schritt, ausrichtung, ende]) k.disabled = b.fertig;
-    abspielen.disabled = b.fertig;
+    // At a question not yet answered, the view waits for the answer.
+    this.vorhersage.zeige(true);
+    const wartet = this.vorhersage.haelt();
+    for (const k of [schritt, ausrichtung, ende]) k.disabled = b.fertig || wartet;
+    abspielen.disabled = b.fertig || wartet;
     vonVorn.disabled = false;
     arbeitsblatt.disabled = false;
-    if (!spielte || b.fertig) this.sage(b);
+    if (sagen && (!spielte || b.fertig)) this.sage(b);
+    this.seite.geaendert();
   }
 
   // The step shown, said as the desktop window says it; not while another
   // view is open (following that view's search, the search is what is said).
   private sage(b: SchrittBild = this.seite.sitzung.schrittBild(spalten())): void {
     if (this.gestartet < 0 || $("ansicht-schritte").hidden) return;
-    this.seite.ansage(this.seite.modul.Sitzung.gesprochen(`${b.erklaerung}. ${b.zaehler}. ${b.ausrichtungSatz}.`));
+    const frage = this.vorhersage.haelt() ? ` ${this.seite.sitzung.vorhersageFrage()}` : "";
+    this.seite.ansage(this.seite.modul.Sitzung.gesprochen(`${b.erklaerung}. ${b.zaehler}. ${b.ausrichtungSatz}.${frage}`));
   }
+}
+
+// Whether a step of this kind ends an alignment (its shift or the match).
+function endetAusrichtung(art: SchrittBild["schritt"]): boolean {
+  return art === "verschiebung" || art === "treffer";
 }
 
 // The strip's width in columns, from the room the view has.

@@ -12,6 +12,7 @@ import { richteGeburtstagEin, richteFundstellenEin } from "./pi";
 import { Rechnerdienst } from "./rechnerdienst";
 import { richteSchritteEin } from "./schritte";
 import { richteSucheEin } from "./suche";
+import { eingebettet, richteLinkEin } from "./teilen";
 import { richteTextquelleEin } from "./textquelle";
 import type { Start } from "./wache";
 import { neueSeite } from "./zustand";
@@ -46,6 +47,8 @@ function richteReiterEin(): void {
 }
 
 async function starte(): Promise<void> {
+  // Embedded in another page: the one view of the link, without the tabs.
+  if (eingebettet()) document.body.classList.add("eingebettet");
   richteReiterEin();
   richteFokusErsatzEin();
   richteAussehenEin();
@@ -72,7 +75,10 @@ async function starte(): Promise<void> {
   richteMehrStellenEin(seite, quelle.zeigeNeuenText);
 
   await quelle.ladePi(piAnfrage);
+  const link = richteLinkEin(seite, quelle);
   wache?.bereit();
+  // The task of the address: once the controls are on, as a click would.
+  await link.oeffne();
   document.body.dataset.bereit = "ja";
   // Enter pressed in the search line while the page loaded: its search now.
   if (wache?.enter && $<HTMLInputElement>("suchwort").value !== "") {

@@ -65,6 +65,10 @@ export function richteSucheEin(seite: Seite): void {
     suche();
   });
   weiter.addEventListener("click", () => suche());
+  seite.sucheAb = (start) => {
+    seite.suchStart = start;
+    suche();
+  };
   // F3 searches on, as in the desktop program.
   document.addEventListener("keydown", (e) => {
     if (e.key === "F3" && !$("ansicht-suche").hidden) {

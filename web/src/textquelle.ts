@@ -12,6 +12,8 @@ export interface Textquelle {
   // Announces a text the caller put into the session itself (name: "" for
   // pi) to the page and the views.
   zeigeNeuenText(name: string): void;
+  // Loads `bytes` as an own text (through the pipeline); whether it became the text.
+  ladeEigenes(bytes: Uint8Array, name: string): Promise<boolean>;
 }
 
 export function richteTextquelleEin(seite: Seite): Textquelle {
@@ -38,6 +40,7 @@ export function richteTextquelleEin(seite: Seite): Textquelle {
     }
     modul.HEAPU8.set(text, ziel);
     sitzung.uebernimmRoh();
+    seite.eigenerText = bytes;
     neuerText(name);
     return true;
   };
@@ -74,6 +77,7 @@ export function richteTextquelleEin(seite: Seite): Textquelle {
       return;
     }
     rechner.neuerText(textBytes(modul, sitzung));
+    seite.eigenerText = null;
     neuerText("");
   };
 
@@ -81,7 +85,14 @@ export function richteTextquelleEin(seite: Seite): Textquelle {
   richteEinfuegenEin(seite, uebernimm);
   $("pi-laden").addEventListener("click", () => void ladePi());
   $("abbrechen").addEventListener("click", () => rechner.abbrechen());
-  return { ladePi, zeigeNeuenText: neuerText };
+  return {
+    ladePi,
+    zeigeNeuenText: (name) => {
+      seite.eigenerText = null;
+      neuerText(name);
+    },
+    ladeEigenes: uebernimm,
+  };
 }
 
 // "Text einfügen …": a text area that opens, and "Übernehmen".

@@ -23,6 +23,16 @@ export interface Schrittstand {
   modul: number;
 }
 
+// The step view as a task link sees it: open a task, and what it shows
+// (null: nothing started).
+export interface SchritteAufgabe {
+  oeffne(verfahren: string | undefined, lauf: Suchlauf, q: number | undefined, schritte: number): boolean;
+  // schritt: alignments done, null when not counted.
+  stand(): { verfahren: string; lauf: Suchlauf; q: number; schritt: number | null } | null;
+  // The algorithm chosen in its list (trevalo-suche's name).
+  verfahren(): string;
+}
+
 export type Ansicht = "suche" | "schritte" | "arbeitsblatt" | "messreihe" | "geburtstag" | "fundstellen";
 
 export interface Seite {
@@ -43,6 +53,13 @@ export interface Seite {
   schrittstand: () => Schrittstand | null;
   zeigeArbeitsblatt: (stand: Schrittstand | null) => void;
   wort(): string;
+  schritteAufgabe: SchritteAufgabe;
+  // Runs the search view's search of its word from `start`.
+  sucheAb(start: number): void;
+  // The bytes of the own text as given (pasted, a file, a link); null for pi.
+  eigenerText: Uint8Array | null;
+  // Called by the views when what a task link holds has changed.
+  geaendert(): void;
   // The one live region: every result is said through it once.
   ansage(text: string): void;
   // The text source's message line (loading, files, pasting), said too.
@@ -67,6 +84,10 @@ export function neueSeite(modul: Modul, sitzung: Sitzung, rechner: Rechnerdienst
     schrittstand: () => null,
     zeigeArbeitsblatt: () => undefined,
     wort: () => $<HTMLInputElement>("suchwort").value,
+    schritteAufgabe: { oeffne: () => false, stand: () => null, verfahren: () => "" },
+    sucheAb: () => undefined,
+    eigenerText: null,
+    geaendert: () => undefined,
     ansage: (text) => {
       $("ansage").textContent = text;
     },

@@ -143,12 +143,13 @@ test("Enter before the module is ready keeps the word and shows its result once 
     await s.waitForFunction(() => document.getElementById("linear-stelle").textContent !== "");
     assert.equal(await s.textContent("#linear-stelle"), "762");
     assert.equal(await s.inputValue("#suchwort"), "999999");
-    assert.equal(s.url(), dienst.url);
+    // The task link writes the fragment; the page itself stays.
+    assert.equal(s.url().split("#")[0], dienst.url);
     // Ready, Enter searches here and never sends the page away.
     await s.fill("#suchwort", "14159");
     await s.press("#suchwort", "Enter");
     assert.equal(await s.textContent("#linear-stelle"), "1");
-    assert.equal(s.url(), dienst.url);
+    assert.equal(s.url().split("#")[0], dienst.url);
   } finally {
     await s.close();
     dienst.stop();
