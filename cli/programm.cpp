@@ -192,8 +192,13 @@ int link(const Optionen& o, const std::optional<std::string_view> text, std::ost
         a.text = anzeige::Aufgabe::Text::piStellen;
         a.piStellen = format::angezeigteLaenge(*text, true);
     } else if (text) {
-        for (const char16_t c : cp1252ToUtf16(*text)) {
-            appendUtf8(a.eigenerText, c);
+        // The loaded text ends its lines with CR LF; the link keeps the line
+        // feed alone, one character less per line of the 2,000.
+        const std::u16string zeichen = cp1252ToUtf16(*text);
+        for (std::size_t i = 0; i < zeichen.size(); ++i) {
+            if (zeichen[i] != u'\r' || i + 1 == zeichen.size() || zeichen[i + 1] != u'\n') {
+                appendUtf8(a.eigenerText, zeichen[i]);
+            }
         }
         const std::string grund = anzeige::eigenerTextFehler(a.eigenerText);
         if (!grund.empty()) {

@@ -36,7 +36,7 @@ private:
 
 TEST(CliLink, PrintsTheTaskLink) {
     const Datei pi("3,1415926535897932384626433832795\n");
-    const Datei deutsch("Stra\u00dfe \u00fcber 5 \u20ac");
+    const Datei deutsch("Stra\u00dfe\r\n\u00fcber 5 \u20ac\n");
     using anzeige::Aufgabe;
     struct Fall {
         std::vector<std::string> argumente;
@@ -57,7 +57,8 @@ TEST(CliLink, PrintsTheTaskLink) {
     Aufgabe eigen;
     eigen.ansicht = anzeige::Ansicht::arbeitsblatt;
     eigen.text = Aufgabe::Text::eigen;
-    eigen.eigenerText = "Stra\u00dfe \u00fcber 5 \u20ac";
+    // Line breaks as line feeds.
+    eigen.eigenerText = "Stra\u00dfe\n\u00fcber 5 \u20ac\n";
     eigen.wort = "\u00fcber";
     const std::vector<Fall> faelle = {
         {{"--link", "https://schule.example/trevalo.html", "--ansicht", "schritte", "-a", "sunday",
