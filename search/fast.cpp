@@ -2,7 +2,7 @@
 #include "search/count.h"
 #include "search/kernels.h"
 
-#include "common/progress.h"
+#include "search/pieces.h"
 
 #include <algorithm>
 
@@ -129,29 +129,16 @@ Count linearInPieces(std::string_view word, std::string_view text, std::int64_t 
     if (m == 0 || start > n - m) {
         return {};
     }
-    piece = std::max<std::int64_t>(piece, 1);
-    const std::int64_t last = n - m; // the last alignment
-    progress.total = last - start + 1;
-    Count c;
-    for (std::int64_t i = start; i <= last && !progress.cancelled();) {
-        if (i > start && std::chrono::steady_clock::now() >= until) {
-            break; // paused; the caller goes on from start + done
-        }
-        // What an alignment costs depends on the m characters under it
-        // alone, so the text cut behind this piece's last alignment gives
-        // its alignments exactly their costs in the whole text.
-        const std::int64_t end = last - i < piece ? last : i + piece - 1;
-        const Count part = linearFast(word, text.substr(0, static_cast<std::size_t>(end + m)), i);
-        c.comparisons += part.comparisons;
-        if (part.position > 0) {
-            c.position = part.position;
-            progress.done = part.position - start;
-            break;
-        }
-        i = end + 1;
-        progress.done = i - start;
-    }
-    return c;
+    // Positions are the alignments. What an alignment costs depends on the
+    // m characters under it alone, so the text cut behind a piece's last
+    // alignment gives its alignments exactly their costs in the whole text.
+    return detail::inPieces(
+        start, n - m, progress, piece, until, [&](std::int64_t von, std::int64_t bis) {
+            const Count part =
+                linearFast(word, text.substr(0, static_cast<std::size_t>(bis + m)), von);
+            return detail::PieceEnd{part.comparisons, part.position > 0 ? part.position - 1 : -1,
+                                    part.position, bis + 1};
+        });
 }
 
 std::vector<Implementation> linearImplementations() {

@@ -6,7 +6,7 @@
 #include "search/count.h"
 #include "search/walks.h"
 
-#include "common/progress.h"
+#include "search/pieces.h"
 
 #include <algorithm>
 #include <array>
@@ -122,31 +122,16 @@ Count horspoolInPieces(std::string_view word, std::string_view text, std::int64_
     if (m == 0 || start > n - m) {
         return {};
     }
-    piece = std::max<std::int64_t>(piece, 1);
     // Positions are those of the word's last character, start + m .. n; the
     // walk goes on from where the piece before left it, so it visits the
     // positions of the one walk through the whole text.
-    const std::int64_t first = start + m;
-    progress.total = n - first + 1;
-    Count c;
-    for (std::int64_t p = first; p <= n && !progress.cancelled();) {
-        if (p > first && std::chrono::steady_clock::now() >= until) {
-            break; // paused; the caller goes on from start + done
-        }
-        const std::int64_t last = n - p < piece ? n : p + piece - 1;
-        const detail::WalkEnd e =
-            m >= 8 ? detail::walkAll(Walk<true>(word, text), p, last, detail::kWalkRegion)
-                   : detail::walkAll(Walk<false>(word, text), p, last, detail::kWalkRegion);
-        c.comparisons += e.count;
-        if (e.match >= 0) {
-            c.position = e.match - m + 1;
-            progress.done = e.match - first + 1;
-            break;
-        }
-        p = e.next;
-        progress.done = std::min(p, n + 1) - first;
-    }
-    return c;
+    return detail::inPieces(
+        start + m, n, progress, piece, until, [&](std::int64_t von, std::int64_t bis) {
+            const detail::WalkEnd e =
+                m >= 8 ? detail::walkAll(Walk<true>(word, text), von, bis, detail::kWalkRegion)
+                       : detail::walkAll(Walk<false>(word, text), von, bis, detail::kWalkRegion);
+            return detail::PieceEnd{e.count, e.match, e.match >= 0 ? e.match - m + 1 : -1, e.next};
+        });
 }
 
 Count horspoolFast(std::string_view word, std::string_view text, std::int64_t start) {
