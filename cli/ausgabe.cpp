@@ -1,6 +1,7 @@
 #include "cli/ausgabe.h"
 
 #include "format/csv.h"
+#include "format/sprache.h"
 #include "format/stelle.h"
 #include "format/zahl.h"
 
@@ -16,7 +17,7 @@ std::string name(search::Algorithm a) {
 std::string satzName(search::Algorithm a) {
     switch (a) {
     case search::Algorithm::linear:
-        return "Lineare Suche";
+        return std::string(format::uebersetzt("Lineare Suche"));
     case search::Algorithm::horspool:
         return "Boyer-Moore";
     case search::Algorithm::knuthMorrisPratt:
@@ -59,19 +60,25 @@ std::string csvZeile(const Lauf& lauf, bool pi, bool hashVergleiche) {
 }
 
 std::string satz(const Lauf& lauf, bool pi) {
-    std::string s = satzName(lauf.algorithmus);
-    s += " ab " + format::gruppiert(lauf.start) + ": ";
+    using format::gruppiert;
+    using format::satzAus;
+    std::string s = satzAus("{0} ab {1}: ", {satzName(lauf.algorithmus), gruppiert(lauf.start)});
     s += format::fundArt(lauf.position, pi);
     if (lauf.position > 0) {
-        s += ' ' + format::gruppiert(format::angezeigteStelle(lauf.position, pi).zahl);
+        s += ' ' + gruppiert(format::angezeigteStelle(lauf.position, pi).zahl);
     }
-    s += " nach " + format::gruppiert(lauf.vergleiche) +
-         (lauf.vergleiche == 1 ? " Vergleich" : " Vergleichen");
+    s += lauf.vergleiche == 1 ? satzAus(" nach 1 Vergleich", {})
+                              : satzAus(" nach {0} Vergleichen", {gruppiert(lauf.vergleiche)});
     if (lauf.algorithmus == search::Algorithm::rabinKarp) {
-        s += " (" + format::gruppiert(lauf.hashVergleiche) +
-             (lauf.hashVergleiche == 1 ? " Hash-Vergleich, " : " Hash-Vergleiche, ") +
-             format::gruppiert(lauf.falscheTreffer) +
-             (lauf.falscheTreffer == 1 ? " falscher Treffer)" : " falsche Treffer)");
+        const std::string hash =
+            lauf.hashVergleiche == 1
+                ? satzAus("1 Hash-Vergleich", {})
+                : satzAus("{0} Hash-Vergleiche", {gruppiert(lauf.hashVergleiche)});
+        const std::string falsch =
+            lauf.falscheTreffer == 1
+                ? satzAus("1 falscher Treffer", {})
+                : satzAus("{0} falsche Treffer", {gruppiert(lauf.falscheTreffer)});
+        s += " (" + hash + ", " + falsch + ')';
     }
     return s + ".\n";
 }

@@ -2,6 +2,7 @@
 // command line. Everything but finding the program's own directory is in
 // cli_core (programm.h).
 #include "cli/programm.h"
+#include "format/sprache.h"
 
 #include <filesystem>
 #include <iostream>
@@ -25,18 +26,21 @@ std::filesystem::path programmVerzeichnis(const char* argv0) {
 
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
+    format::setzeSprache(format::spracheDerUmgebung());
     const std::vector<std::string> argumente(argv + (argc > 0 ? 1 : 0), argv + argc);
     try {
         const int status =
             cli::fuehreAus(argumente, std::cout, std::cerr, programmVerzeichnis(argv[0]));
         std::cout.flush();
         if (!std::cout) {
-            std::cerr << "trevalo-suche: Die Ausgabe konnte nicht geschrieben werden.\n";
+            std::cerr << "trevalo-suche: "
+                      << format::uebersetzt("Die Ausgabe konnte nicht geschrieben werden.") << '\n';
             return cli::kFehler;
         }
         return status;
     } catch (const std::bad_alloc&) {
-        std::cerr << "trevalo-suche: Der Arbeitsspeicher reicht nicht.\n";
+        std::cerr << "trevalo-suche: " << format::uebersetzt("Der Arbeitsspeicher reicht nicht.")
+                  << '\n';
         return cli::kFehler;
     }
 }

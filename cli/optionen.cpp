@@ -1,5 +1,6 @@
 #include "cli/optionen.h"
 
+#include "format/sprache.h"
 #include "lessons/anzeige/aufgabe.h"
 #include "text/unicode.h"
 
@@ -12,18 +13,22 @@ namespace cli {
 
 namespace {
 
+using format::satzAus;
+using format::uebersetzt;
+
 // Bounds that keep a series' words and run time within reason.
 constexpr std::int64_t kMaxWortlaenge = 1'000'000;
 constexpr std::int64_t kMaxWoerter = 1'000'000;
 
-std::string inAnfuehrung(const std::string& s) {
-    return "\u201E" + s + "\u201C";
-}
+using format::inAnfuehrung;
+
+// The option's name as the reader's language spells it ("--ab" or "--from").
+std::string optionsName(const std::string& lang);
 
 [[noreturn]] void falscherWert(const std::string& option, const std::string& wert,
                                const std::string& erwartet) {
-    throw OptionFehler("Ung\u00fcltiger Wert " + inAnfuehrung(wert) + " f\u00fcr " + option +
-                       ": erwartet wird " + erwartet + ".");
+    throw OptionFehler(satzAus("Ung\u00fcltiger Wert {0} f\u00fcr {1}: erwartet wird {2}.",
+                               {inAnfuehrung(wert), optionsName(option), erwartet}));
 }
 
 // A decimal integer in [min, max] and nothing else (no sign, no spaces).
@@ -50,9 +55,9 @@ std::string alleNamen() {
 }
 
 void setzeAlgorithmus(Optionen& o, const std::string& wert) {
-    if (wert == "beide") {
+    if (wert == "beide" || wert == "both") {
         o.algorithmen = {search::Algorithm::linear, search::Algorithm::horspool};
-    } else if (wert == "alle") {
+    } else if (wert == "alle" || wert == "all") {
         o.algorithmen.clear();
         for (const search::AlgorithmInfo& i : search::allAlgorithms()) {
             o.algorithmen.push_back(i.algorithm);
@@ -60,12 +65,13 @@ void setzeAlgorithmus(Optionen& o, const std::string& wert) {
     } else if (const auto a = search::algorithmNamed(wert)) {
         o.algorithmen = {*a};
     } else {
-        falscherWert("--algorithmus", wert, alleNamen() + ", beide oder alle");
+        falscherWert("--algorithmus", wert, satzAus("{0}, beide oder alle", {alleNamen()}));
     }
 }
 
 void setzeAlgorithmen(Optionen& o, const std::string& wert) {
-    const std::string erwartet = "eine durch Kommas getrennte Liste aus " + alleNamen();
+    const std::string erwartet =
+        satzAus("eine durch Kommas getrennte Liste aus {0}", {alleNamen()});
     std::vector<search::Algorithm> liste;
     std::size_t von = 0;
     for (;;) {
@@ -76,8 +82,8 @@ void setzeAlgorithmen(Optionen& o, const std::string& wert) {
             falscherWert("--algorithmen", wert, erwartet);
         }
         if (std::find(liste.begin(), liste.end(), *a) != liste.end()) {
-            throw OptionFehler("Der Algorithmus " + inAnfuehrung(name) +
-                               " steht zweimal in --algorithmen.");
+            throw OptionFehler(satzAus("Der Algorithmus {0} steht zweimal in {1}.",
+                                       {inAnfuehrung(name), optionsName("--algorithmen")}));
         }
         liste.push_back(*a);
         if (komma == std::string::npos) {
@@ -89,7 +95,7 @@ void setzeAlgorithmen(Optionen& o, const std::string& wert) {
 }
 
 void setzeMessreihe(Optionen& o, const std::string& wert) {
-    const std::string erwartet = "VON-BIS mit 1 \u2264 VON \u2264 BIS \u2264 1.000.000";
+    const std::string erwartet(uebersetzt("VON-BIS mit 1 \u2264 VON \u2264 BIS \u2264 1.000.000"));
     const std::size_t strich = wert.find('-');
     if (strich == std::string::npos) {
         falscherWert("--messreihe", wert, erwartet);
@@ -106,15 +112,16 @@ void setzeMessreihe(Optionen& o, const std::string& wert) {
 void setzeArt(Optionen& o, const std::string& wert) {
     if (wert == "text") {
         o.messreihe.kind = search::WordKind::text;
-    } else if (wert == "zufall") {
+    } else if (wert == "zufall" || wert == "random") {
         o.messreihe.kind = search::WordKind::random;
     } else {
-        falscherWert("--art", wert, "text oder zufall");
+        falscherWert("--art", wert, std::string(uebersetzt("text oder zufall")));
     }
 }
 
 struct OptionDef {
     std::string lang{};           // "--algorithmus"
+    std::string englisch{};       // "--algorithm": accepted in every language
     char kurz = 0;                // 'a', or 0 for none
     std::string wert{};           // the value's name in the help ("ALG"); empty: takes none
     std::optional<Modus> modus{}; // the mode the option selects, if any
@@ -132,175 +139,210 @@ void nichts(Optionen&, const std::string&) {
 const std::vector<OptionDef>& optionsTabelle() {
     static const std::vector<OptionDef> tabelle = {
         {.lang = "--algorithmus",
+         .englisch = "--algorithm",
          .kurz = 'a',
          .wert = "ALG",
          .giltIn = {Modus::suche, Modus::schritte, Modus::link},
          .setze = setzeAlgorithmus,
-         .hilfe = "linear, boyer-moore, knuth-morris-pratt,\n"
-                  "boyer-moore-voll, sunday, rabin-karp, beide\n"
-                  "(linear und boyer-moore) oder alle (Vorgabe: beide)"},
+         .hilfe = format::zuUebersetzen("linear, boyer-moore, knuth-morris-pratt,\n"
+                                        "boyer-moore-voll, sunday, rabin-karp, beide\n"
+                                        "(linear und boyer-moore) oder alle (Vorgabe: beide)")},
         {.lang = "--ab",
+         .englisch = "--from",
          .wert = "N",
          .giltIn = {Modus::suche, Modus::schritte, Modus::link},
          .setze =
              [](Optionen& o, const std::string& w) {
-                 o.ab = zahl<std::int64_t>("--ab", w, 0, INT64_MAX, "eine ganze Zahl ab 0");
+                 o.ab = zahl<std::int64_t>("--ab", w, 0, INT64_MAX,
+                                           std::string(uebersetzt("eine ganze Zahl ab 0")));
              },
-         .hilfe = "Start der ersten Suche: N Zeichen werden\n\u00fcbersprungen (Vorgabe: 0)"},
+         .hilfe = format::zuUebersetzen(
+             "Start der ersten Suche: N Zeichen werden\n\u00fcbersprungen (Vorgabe: 0)")},
         {.lang = "--alle",
+         .englisch = "--all",
          .giltIn = {Modus::suche},
          .setze = [](Optionen& o, const std::string&) { o.alle = true; },
-         .hilfe = "weitersuchen wie \u201EWeitersuchen\u201C, bis eine Suche\nnichts mehr "
-                  "findet"},
+         .hilfe = format::zuUebersetzen(
+             "weitersuchen wie \u201EWeitersuchen\u201C, bis eine Suche\nnichts mehr "
+             "findet")},
         {.lang = "--csv",
+         .englisch = "--csv",
          .setze = [](Optionen& o, const std::string&) { o.csv = true; },
-         .hilfe = "CSV statt S\u00e4tzen, Kopfzeile\n"
-                  "algorithmus;start;position;dezimalstelle;vergleiche"},
+         .hilfe = format::zuUebersetzen("CSV statt S\u00e4tzen, Kopfzeile\n"
+                                        "algorithmus;start;position;dezimalstelle;vergleiche")},
         {.lang = "--hash-vergleiche",
+         .englisch = "--hash-comparisons",
          .giltIn = {Modus::suche},
          .setze = [](Optionen& o, const std::string&) { o.hashVergleiche = true; },
-         .hilfe = "mit --csv: Spalte hash_vergleiche (Rabin-Karp)"},
+         .hilfe = format::zuUebersetzen("mit --csv: Spalte hash_vergleiche (Rabin-Karp)")},
         {.lang = "--modul",
+         .englisch = "--modulus",
          .wert = "Q",
          .giltIn = {Modus::suche, Modus::schritte, Modus::messreihe, Modus::link},
          .setze =
              [](Optionen& o, const std::string& w) {
-                 o.modul = zahl<std::uint64_t>("--modul", w, 1, search::kMaxModulus,
-                                               "eine ganze Zahl von 1 bis 2.147.483.647");
+                 o.modul = zahl<std::uint64_t>(
+                     "--modul", w, 1, search::kMaxModulus,
+                     std::string(uebersetzt("eine ganze Zahl von 1 bis 2.147.483.647")));
                  o.messreihe.modulus = o.modul;
              },
-         .hilfe = "Modul der Hash-Funktion von Rabin-Karp (Vorgabe: 101)"},
+         .hilfe = format::zuUebersetzen("Modul der Hash-Funktion von Rabin-Karp (Vorgabe: 101)")},
         {.lang = "--messreihe",
-         .wert = "VON-BIS",
+         .englisch = "--series",
+         .wert = format::zuUebersetzen("VON-BIS"),
          .modus = Modus::messreihe,
          .setze = setzeMessreihe,
-         .hilfe = "Messreihe \u00fcber die Wortl\u00e4ngen VON bis BIS, als CSV"},
+         .hilfe =
+             format::zuUebersetzen("Messreihe \u00fcber die Wortl\u00e4ngen VON bis BIS, als CSV")},
         {.lang = "--schritte",
+         .englisch = "--steps",
          .modus = Modus::schritte,
          .setze = nichts,
-         .hilfe = "je Ausrichtung, die ein Algorithmus versucht, eine\n"
-                  "CSV-Zeile: ausrichtung;verglichen;ergebnis;\n"
-                  "verschiebung;vergleiche (bei mehreren Algorithmen\n"
-                  "vorn algorithmus)"},
+         .hilfe = format::zuUebersetzen("je Ausrichtung, die ein Algorithmus versucht, eine\n"
+                                        "CSV-Zeile: ausrichtung;verglichen;ergebnis;\n"
+                                        "verschiebung;vergleiche (bei mehreren Algorithmen\n"
+                                        "vorn algorithmus)")},
         {.lang = "--erklaerung",
+         .englisch = "--explanation",
          .giltIn = {Modus::schritte},
          .setze = [](Optionen& o, const std::string&) { o.erklaerung = true; },
-         .hilfe = "mit --schritte: letzte Spalte erklaerung, der Satz,\n"
-                  "den \u201ESchritt f\u00fcr Schritt\u201C nach dieser Ausrichtung\n"
-                  "zeigt"},
+         .hilfe = format::zuUebersetzen(
+             "mit --schritte: letzte Spalte erklaerung, der Satz,\n"
+             "den \u201ESchritt f\u00fcr Schritt\u201C nach dieser Ausrichtung\n"
+             "zeigt")},
         {.lang = "--woerter",
+         .englisch = "--words",
          .wert = "K",
          .giltIn = {Modus::messreihe},
          .setze =
              [](Optionen& o, const std::string& w) {
-                 o.messreihe.wordsPerLength = zahl<std::int64_t>("--woerter", w, 1, kMaxWoerter,
-                                                                 "eine Zahl von 1 bis 1.000.000");
+                 o.messreihe.wordsPerLength =
+                     zahl<std::int64_t>("--woerter", w, 1, kMaxWoerter,
+                                        std::string(uebersetzt("eine Zahl von 1 bis 1.000.000")));
              },
-         .hilfe = "W\u00f6rter je L\u00e4nge (Vorgabe: 100)"},
+         .hilfe = format::zuUebersetzen("W\u00f6rter je L\u00e4nge (Vorgabe: 100)")},
         {.lang = "--art",
-         .wert = "text|zufall",
+         .englisch = "--kind",
+         .wert = format::zuUebersetzen("text|zufall"),
          .giltIn = {Modus::messreihe},
          .setze = setzeArt,
-         .hilfe = "W\u00f6rter von zuf\u00e4lligen Stellen des Textes oder\n"
-                  "Zufallsw\u00f6rter aus seinen Zeichen (Vorgabe: text)"},
+         .hilfe = format::zuUebersetzen("W\u00f6rter von zuf\u00e4lligen Stellen des Textes oder\n"
+                                        "Zufallsw\u00f6rter aus seinen Zeichen (Vorgabe: text)")},
         {.lang = "--saat",
+         .englisch = "--seed",
          .wert = "S",
          .giltIn = {Modus::messreihe},
          .setze =
              [](Optionen& o, const std::string& w) {
-                 o.messreihe.seed = zahl<std::uint64_t>("--saat", w, 0, UINT64_MAX,
-                                                        "eine ganze Zahl von 0 bis 2^64 \u2212 1");
+                 o.messreihe.seed = zahl<std::uint64_t>(
+                     "--saat", w, 0, UINT64_MAX,
+                     std::string(uebersetzt("eine ganze Zahl von 0 bis 2^64 \u2212 1")));
              },
-         .hilfe = "Startwert des Zufallsgenerators (Vorgabe: 1)"},
+         .hilfe = format::zuUebersetzen("Startwert des Zufallsgenerators (Vorgabe: 1)")},
         {.lang = "--algorithmen",
-         .wert = "LISTE",
+         .englisch = "--algorithms",
+         .wert = format::zuUebersetzen("LISTE"),
          .giltIn = {Modus::messreihe},
          .setze = setzeAlgorithmen,
-         .hilfe = "Messreihe der Algorithmen der Liste (mit Kommas\n"
-                  "getrennt), je eine Spalte NAME_vergleiche"},
+         .hilfe = format::zuUebersetzen("Messreihe der Algorithmen der Liste (mit Kommas\n"
+                                        "getrennt), je eine Spalte NAME_vergleiche")},
         {.lang = "--anzahl",
-         .wert = "WORT",
+         .englisch = "--count",
+         .wert = format::zuUebersetzen("WORT"),
          .modus = Modus::anzahl,
          .setze =
              [](Optionen& o, const std::string& w) {
                  o.suchwortEingabe = w;
                  o.suchwort = unicodeToText(w, 0, Encoding::Utf8);
                  if (o.suchwort.empty()) {
-                     throw OptionFehler("Das Suchwort ist leer.");
+                     throw OptionFehler(std::string(uebersetzt("Das Suchwort ist leer.")));
                  }
              },
-         .hilfe = "wie oft WORT im Text steht (auch \u00fcberlappend);\n"
-                  "mit --csv unter der Kopfzeile anzahl"},
+         .hilfe = format::zuUebersetzen("wie oft WORT im Text steht (auch \u00fcberlappend);\n"
+                                        "mit --csv unter der Kopfzeile anzahl")},
         {.lang = "--datum",
-         .wert = "DATUM",
+         .englisch = "--date",
+         .wert = format::zuUebersetzen("DATUM"),
          .modus = Modus::datum,
          .setze = [](Optionen& o, const std::string& w) { o.datum = w; },
-         .hilfe = "wo die Ziffernformen eines Datums (T.M.JJJJ oder\n"
-                  "T.M.JJ) zuerst in Pi stehen, als CSV\nform;ziffern;dezimalstelle"},
+         .hilfe = format::zuUebersetzen(
+             "wo die Ziffernformen eines Datums (T.M.JJJJ oder\n"
+             "T.M.JJ) zuerst in Pi stehen, als CSV\nform;ziffern;dezimalstelle")},
         {.lang = "--tabelle",
-         .wert = "DATEI",
+         .englisch = "--table",
+         .wert = format::zuUebersetzen("DATEI"),
          .giltIn = {Modus::messreihe, Modus::anzahl},
          .setze =
              [](Optionen& o, const std::string& w) {
                  if (w.empty()) {
-                     throw OptionFehler("--tabelle braucht einen Dateinamen.");
+                     throw OptionFehler(
+                         satzAus("{0} braucht einen Dateinamen.", {optionsName("--tabelle")}));
                  }
                  o.tabelle = std::filesystem::path(w);
              },
-         .hilfe = "die Messreihe oder die Fundstellen (--anzahl) auch\n"
-                  "als Arbeitsmappe (.xlsx): Ziffernfolgen als Text,\n"
-                  "Zahlen als Zahlen"},
+         .hilfe = format::zuUebersetzen("die Messreihe oder die Fundstellen (--anzahl) auch\n"
+                                        "als Arbeitsmappe (.xlsx): Ziffernfolgen als Text,\n"
+                                        "Zahlen als Zahlen")},
         {.lang = "--link",
-         .wert = "ADRESSE",
+         .englisch = "--link",
+         .wert = format::zuUebersetzen("ADRESSE"),
          .modus = Modus::link,
          .setze =
              [](Optionen& o, const std::string& w) {
                  if (w.empty()) {
-                     throw OptionFehler("--link braucht eine Adresse.");
+                     throw OptionFehler(
+                         satzAus("{0} braucht eine Adresse.", {optionsName("--link")}));
                  }
                  o.adresse = w;
              },
-         .hilfe = "statt zu suchen den Aufgaben-Link der Suche ausgeben:\n"
-                  "ADRESSE#ansicht=…&wort=… (mit -a, --ab, --modul;\n"
-                  "DATEI, wenn nicht Pi, als eigener Text bis 2.000\n"
-                  "Zeichen)"},
+         .hilfe = format::zuUebersetzen("statt zu suchen den Aufgaben-Link der Suche ausgeben:\n"
+                                        "ADRESSE#ansicht=…&wort=… (mit -a, --ab, --modul;\n"
+                                        "DATEI, wenn nicht Pi, als eigener Text bis 2.000\n"
+                                        "Zeichen)")},
         {.lang = "--ansicht",
-         .wert = "ANSICHT",
+         .englisch = "--view",
+         .wert = format::zuUebersetzen("ANSICHT"),
          .giltIn = {Modus::link},
          .setze =
              [](Optionen& o, const std::string& w) {
                  if (!anzeige::ansichtNamed(w)) {
                      falscherWert("--ansicht", w,
-                                  "suche, schritte, messreihe, geburtstag, fundstellen oder "
-                                  "arbeitsblatt");
+                                  std::string(uebersetzt("suche, schritte, messreihe, geburtstag, "
+                                                         "fundstellen oder arbeitsblatt")));
                  }
                  o.ansicht = w;
              },
-         .hilfe = "mit --link: die Ansicht, die der Link \u00f6ffnet\n"
-                  "(Vorgabe: suche)"},
+         .hilfe = format::zuUebersetzen("mit --link: die Ansicht, die der Link \u00f6ffnet\n"
+                                        "(Vorgabe: suche)")},
         {.lang = "--schritt",
+         .englisch = "--step",
          .wert = "N",
          .giltIn = {Modus::link},
          .setze =
              [](Optionen& o, const std::string& w) {
-                 o.schritt =
-                     zahl<std::int64_t>("--schritt", w, 0, INT64_MAX, "eine ganze Zahl ab 0");
+                 o.schritt = zahl<std::int64_t>("--schritt", w, 0, INT64_MAX,
+                                                std::string(uebersetzt("eine ganze Zahl ab 0")));
              },
-         .hilfe = "mit --link: so viele Ausrichtungen sind in\n"
-                  "\u201ESchritt f\u00fcr Schritt\u201C schon getan"},
+         .hilfe = format::zuUebersetzen("mit --link: so viele Ausrichtungen sind in\n"
+                                        "\u201ESchritt f\u00fcr Schritt\u201C schon getan")},
         {.lang = "--hilfe",
+         .englisch = "--help",
          .kurz = 'h',
          .modus = Modus::hilfe,
          .setze = nichts,
-         .hilfe = "diese Hilfe"},
-        {.lang = "--version", .modus = Modus::version, .setze = nichts, .hilfe = "Versionsnummer"},
+         .hilfe = format::zuUebersetzen("diese Hilfe")},
+        {.lang = "--version",
+         .englisch = "--version",
+         .modus = Modus::version,
+         .setze = nichts,
+         .hilfe = format::zuUebersetzen("Versionsnummer")},
     };
     return tabelle;
 }
 
 const OptionDef* findeLang(const std::string& name) {
     for (const OptionDef& d : optionsTabelle()) {
-        if (d.lang == name) {
+        if (d.lang == name || d.englisch == name) {
             return &d;
         }
     }
@@ -314,6 +356,11 @@ const OptionDef* findeKurz(char kurz) {
         }
     }
     return nullptr;
+}
+
+std::string optionsName(const std::string& lang) {
+    const OptionDef* d = findeLang(lang);
+    return d != nullptr && format::sprache() == format::Sprache::englisch ? d->englisch : lang;
 }
 
 std::string modusOption(Modus m) {
@@ -344,10 +391,11 @@ void pruefePositionen(Optionen& o, const std::vector<std::string>& positionen) {
         return;
     }
     if (positionen.size() < wortZahl) {
-        throw OptionFehler("Es fehlt das Suchwort.");
+        throw OptionFehler(std::string(uebersetzt("Es fehlt das Suchwort.")));
     }
     if (positionen.size() > wortZahl + 1) {
-        throw OptionFehler("Zu viele Argumente: " + inAnfuehrung(positionen[wortZahl + 1]) + ".");
+        throw OptionFehler(
+            satzAus("Zu viele Argumente: {0}.", {inAnfuehrung(positionen[wortZahl + 1])}));
     }
     if (wortZahl == 1) {
         // The argument is read as a plain UTF-8 file is, so the word compares
@@ -355,12 +403,12 @@ void pruefePositionen(Optionen& o, const std::vector<std::string>& positionen) {
         o.suchwortEingabe = positionen[0];
         o.suchwort = unicodeToText(positionen[0], 0, Encoding::Utf8);
         if (o.suchwort.empty()) {
-            throw OptionFehler("Das Suchwort ist leer.");
+            throw OptionFehler(std::string(uebersetzt("Das Suchwort ist leer.")));
         }
     }
     if (positionen.size() == wortZahl + 1) {
         if (positionen[wortZahl].empty()) {
-            throw OptionFehler("Der Dateiname ist leer.");
+            throw OptionFehler(std::string(uebersetzt("Der Dateiname ist leer.")));
         }
         o.datei = std::filesystem::path(positionen[wortZahl]);
     }
@@ -374,7 +422,7 @@ Optionen leseOptionen(const std::vector<std::string>& argumente) {
         if (a == "--") {
             break;
         }
-        if (a == "-h" || a == "--hilfe" || a == "--version") {
+        if (a == "-h" || a == "--hilfe" || a == "--help" || a == "--version") {
             Optionen o;
             o.modus = a == "--version" ? Modus::version : Modus::hilfe;
             return o;
@@ -410,23 +458,25 @@ Optionen leseOptionen(const std::vector<std::string>& argumente) {
             }
         }
         if (def == nullptr || (wert && !def->mitWert())) {
-            throw OptionFehler("Unbekannte Option " + inAnfuehrung(a) + ".");
+            throw OptionFehler(satzAus("Unbekannte Option {0}.", {inAnfuehrung(a)}));
         }
         if (def->mitWert() && !wert) {
             if (i + 1 == argumente.size()) {
-                throw OptionFehler("Die Option " + def->lang + " braucht einen Wert.");
+                throw OptionFehler(
+                    satzAus("Die Option {0} braucht einen Wert.", {optionsName(def->lang)}));
             }
             wert = argumente[++i];
         }
         if (def->modus) {
             if (modus && *modus != *def->modus) {
-                throw OptionFehler("Die Optionen " + modusOption(*modus) + " und " + def->lang +
-                                   " schlie\u00dfen sich aus.");
+                throw OptionFehler(
+                    satzAus("Die Optionen {0} und {1} schlie\u00dfen sich aus.",
+                            {optionsName(modusOption(*modus)), optionsName(def->lang)}));
             }
             modus = def->modus;
         }
         def->setze(o, wert.value_or(std::string()));
-        o.gegeben.insert(def->lang);
+        o.gegeben.insert(def->lang); // the German name, whichever was typed
     }
     o.modus = modus.value_or(Modus::suche);
 
@@ -434,18 +484,45 @@ Optionen leseOptionen(const std::vector<std::string>& argumente) {
         const OptionDef& def = *findeLang(name);
         if (!def.giltIn.empty() &&
             std::find(def.giltIn.begin(), def.giltIn.end(), o.modus) == def.giltIn.end()) {
-            const std::string mit = def.giltIn.front() == Modus::suche
-                                        ? "nur bei der Suche nach einem Wort"
-                                        : "nur mit " + modusOption(def.giltIn.front());
-            throw OptionFehler("Die Option " + name + " gilt " + mit + ".");
+            throw OptionFehler(
+                def.giltIn.front() == Modus::suche
+                    ? satzAus("Die Option {0} gilt nur bei der Suche nach einem Wort.",
+                              {optionsName(name)})
+                    : satzAus("Die Option {0} gilt nur mit {1}.",
+                              {optionsName(name), optionsName(modusOption(def.giltIn.front()))}));
         }
     }
     if (o.hashVergleiche && !o.csv) {
-        throw OptionFehler("Die Option --hash-vergleiche gilt nur mit --csv.");
+        throw OptionFehler(
+            satzAus("Die Option {0} gilt nur mit --csv.", {optionsName("--hash-vergleiche")}));
     }
     pruefePositionen(o, positionen);
     return o;
 }
+
+// The help around the options' lines.
+constexpr const char* kHilfeKopf = format::zuUebersetzen(
+    "Aufruf: trevalo-suche [OPTIONEN] SUCHWORT [DATEI]\n"
+    "       trevalo-suche --messreihe VON-BIS [--woerter K] [--art text|zufall]\n"
+    "                     [--saat S] [--algorithmen LISTE] [DATEI]\n"
+    "       trevalo-suche --anzahl WORT [--csv] [DATEI]\n"
+    "       trevalo-suche --datum DATUM [DATEI]\n"
+    "       trevalo-suche --link ADRESSE [-a ALG] [--ab N] [--ansicht ANSICHT]\n"
+    "                     [--schritt N] SUCHWORT [DATEI]\n"
+    "\n"
+    "Sucht SUCHWORT in DATEI mit der linearen Suche und mit Boyer-Moore (oder mit\n"
+    "den mit -a gew\u00e4hlten Algorithmen) und gibt die Fundstelle und die Anzahl\n"
+    "der Vergleiche aus. Ohne DATEI wird pi.txt neben dem Programm durchsucht; bei\n"
+    "Pi ist die Fundstelle eine Dezimalstelle und vom Suchwort z\u00e4hlen nur die\n"
+    "Ziffern.\n"
+    "Ein Suchwort, das mit \u201E-\u201C beginnt, steht hinter \u201E--\u201C:\n"
+    "trevalo-suche -- -1\n"
+    "\n"
+    "Optionen:\n");
+constexpr const char* kHilfeFuss = format::zuUebersetzen(
+    "\n"
+    "Exit-Status: 0, wenn eine Suche etwas gefunden hat, 1, wenn keine etwas\n"
+    "gefunden hat, 2 bei einem Fehler.\n");
 
 std::string hilfeText() {
     // The option lines come from the table: the names, padded to the column
@@ -455,43 +532,24 @@ std::string hilfeText() {
     std::string optionen;
     for (const OptionDef& d : optionsTabelle()) {
         std::string kopf = d.kurz != 0 ? std::string("  -") + d.kurz + ", " : std::string(6, ' ');
-        kopf += d.lang;
+        kopf += optionsName(d.lang);
         if (d.mitWert()) {
-            kopf += ' ' + d.wert;
+            kopf += ' ' + std::string(uebersetzt(d.wert));
         }
         kopf.append(kopf.size() < kSpalte - 2 ? kSpalte - kopf.size() : 2, ' ');
+        const std::string_view hilfe = uebersetzt(d.hilfe);
         std::size_t anfang = 0;
         for (;;) {
-            const std::size_t ende = d.hilfe.find('\n', anfang);
+            const std::size_t ende = hilfe.find('\n', anfang);
             optionen += (anfang == 0 ? kopf : std::string(kSpalte, ' ')) +
-                        d.hilfe.substr(anfang, ende - anfang) + '\n';
+                        std::string(hilfe.substr(anfang, ende - anfang)) + '\n';
             if (ende == std::string::npos) {
                 break;
             }
             anfang = ende + 1;
         }
     }
-    return "Aufruf: trevalo-suche [OPTIONEN] SUCHWORT [DATEI]\n"
-           "       trevalo-suche --messreihe VON-BIS [--woerter K] [--art text|zufall]\n"
-           "                     [--saat S] [--algorithmen LISTE] [DATEI]\n"
-           "       trevalo-suche --anzahl WORT [--csv] [DATEI]\n"
-           "       trevalo-suche --datum DATUM [DATEI]\n"
-           "       trevalo-suche --link ADRESSE [-a ALG] [--ab N] [--ansicht ANSICHT]\n"
-           "                     [--schritt N] SUCHWORT [DATEI]\n"
-           "\n"
-           "Sucht SUCHWORT in DATEI mit der linearen Suche und mit Boyer-Moore (oder mit\n"
-           "den mit -a gew\u00e4hlten Algorithmen) und gibt die Fundstelle und die Anzahl\n"
-           "der Vergleiche aus. Ohne DATEI wird pi.txt neben dem Programm durchsucht; bei\n"
-           "Pi ist die Fundstelle eine Dezimalstelle und vom Suchwort z\u00e4hlen nur die\n"
-           "Ziffern.\n"
-           "Ein Suchwort, das mit \u201E-\u201C beginnt, steht hinter \u201E--\u201C:\n"
-           "trevalo-suche -- -1\n"
-           "\n"
-           "Optionen:\n" +
-           optionen +
-           "\n"
-           "Exit-Status: 0, wenn eine Suche etwas gefunden hat, 1, wenn keine etwas\n"
-           "gefunden hat, 2 bei einem Fehler.\n";
+    return std::string(uebersetzt(kHilfeKopf)) + optionen + std::string(uebersetzt(kHilfeFuss));
 }
 
 } // namespace cli

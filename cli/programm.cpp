@@ -11,6 +11,7 @@
 #include "format/messreihe.h"
 #include "format/satz.h"
 #include "format/schritte.h"
+#include "format/sprache.h"
 #include "format/stelle.h"
 #include "lessons/anzeige/aufgabe.h"
 #include "lessons/anzeige/schrittsaetze.h"
@@ -72,8 +73,8 @@ int suche(const Optionen& o, std::string_view text, std::ostream& aus) {
     const bool beide = o.algorithmen == std::vector<search::Algorithm>{search::Algorithm::linear,
                                                                        search::Algorithm::horspool};
     if (!o.csv && beide) {
-        aus << (o.alle ? "Insgesamt: " : "") << format::vergleichsSatz(summen[0], summen[1])
-            << '\n';
+        const std::string satz = format::vergleichsSatz(summen[0], summen[1]);
+        aus << (o.alle ? format::satzAus("Insgesamt: {0}", {satz}) : satz) << '\n';
     }
     return gefunden ? kGefunden : kNichtGefunden;
 }
@@ -133,7 +134,8 @@ int zaehle(const Optionen& o, std::string_view text, std::ostream& aus, std::ost
 
 int datum(const pi::Datum& d, std::string_view text, std::ostream& aus, std::ostream& fehler) {
     if (!format::istPi(text)) {
-        fehler << "trevalo-suche: Der Text ist nicht Pi; --datum sucht nur in Pi.\n";
+        fehler << "trevalo-suche: "
+               << format::uebersetzt("Der Text ist nicht Pi; --datum sucht nur in Pi.") << '\n';
         return kFehler;
     }
     const std::vector<DatumsFund> funde = findeDatum(d, text);
@@ -155,14 +157,17 @@ bool nurZiffernInPi(Optionen& o, std::string_view text, std::ostream& fehler) {
     }
     const anzeige::ZiffernWort wort = anzeige::nurZiffern(o.suchwortEingabe);
     if (!wort.entfernt.empty()) {
-        fehler << "trevalo-suche: In Pi z\u00e4hlen nur Ziffern; weggelassen:";
+        std::string weggelassen;
         for (std::size_t i = 0; i < wort.entfernt.size(); ++i) {
-            fehler << (i > 0 ? ", " : " ") << "\u201E" << wort.entfernt[i] << "\u201C";
+            weggelassen += (i > 0 ? ", " : "") + format::inAnfuehrung(wort.entfernt[i]);
         }
-        fehler << ".\n";
+        fehler << "trevalo-suche: "
+               << format::satzAus("In Pi z\u00e4hlen nur Ziffern; weggelassen: {0}.", {weggelassen})
+               << '\n';
     }
     if (wort.ziffern.empty()) {
-        fehler << "trevalo-suche: Das Suchwort enth\u00e4lt keine Ziffer.\n";
+        fehler << "trevalo-suche: " << format::uebersetzt("Das Suchwort enth\u00e4lt keine Ziffer.")
+               << '\n';
         return false;
     }
     o.suchwort = wort.ziffern;
@@ -227,7 +232,7 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
         o = leseOptionen(argumente);
     } catch (const OptionFehler& e) {
         fehler << "trevalo-suche: " << e.what() << "\n"
-               << "Hilfe gibt \u201Etrevalo-suche --hilfe\u201C.\n";
+               << format::uebersetzt("Hilfe gibt \u201Etrevalo-suche --hilfe\u201C.") << '\n';
         return kFehler;
     }
     switch (o.modus) {
@@ -265,7 +270,8 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
     try {
         text = loadText(datei);
     } catch (const TextLoadError& e) {
-        fehler << "trevalo-suche: \u201E" << datei.string() << "\u201C: " << e.what() << '\n';
+        fehler << "trevalo-suche: " << format::inAnfuehrung(datei.string()) << ": "
+               << format::uebersetzt(e.what()) << '\n';
         return kFehler;
     }
 

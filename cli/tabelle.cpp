@@ -2,6 +2,7 @@
 
 #include "format/fundstellen.h"
 #include "format/messreihe.h"
+#include "format/sprache.h"
 #include "format/xlsx.h"
 #include "search/occurrences.h"
 #include "text/cp1252.h"
@@ -18,7 +19,7 @@ std::string schreibeTabelle(const std::filesystem::path& datei, const format::Sh
     try {
         bytes = format::xlsxBytes(sheet);
     } catch (const format::XlsxError& e) {
-        return std::string("Die Arbeitsmappe lässt sich nicht erstellen: ") + e.what();
+        return format::satzAus("Die Arbeitsmappe l\u00e4sst sich nicht erstellen: {0}", {e.what()});
     }
     std::filesystem::path neu = datei;
     neu += ".neu";
@@ -29,7 +30,8 @@ std::string schreibeTabelle(const std::filesystem::path& datei, const format::Sh
         if (!aus) {
             std::error_code weg;
             std::filesystem::remove(neu, weg);
-            return "Die Datei " + datei.string() + " lässt sich nicht schreiben.";
+            return format::satzAus("Die Datei {0} l\u00e4sst sich nicht schreiben.",
+                                   {datei.string()});
         }
     }
     std::error_code fehler;
@@ -37,7 +39,8 @@ std::string schreibeTabelle(const std::filesystem::path& datei, const format::Sh
     if (fehler) {
         std::error_code weg;
         std::filesystem::remove(neu, weg);
-        return "Die Datei " + datei.string() + " lässt sich nicht schreiben: " + fehler.message();
+        return format::satzAus("Die Datei {0} l\u00e4sst sich nicht schreiben: {1}",
+                               {datei.string(), fehler.message()});
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "format/stelle.h"
 
+#include "format/sprache.h"
 #include "format/zahl.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ std::int64_t angezeigteLaenge(std::string_view text, bool piModus) {
 }
 
 std::string_view stellenBezeichnung(bool piModus) {
-    return piModus ? "Dezimalstelle" : "Position";
+    return piModus ? uebersetzt("Dezimalstelle") : uebersetzt("Position");
 }
 
 Stelle angezeigteStelle(std::int64_t position, bool piModus) {
@@ -41,19 +42,22 @@ std::string stelleText(std::int64_t position, bool piModus) {
 }
 
 std::string fundArt(std::int64_t position, bool piModus) {
-    return position > 0 ? "gefunden an " + std::string(stellenBezeichnung(piModus))
-                        : std::string("nicht gefunden");
+    return position > 0 ? satzAus("gefunden an {0}", {stellenBezeichnung(piModus)})
+                        : std::string(uebersetzt("nicht gefunden"));
 }
 
 std::string nichtInDenErsten(std::int64_t laenge, bool piModus) {
-    return "nicht in den ersten " + gruppiert(laenge) + (piModus ? " Stellen" : " Zeichen");
+    const std::string zahl = gruppiert(laenge);
+    return piModus ? satzAus("nicht in den ersten {0} Stellen", {zahl})
+                   : satzAus("nicht in den ersten {0} Zeichen", {zahl});
 }
 
 std::string abStartText(std::int64_t start, bool piModus) {
     const std::int64_t ab = start < 0 ? 0 : start;
     const Stelle s = ersteStelleAb(ab, piModus);
-    return "ab " + std::string(s.bezeichnung) + ' ' + gruppiert(s.zahl) +
-           (ab == 0 ? std::string(" (vom Anfang)") : " (Start " + gruppiert(ab) + ')');
+    return ab == 0 ? satzAus("ab {0} {1} (vom Anfang)", {s.bezeichnung, gruppiert(s.zahl)})
+                   : satzAus("ab {0} {1} (Start {2})",
+                             {s.bezeichnung, gruppiert(s.zahl), gruppiert(ab)});
 }
 
 } // namespace format

@@ -1,5 +1,7 @@
 #include "format/zahl.h"
 
+#include "format/sprache.h"
+
 #include <charconv>
 #ifdef __EMSCRIPTEN__
 #include <cstdio>
@@ -18,11 +20,12 @@ void punkteEinbauen(std::string& s) {
         lead = 3;
     }
     const std::size_t separators = (digits - lead) / 3;
+    const char tausender = format::sprache() == format::Sprache::englisch ? ',' : '.';
     std::string grouped;
     grouped.reserve(s.size() + separators);
     grouped.append(s, 0, first + lead);
     for (std::size_t at = first + lead; at < s.size(); at += 3) {
-        grouped.push_back('.');
+        grouped.push_back(tausender);
         grouped.append(s, at, 3);
     }
     s = std::move(grouped);
@@ -86,7 +89,7 @@ std::string deutscheZahl(double x, int stellen) {
     std::string ganz = s.substr(0, punkt);
     punkteEinbauen(ganz); // keeps a leading minus sign in front
     if (punkt != std::string::npos) {
-        ganz += ',' + s.substr(punkt + 1);
+        ganz += (sprache() == Sprache::englisch ? '.' : ',') + s.substr(punkt + 1);
     }
     return ganz;
 }

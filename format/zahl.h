@@ -1,13 +1,15 @@
 #pragma once
 // Numbers as the program writes them, independent of the C library's locale:
-// digits come from std::to_chars, and the German separators ("." between
-// thousands, "," before the fraction) are put in on purpose.
+// digits come from std::to_chars, and the separators of the reader's language
+// (format::sprache(): German "." between thousands and "," before the
+// fraction, English "," and ".") are put in on purpose. What goes into files
+// for scripts and spreadsheets (festkomma, kommaZahl) never changes with it.
 
 #include <cstdint>
 #include <string>
 
-// Inserts "." between groups of three digits counted from the right, as German
-// writes thousands: "1234567" -> "1.234.567". A leading minus sign stays in
+// Inserts the thousands separator between groups of three digits counted from
+// the right: "1234567" -> "1.234.567" (English "1,234,567"). A leading minus sign stays in
 // front of the grouped digits: "-1234" -> "-1.234", "-123" -> "-123". Every
 // number the program shows passes through it.
 void punkteEinbauen(std::string& s);
@@ -25,8 +27,8 @@ std::string gruppierteZiffern(std::string ziffern);
 // scripts read it. Empty for a value to_chars cannot write (never for finite x).
 std::string festkomma(double x, int stellen);
 
-// x as German writes it: integer part grouped, decimal comma ("1.234,57" for
-// 1234.5678 and 2 places).
+// x as the reader's language writes it: integer part grouped, German with a
+// decimal comma ("1.234,57" for 1234.5678 and 2 places), English "1,234.57".
 std::string deutscheZahl(double x, int stellen);
 
 // x with `stellen` places and a decimal comma, not grouped: what a German

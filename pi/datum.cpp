@@ -1,16 +1,21 @@
 #include "pi/datum.h"
 
+#include "format/sprache.h"
+
 #include <array>
 
 namespace pi {
 namespace {
 
+using format::zuUebersetzen;
 constexpr std::array<const char*, 12> kMonatsnamen = {
-    "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-    "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+    zuUebersetzen("Januar"),  zuUebersetzen("Februar"),  zuUebersetzen("M\u00e4rz"),
+    zuUebersetzen("April"),   zuUebersetzen("Mai"),      zuUebersetzen("Juni"),
+    zuUebersetzen("Juli"),    zuUebersetzen("August"),   zuUebersetzen("September"),
+    zuUebersetzen("Oktober"), zuUebersetzen("November"), zuUebersetzen("Dezember")};
 
-const char* const kFormatFehler =
-    "Bitte ein Datum als Tag.Monat.Jahr eingeben, zum Beispiel 14.3.1879 oder 14.03.79.";
+const char* const kFormatFehler = zuUebersetzen(
+    "Bitte ein Datum als Tag.Monat.Jahr eingeben, zum Beispiel 14.3.1879 oder 14.03.79.");
 
 bool istZiffer(char c) {
     return c >= '0' && c <= '9';
@@ -80,7 +85,7 @@ DatumsEingabe leseDatum(std::string_view eingabe, int bezugsjahr) {
     std::array<std::string_view, 3> teile;
     if (!zerlege(eingabe, teile) || teile[0].size() > 2 || teile[1].size() > 2 ||
         (teile[2].size() != 2 && teile[2].size() != 4)) {
-        return {std::nullopt, kFormatFehler};
+        return {std::nullopt, std::string(format::uebersetzt(kFormatFehler))};
     }
     const int tag = zahl(teile[0]);
     const int monat = zahl(teile[1]);
@@ -93,21 +98,26 @@ DatumsEingabe leseDatum(std::string_view eingabe, int bezugsjahr) {
         }
     }
     if (jahr < 1) {
-        return {std::nullopt, "Das Jahr 0 gibt es nicht; die Jahre beginnen mit 1."};
+        return {std::nullopt, std::string(format::uebersetzt(
+                                  "Das Jahr 0 gibt es nicht; die Jahre beginnen mit 1."))};
     }
     if (monat < 1 || monat > 12) {
-        return {std::nullopt, "Einen " + std::to_string(monat) +
-                                  ". Monat gibt es nicht; der Monat ist eine Zahl von 1 bis 12."};
+        return {
+            std::nullopt,
+            format::satzAus("Einen {0}. Monat gibt es nicht; der Monat ist eine Zahl von 1 bis 12.",
+                            {std::to_string(monat)})};
     }
     const int tage = tageImMonat(monat, jahr);
     if (tag < 1 || tag > tage) {
-        std::string text = "Den " + std::to_string(tag) + ". " + kMonatsnamen[monat - 1] + " " +
-                           std::to_string(jahr) + " gibt es nicht: Der " + kMonatsnamen[monat - 1] +
-                           " " + std::to_string(jahr) + " hat " + std::to_string(tage) + " Tage.";
         if (tag < 1) {
-            text = "Einen 0. Tag gibt es nicht; die Tage eines Monats beginnen mit 1.";
+            return {std::nullopt,
+                    std::string(format::uebersetzt(
+                        "Einen 0. Tag gibt es nicht; die Tage eines Monats beginnen mit 1."))};
         }
-        return {std::nullopt, text};
+        return {std::nullopt,
+                format::satzAus("Den {0}. {1} {2} gibt es nicht: Der {1} {2} hat {3} Tage.",
+                                {std::to_string(tag), format::uebersetzt(kMonatsnamen[monat - 1]),
+                                 std::to_string(jahr), std::to_string(tage)})};
     }
     return {Datum{tag, monat, jahr}, {}};
 }

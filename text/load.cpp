@@ -1,5 +1,7 @@
 #include "text/load.h"
 
+#include "common/uebersetzen.h"
+
 #include "text/decode.h"
 #include "text/read.h"
 
@@ -7,7 +9,8 @@
 
 namespace {
 
-const char* const kNoMemory = "Der Arbeitsspeicher reicht nicht, um die Datei zu laden.";
+const char* const kNoMemory =
+    trevalo::zuUebersetzen("Der Arbeitsspeicher reicht nicht, um die Datei zu laden.");
 
 // Reports the bytes read, honours the cancel flag after every piece, and
 // tells whether the text needs decoding at all: a file of visible ASCII

@@ -1,5 +1,7 @@
 #include "text/normalise.h"
 
+#include "common/uebersetzen.h"
+
 #include "text/bytes.h"
 #include "text/cp1252.h"
 #include "text/limits.h"
@@ -11,8 +13,8 @@
 
 namespace {
 
-const char* const kTooLong = "Mit seinen Zeilenumbrüchen wäre der Text länger als "
-                             "2.147.483.647 Zeichen.";
+const char* const kTooLong = trevalo::zuUebersetzen(
+    "Mit seinen Zeilenumbrüchen wäre der Text länger als 2.147.483.647 Zeichen.");
 
 // The soft hyphen in UTF-8.
 bool isSoftHyphenAt(const std::string& s, std::size_t i) {

@@ -1,5 +1,7 @@
 #include "text/read.h"
 
+#include "common/uebersetzen.h"
+
 #include "text/limits.h"
 
 #include <algorithm>
@@ -13,13 +15,15 @@
 
 namespace {
 
-const char* const kNotFound = "Die Datei wurde nicht gefunden.";
-const char* const kDirectory = "Der Pfad ist ein Verzeichnis und keine gewöhnliche Datei.";
-const char* const kNotRegular =
-    "Der Pfad ist keine gewöhnliche Datei (sondern etwa eine Pipe oder ein Gerät).";
-const char* const kTooLarge =
-    "Die Datei ist zu groß: ein Text darf höchstens 2.147.483.647 Zeichen lang sein.";
-const char* const kNoMemory = "Der Arbeitsspeicher reicht nicht, um die Datei zu laden.";
+const char* const kNotFound = trevalo::zuUebersetzen("Die Datei wurde nicht gefunden.");
+const char* const kDirectory =
+    trevalo::zuUebersetzen("Der Pfad ist ein Verzeichnis und keine gewöhnliche Datei.");
+const char* const kNotRegular = trevalo::zuUebersetzen(
+    "Der Pfad ist keine gewöhnliche Datei (sondern etwa eine Pipe oder ein Gerät).");
+const char* const kTooLarge = trevalo::zuUebersetzen(
+    "Die Datei ist zu groß: ein Text darf höchstens 2.147.483.647 Zeichen lang sein.");
+const char* const kNoMemory =
+    trevalo::zuUebersetzen("Der Arbeitsspeicher reicht nicht, um die Datei zu laden.");
 
 // A German sentence for an errno value of opening or reading a file.
 std::string reasonFor(int error) {
@@ -29,20 +33,21 @@ std::string reasonFor(int error) {
         return kNotFound;
     case EACCES:
     case EPERM:
-        return "Es fehlt die Berechtigung, die Datei zu lesen.";
+        return trevalo::zuUebersetzen("Es fehlt die Berechtigung, die Datei zu lesen.");
     case EISDIR:
         return kDirectory;
     case ELOOP:
-        return "Der Pfad enthält zu viele symbolische Verknüpfungen.";
+        return trevalo::zuUebersetzen("Der Pfad enthält zu viele symbolische Verknüpfungen.");
     case ENAMETOOLONG:
-        return "Der Dateiname ist zu lang.";
+        return trevalo::zuUebersetzen("Der Dateiname ist zu lang.");
     case EIO:
-        return "Beim Lesen der Datei ist ein Ein-/Ausgabefehler aufgetreten.";
+        return trevalo::zuUebersetzen(
+            "Beim Lesen der Datei ist ein Ein-/Ausgabefehler aufgetreten.");
     case ENOMEM:
         return kNoMemory;
     case EMFILE:
     case ENFILE:
-        return "Es sind zu viele Dateien geöffnet.";
+        return trevalo::zuUebersetzen("Es sind zu viele Dateien geöffnet.");
     default:
         return "Die Datei konnte nicht gelesen werden (Fehlernummer " + std::to_string(error) +
                ").";
