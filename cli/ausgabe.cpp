@@ -26,7 +26,7 @@ std::string satzName(search::Algorithm a) {
     case search::Algorithm::rabinKarp:
         break;
     }
-    return std::string(search::algorithmInfo(a).displayName);
+    return std::string(format::verfahrenName(a));
 }
 
 } // namespace

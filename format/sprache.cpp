@@ -95,6 +95,10 @@ std::string_view uebersetzt(std::string_view deutsch) {
     return uebersetzt(deutsch, sprache());
 }
 
+std::string uebersetzung(std::string_view deutsch) {
+    return std::string(uebersetzt(deutsch));
+}
+
 std::string einsetzen(std::string_view muster, std::initializer_list<std::string_view> werte) {
     std::string s;
     s.reserve(muster.size() + 16);
@@ -133,6 +137,10 @@ std::string inAnfuehrung(std::string_view text) {
 
 std::string satzAus(std::string_view muster, std::initializer_list<std::string_view> werte) {
     return einsetzen(uebersetzt(muster), werte);
+}
+
+std::string_view verfahrenName(search::Algorithm algorithmus) {
+    return uebersetzt(search::algorithmInfo(algorithmus).displayName);
 }
 
 std::size_t katalogGroesse(Sprache s) {

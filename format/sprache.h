@@ -10,6 +10,7 @@
 // every sentence made afterwards follows it.
 
 #include "common/uebersetzen.h"
+#include "search/algorithms.h"
 
 #include <initializer_list>
 #include <optional>
@@ -43,6 +44,9 @@ Sprache spracheDerUmgebung();
 std::string_view uebersetzt(std::string_view deutsch);
 std::string_view uebersetzt(std::string_view deutsch, Sprache sprache);
 
+// uebersetzt as a string of its own, where one is needed.
+std::string uebersetzung(std::string_view deutsch);
+
 // The pattern with "{0}", "{1}", … replaced by the values, so that a
 // translation may put them in another order. "{{" stands for "{".
 std::string einsetzen(std::string_view muster, std::initializer_list<std::string_view> werte);
@@ -56,6 +60,9 @@ std::string inAnfuehrung(std::string_view text);
 
 // uebersetzt(muster), then einsetzen.
 std::string satzAus(std::string_view muster, std::initializer_list<std::string_view> werte);
+
+// The algorithm's name as a reader sees it: "lineare Suche", "linear search".
+std::string_view verfahrenName(search::Algorithm algorithmus);
 
 // How many German texts the catalogue of `sprache` translates (0 for
 // German): a guard that the catalogue was compiled in and parsed.

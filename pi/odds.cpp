@@ -1,5 +1,6 @@
 #include "pi/odds.h"
 
+#include "format/sprache.h"
 #include "format/zahl.h"
 
 #include <cmath>
@@ -14,19 +15,33 @@ std::string zehnHoch(int k) {
     return format::gruppierteZiffern(std::move(s));
 }
 
-// A percentage with a decimal comma and trailing zeros of its fraction
-// dropped ("0,25", "1", "99,5").
+// A percentage written as the reader's language writes decimals, trailing
+// zeros of its fraction dropped ("0,25", "1", "99,5"; English "0.25").
 std::string mitKomma(double wert, int nachkomma) {
     std::string s = format::deutscheZahl(wert, nachkomma);
-    if (s.find(',') != std::string::npos) {
+    const char komma = format::sprache() == format::Sprache::englisch ? '.' : ',';
+    if (s.find(komma) != std::string::npos) {
         while (s.back() == '0') {
             s.pop_back();
         }
-        if (s.back() == ',') {
+        if (s.back() == komma) {
             s.pop_back();
         }
     }
     return s;
+}
+
+std::string stellenText(std::int64_t n) {
+    return n == 1 ? format::uebersetzung("1 Stelle")
+                  : format::satzAus("{0} Stellen", {format::gruppiert(n)});
+}
+
+// "etwa 63 %", or the bound alone ("unter 0,01 %"), which says it exactly.
+std::string chanceText(double p) {
+    const std::string text = prozentText(p);
+    const double prozent = p * 100.0;
+    const bool grenze = prozent > 0.0 && (prozent < 0.01 || prozent > 99.99);
+    return grenze ? text : format::satzAus("etwa {0}", {text});
 }
 
 } // namespace
@@ -42,44 +57,46 @@ double wahrscheinlichkeit(int k, std::int64_t n) {
 std::string prozentText(double p) {
     const double prozent = p * 100.0;
     if (prozent <= 0.0) {
-        return "0 %";
+        return format::uebersetzung("0 %");
     }
     if (prozent < 0.01) {
-        return "unter 0,01 %";
+        return format::uebersetzung("unter 0,01 %");
     }
     if (prozent > 99.99) {
-        return "über 99,99 %";
+        return format::uebersetzung("\u00fcber 99,99 %");
     }
     if (prozent >= 99.0) {
-        return mitKomma(std::floor(prozent * 100.0) / 100.0, 2) + " %";
+        return format::satzAus("{0} %", {mitKomma(std::floor(prozent * 100.0) / 100.0, 2)});
     }
     if (prozent >= 9.95) { // would round to two digits before the comma
-        return mitKomma(std::round(prozent), 0) + " %";
+        return format::satzAus("{0} %", {mitKomma(std::round(prozent), 0)});
     }
     // Two significant digits: one decimal from 1 %, more below.
     const int stellen = 1 - static_cast<int>(std::floor(std::log10(prozent)));
     const double skala = std::pow(10.0, stellen);
-    return mitKomma(std::round(prozent * skala) / skala, stellen) + " %";
+    return format::satzAus("{0} %", {mitKomma(std::round(prozent * skala) / skala, stellen)});
 }
 
 std::string chancenSatz(int k, std::int64_t n) {
     if (k < 1) {
         return {};
     }
-    const std::string stellen = format::gruppiert(n) + (n == 1 ? " Stelle" : " Stellen");
-    const std::string folge = "Eine " + std::to_string(k) + "-stellige Ziffernfolge ";
+    const std::string stellen = stellenText(n);
+    const std::string ziffern = std::to_string(k);
     if (n < k) {
-        return folge + "passt nicht in " + stellen + ".";
+        return format::satzAus("Eine {0}-stellige Ziffernfolge passt nicht in {1}.",
+                               {ziffern, stellen});
     }
-    const double p = wahrscheinlichkeit(k, n);
-    const std::string text = prozentText(p);
-    const bool genau = text.starts_with("unter") || text.starts_with("über");
+    const std::string chance = chanceText(wahrscheinlichkeit(k, n));
     // The first occurrence is expected around 10^k: "erst" when that lies
     // beyond the loaded places.
     const bool jenseits = k > 18 || std::pow(10.0, k) > static_cast<double>(n);
-    return folge + "steht in " + stellen + " mit " + (genau ? "" : "etwa ") + text +
-           " Wahrscheinlichkeit; erwartet wird sie " + (jenseits ? "erst " : "") + "um Stelle " +
-           zehnHoch(k) + ".";
+    return jenseits ? format::satzAus("Eine {0}-stellige Ziffernfolge steht in {1} mit {2} "
+                                      "Wahrscheinlichkeit; erwartet wird sie erst um Stelle {3}.",
+                                      {ziffern, stellen, chance, zehnHoch(k)})
+                    : format::satzAus("Eine {0}-stellige Ziffernfolge steht in {1} mit {2} "
+                                      "Wahrscheinlichkeit; erwartet wird sie um Stelle {3}.",
+                                      {ziffern, stellen, chance, zehnHoch(k)});
 }
 
 std::vector<std::string> chancenFormen(int k, std::int64_t n) {
@@ -87,17 +104,18 @@ std::vector<std::string> chancenFormen(int k, std::int64_t n) {
         return {};
     }
     const std::string satz = chancenSatz(k, n);
-    const std::string stellen = format::gruppiert(n) + (n == 1 ? " Stelle" : " Stellen");
+    const std::string stellen = stellenText(n);
+    const std::string ziffern = std::to_string(k);
     if (n < k) {
-        return {satz, std::to_string(k) + " Ziffern passen nicht in " + stellen + "."};
+        return {satz, format::satzAus("{0} Ziffern passen nicht in {1}.", {ziffern, stellen})};
     }
-    const std::string text = prozentText(wahrscheinlichkeit(k, n));
-    const bool genau = text.starts_with("unter") || text.starts_with("über");
-    const std::string chance = (genau ? "" : "etwa ") + text;
-    return {satz,
-            "Eine " + std::to_string(k) + "-stellige Ziffernfolge steht in " + stellen + " mit " +
-                chance + " Wahrscheinlichkeit.",
-            std::to_string(k) + " Ziffern in " + stellen + ": " + chance, "Chance: " + chance};
+    const std::string chance = chanceText(wahrscheinlichkeit(k, n));
+    return {
+        satz,
+        format::satzAus("Eine {0}-stellige Ziffernfolge steht in {1} mit {2} Wahrscheinlichkeit.",
+                        {ziffern, stellen, chance}),
+        format::satzAus("{0} Ziffern in {1}: {2}", {ziffern, stellen, chance}),
+        format::satzAus("Chance: {0}", {chance})};
 }
 
 } // namespace pi

@@ -20,7 +20,8 @@ enum class Algorithm { linear, horspool, knuthMorrisPratt, boyerMooreFull, sunda
 struct AlgorithmInfo {
     Algorithm algorithm;
     std::string_view name;        // on the command line and in CSV: "knuth-morris-pratt"
-    std::string_view displayName; // German, UTF-8: "Knuth-Morris-Pratt"
+    std::string_view displayName; // German, UTF-8: "Knuth-Morris-Pratt" (format::verfahrenName
+                                  // gives it in the reader's language)
 };
 
 // Every algorithm, in the order they are listed everywhere: linear,

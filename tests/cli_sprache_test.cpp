@@ -56,6 +56,14 @@ TEST(CliSprache, SentencesFollowTheEnvironment) {
     EXPECT_EQ(starte("LANG=de_DE.UTF-8 LANGUAGE=en", "999999").out, en.out);
     EXPECT_EQ(starte("LANG=C LANGUAGE=en", "999999").out, de.out);
 
+    // The step view's sentence in the last column; the columns before it and
+    // their names stay.
+    const std::string schritte = starte(kEnglisch, "--schritte --erklaerung -a sunday 1415").out;
+    EXPECT_EQ(
+        schritte.rfind("ausrichtung;verglichen;ergebnis;verschiebung;vergleiche;erklaerung\n", 0),
+        0u);
+    EXPECT_NE(schritte.find(";Match at decimal place 1 after "), std::string::npos) << schritte;
+
     // Errors, and a number grouped as English writes it.
     EXPECT_NE(starte(kEnglisch, "--ab").out.find("The option --from needs a value."),
               std::string::npos);

@@ -4,6 +4,7 @@
 // strip, in the legend and on the worksheet, the algorithm tables and the
 // entries in use, and the places of a search's start.
 
+#include "format/sprache.h"
 #include "lessons/anzeige/arbeitsblatt.h"
 #include "lessons/anzeige/marken.h"
 #include "lessons/anzeige/schrittanzeige.h"
@@ -187,6 +188,47 @@ TEST(Schrittsaetze, SentencesWordForWord) {
     EXPECT_EQ(
         anzeige::gesprochen("\u2713 gleich (gr\u00fcn)   \u25CB bekannt   \u2423 Leerzeichen"),
         "gleich (gr\u00fcn)   bekannt   Leerzeichen");
+}
+
+// In English the same steps read as English sentences, with English quotes
+// and numbers; the strip's marks, the tables and the pseudocode follow.
+TEST(Schrittsaetze, InEnglish) {
+    format::setzeSprache(format::Sprache::englisch);
+    struct Erwartet {
+        Algorithm a;
+        std::string text;
+        std::string wort;
+        bool pi;
+        std::size_t zeile;
+        std::string satz;
+    };
+    const std::vector<Erwartet> faelle = {
+        {Algorithm::horspool, kPi, "1415", true, 0, "Shift by 2: table[\u201C4\u201D] = 2"},
+        {Algorithm::horspool, kPi, "1415", true, 1,
+         "Match at decimal place 1 after 5 comparisons."},
+        {Algorithm::sunday, kDeutsch, "\x80\x93", false, 0,
+         "Shift by 3: behind the window stands \u201C\u00fc\u201D, which does not occur in the "
+         "word: m + 1 = 3"},
+        {Algorithm::knuthMorrisPratt, "abababababababababababababababac", "ababac", false, 1,
+         "Shift by 2: mismatch at j = 5, prefix[4] = 3: this many characters are already known "
+         "at the new alignment"},
+        {Algorithm::knuthMorrisPratt, kPi, "000", true, 51,
+         "Not found (result \u22121) after 53 comparisons."},
+    };
+    for (const Erwartet& e : faelle) {
+        SCOPED_TRACE(name(e.a) + " " + e.wort);
+        EXPECT_EQ(saetze(e.wort, e.text, e.a, e.pi, e.zeile + 1).back(), e.satz);
+    }
+    StepEngine e("\x80\x93", kDeutsch, 0, Algorithm::linear);
+    e.next();
+    EXPECT_EQ(anzeige::gesprochen(anzeige::schrittSatz(e, false)),
+              "Comparison (j = 0): text \u201CG\u201D unequal word \u201C\u20AC\u201D, unequal");
+    EXPECT_EQ(anzeige::markenLegende(anzeige::Mark::equal), "\u2713 equal (green)");
+    EXPECT_EQ(anzeige::pseudocode(Algorithm::linear).front().text, "i := start");
+    EXPECT_EQ(algorithmusTabellen(Algorithm::knuthMorrisPratt, "aab", 101).front().titel,
+              "Prefix table");
+    format::setzeSprache(format::Sprache::deutsch);
+    EXPECT_EQ(anzeige::pseudocode(Algorithm::linear).front().text, "i := Start");
 }
 
 // Every byte shows as its Windows-1252 character, except those the legend

@@ -1,18 +1,20 @@
 #include "lessons/anzeige/messreihe.h"
 
 #include "format/csv.h"
+#include "format/sprache.h"
 
 #include <algorithm>
 
 namespace anzeige {
 
 std::vector<std::string> messreiheKopf(const std::vector<search::Algorithm>& algorithmen) {
-    std::vector<std::string> kopf{"Wortlänge", "Wörter"};
+    std::vector<std::string> kopf{format::uebersetzung("Wortl\u00e4nge"),
+                                  format::uebersetzung("W\u00f6rter")};
     for (const search::Algorithm a : algorithmen) {
-        const std::string name(search::algorithmInfo(a).displayName);
-        kopf.push_back("Vergleiche " + name + " (Mittel)");
+        const std::string_view name = format::verfahrenName(a);
+        kopf.push_back(format::satzAus("Vergleiche {0} (Mittel)", {name}));
         if (!vergleichtNurZeichen(a)) {
-            kopf.push_back("Hash-Vergleiche " + name + " (Mittel)");
+            kopf.push_back(format::satzAus("Hash-Vergleiche {0} (Mittel)", {name}));
         }
     }
     return kopf;

@@ -1,6 +1,9 @@
 #include "lessons/anzeige/schrittanzeige.h"
 
+#include "format/sprache.h"
+
 #include <algorithm>
+#include <array>
 
 namespace anzeige {
 
@@ -85,132 +88,172 @@ Strip stepStrip(const search::StepEngine& e, std::int64_t columns,
 namespace {
 
 using Z = Zeile;
+using format::zuUebersetzen;
 
-const std::vector<PseudoZeile>& linear() {
+const std::vector<PseudoZeile>& linearQuelle() {
     static const std::vector<PseudoZeile> lines = {
-        {Z::start, "i := Start"},
-        {Z::schleife, "solange i \u2264 n \u2212 m:"},
-        {Z::ausrichtungZaehlen, "    Z\u00e4hler := Z\u00e4hler + 1"},
-        {Z::wortAnfang, "    j := 0"},
-        {Z::vergleich, "    solange j < m und Text[i + j] = Wort[j]:"},
-        {Z::gleich, "        j := j + 1;  Z\u00e4hler := Z\u00e4hler + 1"},
-        {Z::treffer, "    wenn j = m: Treffer an Position i + 1, fertig"},
-        {Z::verschiebung, "    i := i + 1"},
-        {Z::nichtGefunden, "nicht gefunden: Ergebnis \u22121"},
+        {Z::start, zuUebersetzen("i := Start")},
+        {Z::schleife, zuUebersetzen("solange i \u2264 n \u2212 m:")},
+        {Z::ausrichtungZaehlen, zuUebersetzen("    Z\u00e4hler := Z\u00e4hler + 1")},
+        {Z::wortAnfang, zuUebersetzen("    j := 0")},
+        {Z::vergleich, zuUebersetzen("    solange j < m und Text[i + j] = Wort[j]:")},
+        {Z::gleich, zuUebersetzen("        j := j + 1;  Z\u00e4hler := Z\u00e4hler + 1")},
+        {Z::treffer, zuUebersetzen("    wenn j = m: Treffer an Position i + 1, fertig")},
+        {Z::verschiebung, zuUebersetzen("    i := i + 1")},
+        {Z::nichtGefunden, zuUebersetzen("nicht gefunden: Ergebnis \u22121")},
     };
     return lines;
 }
 
-const std::vector<PseudoZeile>& horspool() {
+const std::vector<PseudoZeile>& horspoolQuelle() {
     static const std::vector<PseudoZeile> lines = {
-        {Z::tabelle, "Tabelle: Zeichen des Wortes ohne das letzte \u2192 Abstand zum Wortende, "
-                     "alle anderen \u2192 m"},
-        {Z::start, "i := Start"},
-        {Z::schleife, "solange i \u2264 n \u2212 m:"},
-        {Z::wortAnfang, "    j := m \u2212 1"},
-        {Z::innereSchleife, "    solange j \u2265 0:"},
-        {Z::zaehlen, "        Z\u00e4hler := Z\u00e4hler + 1"},
-        {Z::vergleich, "        wenn Text[i + j] \u2260 Wort[j]: Schleife verlassen"},
-        {Z::gleich, "        j := j \u2212 1"},
-        {Z::treffer, "    wenn j < 0: Treffer an Position i + 1, fertig"},
-        {Z::verschiebung, "    i := i + Tabelle[Text[i + m \u2212 1]]"},
-        {Z::nichtGefunden, "nicht gefunden: Ergebnis \u22121"},
-    };
-    return lines;
-}
-
-const std::vector<PseudoZeile>& knuthMorrisPratt() {
-    static const std::vector<PseudoZeile> lines = {
-        {Z::tabelle, "Pr\u00e4fixtabelle: P[k] = L\u00e4nge des l\u00e4ngsten echten Anfangs "
-                     "von Wort[0 .. k], der auch sein Ende ist"},
-        {Z::start, "i := Start;  j := 0"},
-        {Z::schleife, "solange i < n:"},
-        {Z::zaehlen, "    Z\u00e4hler := Z\u00e4hler + 1"},
-        {Z::vergleich, "    wenn Text[i] = Wort[j]:"},
-        {Z::gleich, "        i := i + 1;  j := j + 1"},
-        {Z::treffer, "        wenn j = m: Treffer an Position i \u2212 m + 1, fertig"},
-        {Z::rueckfall, "    sonst wenn j > 0: j := P[j \u2212 1]   (neue Ausrichtung i \u2212 j)"},
-        {Z::naechstesZeichen, "    sonst: i := i + 1"},
-        {Z::nichtGefunden, "nicht gefunden: Ergebnis \u22121"},
-    };
-    return lines;
-}
-
-const std::vector<PseudoZeile>& boyerMooreFull() {
-    static const std::vector<PseudoZeile> lines = {
-        {Z::tabelle, "Tabellen: letzte[c] = letzte Stelle von c im Wort (\u22121, wenn nicht "
-                     "darin); gutesEnde[j] f\u00fcr jedes j"},
-        {Z::start, "i := Start"},
-        {Z::schleife, "solange i \u2264 n \u2212 m:"},
-        {Z::wortAnfang, "    j := m \u2212 1"},
-        {Z::innereSchleife, "    solange j \u2265 0:"},
-        {Z::zaehlen, "        Z\u00e4hler := Z\u00e4hler + 1"},
-        {Z::vergleich, "        wenn Text[i + j] \u2260 Wort[j]: Schleife verlassen"},
-        {Z::gleich, "        j := j \u2212 1"},
-        {Z::treffer, "    wenn j < 0: Treffer an Position i + 1, fertig"},
-        {Z::verschiebung, "    i := i + max(1, j \u2212 letzte[Text[i + j]], gutesEnde[j])"},
-        {Z::nichtGefunden, "nicht gefunden: Ergebnis \u22121"},
-    };
-    return lines;
-}
-
-const std::vector<PseudoZeile>& sunday() {
-    static const std::vector<PseudoZeile> lines = {
-        {Z::tabelle, "Tabelle: Zeichen des Wortes \u2192 m \u2212 letzte Stelle im Wort, "
-                     "alle anderen \u2192 m + 1"},
-        {Z::start, "i := Start"},
-        {Z::schleife, "solange i \u2264 n \u2212 m:"},
-        {Z::wortAnfang, "    j := 0"},
-        {Z::innereSchleife, "    solange j < m:"},
-        {Z::zaehlen, "        Z\u00e4hler := Z\u00e4hler + 1"},
-        {Z::vergleich, "        wenn Text[i + j] \u2260 Wort[j]: Schleife verlassen"},
-        {Z::gleich, "        j := j + 1"},
-        {Z::treffer, "    wenn j = m: Treffer an Position i + 1, fertig"},
-        {Z::keinZeichenDahinter, "    wenn i + m = n: Schleife verlassen"},
-        {Z::verschiebung, "    i := i + Tabelle[Text[i + m]]"},
-        {Z::nichtGefunden, "nicht gefunden: Ergebnis \u22121"},
-    };
-    return lines;
-}
-
-const std::vector<PseudoZeile>& rabinKarp() {
-    static const std::vector<PseudoZeile> lines = {
-        {Z::tabelle, "hWort := Hash(Wort);  h := Hash(Text[Start .. Start + m \u2212 1])"},
-        {Z::start, "i := Start"},
-        {Z::schleife, "solange i \u2264 n \u2212 m:"},
-        {Z::hashVergleich, "    Hash-Vergleiche := Hash-Vergleiche + 1;  wenn h = hWort:"},
-        {Z::wortAnfang, "        j := 0"},
-        {Z::innereSchleife, "        solange j < m:"},
-        {Z::zaehlen, "            Z\u00e4hler := Z\u00e4hler + 1"},
+        {Z::tabelle,
+         zuUebersetzen("Tabelle: Zeichen des Wortes ohne das letzte \u2192 Abstand zum Wortende, "
+                       "alle anderen \u2192 m")},
+        {Z::start, zuUebersetzen("i := Start")},
+        {Z::schleife, zuUebersetzen("solange i \u2264 n \u2212 m:")},
+        {Z::wortAnfang, zuUebersetzen("    j := m \u2212 1")},
+        {Z::innereSchleife, zuUebersetzen("    solange j \u2265 0:")},
+        {Z::zaehlen, zuUebersetzen("        Z\u00e4hler := Z\u00e4hler + 1")},
         {Z::vergleich,
-         "            wenn Text[i + j] \u2260 Wort[j]: falscher Treffer, Schleife verlassen"},
-        {Z::gleich, "            j := j + 1"},
-        {Z::treffer, "        wenn j = m: Treffer an Position i + 1, fertig"},
-        {Z::verschiebung, "    h := ((h \u2212 Text[i] \u00b7 256^(m\u22121)) \u00b7 256 + "
-                          "Text[i + m]) mod q;  i := i + 1"},
-        {Z::nichtGefunden, "nicht gefunden: Ergebnis \u22121"},
+         zuUebersetzen("        wenn Text[i + j] \u2260 Wort[j]: Schleife verlassen")},
+        {Z::gleich, zuUebersetzen("        j := j \u2212 1")},
+        {Z::treffer, zuUebersetzen("    wenn j < 0: Treffer an Position i + 1, fertig")},
+        {Z::verschiebung, zuUebersetzen("    i := i + Tabelle[Text[i + m \u2212 1]]")},
+        {Z::nichtGefunden, zuUebersetzen("nicht gefunden: Ergebnis \u22121")},
+    };
+    return lines;
+}
+
+const std::vector<PseudoZeile>& knuthMorrisPrattQuelle() {
+    static const std::vector<PseudoZeile> lines = {
+        {Z::tabelle,
+         zuUebersetzen("Pr\u00e4fixtabelle: P[k] = L\u00e4nge des l\u00e4ngsten echten Anfangs "
+                       "von Wort[0 .. k], der auch sein Ende ist")},
+        {Z::start, zuUebersetzen("i := Start;  j := 0")},
+        {Z::schleife, zuUebersetzen("solange i < n:")},
+        {Z::zaehlen, zuUebersetzen("    Z\u00e4hler := Z\u00e4hler + 1")},
+        {Z::vergleich, zuUebersetzen("    wenn Text[i] = Wort[j]:")},
+        {Z::gleich, zuUebersetzen("        i := i + 1;  j := j + 1")},
+        {Z::treffer,
+         zuUebersetzen("        wenn j = m: Treffer an Position i \u2212 m + 1, fertig")},
+        {Z::rueckfall,
+         zuUebersetzen("    sonst wenn j > 0: j := P[j \u2212 1]   (neue Ausrichtung i \u2212 j)")},
+        {Z::naechstesZeichen, zuUebersetzen("    sonst: i := i + 1")},
+        {Z::nichtGefunden, zuUebersetzen("nicht gefunden: Ergebnis \u22121")},
+    };
+    return lines;
+}
+
+const std::vector<PseudoZeile>& boyerMooreFullQuelle() {
+    static const std::vector<PseudoZeile> lines = {
+        {Z::tabelle,
+         zuUebersetzen("Tabellen: letzte[c] = letzte Stelle von c im Wort (\u22121, wenn nicht "
+                       "darin); gutesEnde[j] f\u00fcr jedes j")},
+        {Z::start, zuUebersetzen("i := Start")},
+        {Z::schleife, zuUebersetzen("solange i \u2264 n \u2212 m:")},
+        {Z::wortAnfang, zuUebersetzen("    j := m \u2212 1")},
+        {Z::innereSchleife, zuUebersetzen("    solange j \u2265 0:")},
+        {Z::zaehlen, zuUebersetzen("        Z\u00e4hler := Z\u00e4hler + 1")},
+        {Z::vergleich,
+         zuUebersetzen("        wenn Text[i + j] \u2260 Wort[j]: Schleife verlassen")},
+        {Z::gleich, zuUebersetzen("        j := j \u2212 1")},
+        {Z::treffer, zuUebersetzen("    wenn j < 0: Treffer an Position i + 1, fertig")},
+        {Z::verschiebung,
+         zuUebersetzen("    i := i + max(1, j \u2212 letzte[Text[i + j]], gutesEnde[j])")},
+        {Z::nichtGefunden, zuUebersetzen("nicht gefunden: Ergebnis \u22121")},
+    };
+    return lines;
+}
+
+const std::vector<PseudoZeile>& sundayQuelle() {
+    static const std::vector<PseudoZeile> lines = {
+        {Z::tabelle,
+         zuUebersetzen("Tabelle: Zeichen des Wortes \u2192 m \u2212 letzte Stelle im Wort, "
+                       "alle anderen \u2192 m + 1")},
+        {Z::start, zuUebersetzen("i := Start")},
+        {Z::schleife, zuUebersetzen("solange i \u2264 n \u2212 m:")},
+        {Z::wortAnfang, zuUebersetzen("    j := 0")},
+        {Z::innereSchleife, zuUebersetzen("    solange j < m:")},
+        {Z::zaehlen, zuUebersetzen("        Z\u00e4hler := Z\u00e4hler + 1")},
+        {Z::vergleich,
+         zuUebersetzen("        wenn Text[i + j] \u2260 Wort[j]: Schleife verlassen")},
+        {Z::gleich, zuUebersetzen("        j := j + 1")},
+        {Z::treffer, zuUebersetzen("    wenn j = m: Treffer an Position i + 1, fertig")},
+        {Z::keinZeichenDahinter, zuUebersetzen("    wenn i + m = n: Schleife verlassen")},
+        {Z::verschiebung, zuUebersetzen("    i := i + Tabelle[Text[i + m]]")},
+        {Z::nichtGefunden, zuUebersetzen("nicht gefunden: Ergebnis \u22121")},
+    };
+    return lines;
+}
+
+const std::vector<PseudoZeile>& rabinKarpQuelle() {
+    static const std::vector<PseudoZeile> lines = {
+        {Z::tabelle,
+         zuUebersetzen("hWort := Hash(Wort);  h := Hash(Text[Start .. Start + m \u2212 1])")},
+        {Z::start, zuUebersetzen("i := Start")},
+        {Z::schleife, zuUebersetzen("solange i \u2264 n \u2212 m:")},
+        {Z::hashVergleich,
+         zuUebersetzen("    Hash-Vergleiche := Hash-Vergleiche + 1;  wenn h = hWort:")},
+        {Z::wortAnfang, zuUebersetzen("        j := 0")},
+        {Z::innereSchleife, zuUebersetzen("        solange j < m:")},
+        {Z::zaehlen, zuUebersetzen("            Z\u00e4hler := Z\u00e4hler + 1")},
+        {Z::vergleich,
+         zuUebersetzen(
+             "            wenn Text[i + j] \u2260 Wort[j]: falscher Treffer, Schleife verlassen")},
+        {Z::gleich, zuUebersetzen("            j := j + 1")},
+        {Z::treffer, zuUebersetzen("        wenn j = m: Treffer an Position i + 1, fertig")},
+        {Z::verschiebung,
+         zuUebersetzen("    h := ((h \u2212 Text[i] \u00b7 256^(m\u22121)) \u00b7 256 + "
+                       "Text[i + m]) mod q;  i := i + 1")},
+        {Z::nichtGefunden, zuUebersetzen("nicht gefunden: Ergebnis \u22121")},
     };
     return lines;
 }
 
 } // namespace
 
-const std::vector<PseudoZeile>& pseudocode(Algorithm algorithm) {
+namespace {
+
+const std::vector<PseudoZeile>& quelle(Algorithm algorithm) {
     switch (algorithm) {
     case Algorithm::linear:
         break;
     case Algorithm::horspool:
-        return horspool();
+        return horspoolQuelle();
     case Algorithm::knuthMorrisPratt:
-        return knuthMorrisPratt();
+        return knuthMorrisPrattQuelle();
     case Algorithm::boyerMooreFull:
-        return boyerMooreFull();
+        return boyerMooreFullQuelle();
     case Algorithm::sunday:
-        return sunday();
+        return sundayQuelle();
     case Algorithm::rabinKarp:
-        return rabinKarp();
+        return rabinKarpQuelle();
     }
-    return linear();
+    return linearQuelle();
+}
+
+// The six algorithms' pseudocode in `sprache`, made once.
+std::array<std::vector<PseudoZeile>, 6> uebersetzterCode(format::Sprache sprache) {
+    std::array<std::vector<PseudoZeile>, 6> code;
+    for (const search::AlgorithmInfo& info : search::allAlgorithms()) {
+        auto& zeilen = code.at(static_cast<std::size_t>(info.algorithm));
+        for (const PseudoZeile& z : quelle(info.algorithm)) {
+            zeilen.push_back({z.zeile, std::string(format::uebersetzt(z.text, sprache))});
+        }
+    }
+    return code;
+}
+
+} // namespace
+
+const std::vector<PseudoZeile>& pseudocode(Algorithm algorithm) {
+    if (format::sprache() == format::Sprache::deutsch) {
+        return quelle(algorithm);
+    }
+    static const std::array<std::vector<PseudoZeile>, 6> englisch =
+        uebersetzterCode(format::Sprache::englisch);
+    return englisch.at(static_cast<std::size_t>(algorithm));
 }
 
 Zeile pseudocodeZeile(Algorithm algorithm, const std::optional<search::Step>& step) {

@@ -1,5 +1,6 @@
 #include "lessons/anzeige/schrittsaetze.h"
 
+#include "format/sprache.h"
 #include "format/stelle.h"
 #include "format/zahl.h"
 #include "lessons/anzeige/marken.h"
@@ -13,6 +14,8 @@ namespace anzeige {
 
 namespace {
 
+using format::satzAus;
+using format::uebersetzt;
 using search::Algorithm;
 using search::StepKind;
 
@@ -29,7 +32,7 @@ std::string zahl(std::uint64_t z) {
 // window's -1 and 0): they are named by their position.
 std::string ausrichtungsOrt(std::int64_t position, bool pi) {
     if (pi && format::angezeigteStelle(position, pi).zahl < 1) {
-        return "Position " + zahl(position) + " vor den Dezimalstellen";
+        return satzAus("Position {0} vor den Dezimalstellen", {zahl(position)});
     }
     return stelleText(position, pi);
 }
@@ -42,26 +45,33 @@ unsigned char byteAn(std::string_view s, std::int64_t i) {
     return static_cast<unsigned char>(s[static_cast<std::size_t>(i)]);
 }
 
-std::string gleichText(bool gleich) {
-    return gleich ? " = Wort " : " \u2260 Wort ";
-}
-
 // "Vergleich (j = 3): Text „4“ ≠ Wort „5“  ✗ ungleich".
 std::string vergleichSatz(const search::StepEngine& e, const search::Step& s) {
     const MarkenStil& marke = markenStil(s.equal ? Mark::equal : Mark::unequal);
-    return "Vergleich (j = " + zahl(s.wordIndex) + "): Text " +
-           zeichenInAnfuehrung(byteAn(e.text(), s.textIndex())) + gleichText(s.equal) +
-           zeichenInAnfuehrung(byteAn(e.word(), s.wordIndex)) + "  " + std::string(marke.zeichen) +
-           " " + std::string(marke.name);
+    const std::string j = zahl(s.wordIndex);
+    const std::string text = zeichenInAnfuehrung(byteAn(e.text(), s.textIndex()));
+    const std::string wort = zeichenInAnfuehrung(byteAn(e.word(), s.wordIndex));
+    const std::string zeichen(marke.zeichen);
+    const std::string name(marke.name);
+    return s.equal ? satzAus("Vergleich (j = {0}): Text {1} = Wort {2}  {3} {4}",
+                             {j, text, wort, zeichen, name})
+                   : satzAus("Vergleich (j = {0}): Text {1} \u2260 Wort {2}  {3} {4}",
+                             {j, text, wort, zeichen, name});
 }
 
 // "Hash-Vergleich: Fenster 41 = Wort 41  ✓ gleich: jetzt die Zeichen vergleichen".
 std::string hashSatz(const search::Step& s) {
     const MarkenStil& marke = markenStil(s.equal ? Mark::equal : Mark::unequal);
-    return "Hash-Vergleich: Fenster " + zahl(s.windowHash) +
-           (s.equal ? " = Wort " : " \u2260 Wort ") + zahl(s.wordHash) + "  " +
-           std::string(marke.zeichen) + " " + std::string(marke.name) +
-           (s.equal ? ": jetzt die Zeichen vergleichen" : ": keine Zeichen vergleichen");
+    const std::string fenster = zahl(s.windowHash);
+    const std::string wort = zahl(s.wordHash);
+    const std::string zeichen(marke.zeichen);
+    const std::string name(marke.name);
+    return s.equal ? satzAus("Hash-Vergleich: Fenster {0} = Wort {1}  {2} {3}: jetzt die Zeichen "
+                             "vergleichen",
+                             {fenster, wort, zeichen, name})
+                   : satzAus("Hash-Vergleich: Fenster {0} \u2260 Wort {1}  {2} {3}: keine Zeichen "
+                             "vergleichen",
+                             {fenster, wort, zeichen, name});
 }
 
 // Rabin-Karp rolls the window's hash one byte on.
@@ -71,7 +81,7 @@ std::string rollSatz(const search::StepEngine& e, const search::Step& s) {
     const auto n = static_cast<std::int64_t>(e.text().size());
     std::string text;
     if (s.falseHit) {
-        text += " nach einem falschen Treffer (gleicher Hash, anderes Wort)";
+        text += uebersetzt(" nach einem falschen Treffer (gleicher Hash, anderes Wort)");
     }
     if (a + m < n) {
         const unsigned char raus = byteAn(e.text(), a);
@@ -79,16 +89,17 @@ std::string rollSatz(const search::StepEngine& e, const search::Step& s) {
         const std::uint64_t alt = e.windowHash(a);
         const std::uint64_t neu =
             search::rabinKarpRoll(alt, raus, rein, e.highPower(), e.modulus());
-        text += ". Neuer Hash rollend: ((" + zahl(alt) + " \u2212 " + zahl(std::int64_t{raus}) +
-                " \u00B7 " + zahl(e.highPower()) + ") \u00B7 256 + " + zahl(std::int64_t{rein}) +
-                ") mod " + zahl(e.modulus()) + " = " + zahl(neu);
+        text += satzAus(
+            ". Neuer Hash rollend: (({0} \u2212 {1} \u00B7 {2}) \u00B7 256 + {3}) mod {4} = {5}",
+            {zahl(alt), zahl(std::int64_t{raus}), zahl(e.highPower()), zahl(std::int64_t{rein}),
+             zahl(e.modulus()), zahl(neu)});
     }
     return text;
 }
 
 // "Verschiebung um 2" and the rule that gave it.
 std::string verschiebungSatz(const search::StepEngine& e, const search::Step& s) {
-    const std::string was = "Verschiebung um " + zahl(s.shift);
+    const std::string was = satzAus("Verschiebung um {0}", {zahl(s.shift)});
     const auto m = static_cast<std::int64_t>(e.word().size());
     const std::string z = zeichenInAnfuehrung(s.shiftByte);
     switch (e.algorithm()) {
@@ -96,26 +107,28 @@ std::string verschiebungSatz(const search::StepEngine& e, const search::Step& s)
         return was;
     case Algorithm::horspool:
         if (s.ownEntry) {
-            return was + ": Tabelle[" + z + "] = " + zahl(s.shift);
+            return satzAus("{0}: Tabelle[{1}] = {2}", {was, z, zahl(s.shift)});
         }
-        return was + ": " + z + " steht nicht in der Tabelle, alle anderen = " + zahl(m);
+        return satzAus("{0}: {1} steht nicht in der Tabelle, alle anderen = {2}",
+                       {was, z, zahl(m)});
     case Algorithm::sunday:
         if (s.ownEntry) {
-            return was + ": hinter dem Fenster steht " + z + ", Tabelle[" + z +
-                   "] = " + zahl(s.shift);
+            return satzAus("{0}: hinter dem Fenster steht {1}, Tabelle[{1}] = {2}",
+                           {was, z, zahl(s.shift)});
         }
-        return was + ": hinter dem Fenster steht " + z +
-               ", das im Wort nicht vorkommt: m + 1 = " + zahl(m + 1);
+        return satzAus("{0}: hinter dem Fenster steht {1}, das im Wort nicht vorkommt: m + 1 = {2}",
+                       {was, z, zahl(m + 1)});
     case Algorithm::boyerMooreFull:
-        return was + ": Regel des schlechten Zeichens: " + zahl(s.badCharacter) +
-               ", Regel des guten Endes: " + zahl(s.goodSuffix) + " \u2192 " + zahl(s.shift);
+        return satzAus("{0}: Regel des schlechten Zeichens: {1}, Regel des guten Endes: {2} "
+                       "\u2192 {3}",
+                       {was, zahl(s.badCharacter), zahl(s.goodSuffix), zahl(s.shift)});
     case Algorithm::knuthMorrisPratt:
         if (s.prefixIndex < 0) {
-            return was + ": Fehlschlag bei j = 0, das Wort rückt um 1 weiter";
+            return satzAus("{0}: Fehlschlag bei j = 0, das Wort r\u00fcckt um 1 weiter", {was});
         }
-        return was + ": Fehlschlag bei j = " + zahl(s.mismatchIndex) + ", Präfix[" +
-               zahl(s.prefixIndex) + "] = " + zahl(s.known) +
-               ": so viele Zeichen sind an der neuen Ausrichtung schon bekannt";
+        return satzAus("{0}: Fehlschlag bei j = {1}, Pr\u00e4fix[{2}] = {3}: so viele Zeichen sind "
+                       "an der neuen Ausrichtung schon bekannt",
+                       {was, zahl(s.mismatchIndex), zahl(s.prefixIndex), zahl(s.known)});
     case Algorithm::rabinKarp:
         break;
     }
@@ -126,52 +139,55 @@ std::string verschiebungSatz(const search::StepEngine& e, const search::Step& s)
 std::string zaehlregel(Algorithm algorithm) {
     switch (algorithm) {
     case Algorithm::linear:
-        return "Die lineare Suche zählt 1 für jede Ausrichtung und 1 für jedes gleiche Zeichen.";
+        return std::string(uebersetzt("Die lineare Suche z\u00e4hlt 1 f\u00fcr jede Ausrichtung "
+                                      "und 1 f\u00fcr jedes gleiche Zeichen."));
     case Algorithm::rabinKarp:
-        return "Rabin-Karp zählt jeden Zeichenvergleich, auch den ungleichen; die "
-               "Hash-Vergleiche zählen extra.";
+        return std::string(uebersetzt("Rabin-Karp z\u00e4hlt jeden Zeichenvergleich, auch den "
+                                      "ungleichen; die Hash-Vergleiche z\u00e4hlen extra."));
     case Algorithm::horspool:
     case Algorithm::knuthMorrisPratt:
     case Algorithm::boyerMooreFull:
     case Algorithm::sunday:
         break;
     }
-    return std::string(search::algorithmInfo(algorithm).displayName) +
-           " zählt jeden Vergleich, auch den ungleichen.";
+    return satzAus("{0} z\u00e4hlt jeden Vergleich, auch den ungleichen.",
+                   {format::verfahrenName(algorithm)});
 }
 
 // What a comparison added: the linear search counts the alignment itself
 // once and each equal character, Horspool and the others every comparison.
 std::string vergleichZaehlung(Algorithm algorithm, const search::Step& s) {
     if (algorithm != Algorithm::linear) {
-        return "Zähler + 1 für diesen Vergleich.";
+        return std::string(uebersetzt("Z\u00e4hler + 1 f\u00fcr diesen Vergleich."));
     }
     if (s.wordIndex == 0) {
-        return s.equal ? "Zähler + 2: 1 für die neue Ausrichtung, 1 für das gleiche Zeichen."
-                       : "Zähler + 1 für die neue Ausrichtung; das ungleiche Zeichen zählt "
-                         "nicht extra.";
+        return std::string(
+            s.equal ? uebersetzt("Z\u00e4hler + 2: 1 f\u00fcr die neue Ausrichtung, 1 f\u00fcr das "
+                                 "gleiche Zeichen.")
+                    : uebersetzt("Z\u00e4hler + 1 f\u00fcr die neue Ausrichtung; das ungleiche "
+                                 "Zeichen z\u00e4hlt nicht extra."));
     }
-    return s.equal ? "Zähler + 1 für das gleiche Zeichen."
-                   : "Zähler + 0: ein ungleiches Zeichen nach gleichen zählt die lineare Suche "
-                     "nicht.";
+    return std::string(s.equal ? uebersetzt("Z\u00e4hler + 1 f\u00fcr das gleiche Zeichen.")
+                               : uebersetzt("Z\u00e4hler + 0: ein ungleiches Zeichen nach "
+                                            "gleichen z\u00e4hlt die lineare Suche nicht."));
 }
 
 } // namespace
 
 std::string suchwortZeile(std::string_view wort, std::int64_t start, bool pi) {
     if (wort.empty()) {
-        return "Kein Suchwort";
+        return std::string(uebersetzt("Kein Suchwort"));
     }
-    return "Suchwort " + inAnfuehrung(zeichenFolge(wort)) + " " + abStartText(start, pi);
+    return satzAus("Suchwort {0} {1}", {inAnfuehrung(zeichenFolge(wort)), abStartText(start, pi)});
 }
 
 std::string schrittSatz(const search::StepEngine& e, bool pi) {
     const auto schritt = e.lastStep();
     if (!schritt) {
         return e.lastAlignment() >= e.firstAlignment()
-                   ? "Bereit: die erste Ausrichtung beginnt bei " +
-                         ausrichtungsOrt(e.alignment() + 1, pi) + "."
-                   : std::string("Das Wort passt ab dem Start nicht mehr in den Text.");
+                   ? satzAus("Bereit: die erste Ausrichtung beginnt bei {0}.",
+                             {ausrichtungsOrt(e.alignment() + 1, pi)})
+                   : std::string(uebersetzt("Das Wort passt ab dem Start nicht mehr in den Text."));
     }
     switch (schritt->kind) {
     case StepKind::compare:
@@ -179,14 +195,15 @@ std::string schrittSatz(const search::StepEngine& e, bool pi) {
     case StepKind::shift:
         return verschiebungSatz(e, *schritt);
     case StepKind::match:
-        return "Treffer an " + stelleText(e.position(), pi) + " nach " + zahl(e.comparisons()) +
-               " Vergleichen.";
+        return satzAus("Treffer an {0} nach {1} Vergleichen.",
+                       {stelleText(e.position(), pi), zahl(e.comparisons())});
     case StepKind::hashCompare:
         return hashSatz(*schritt);
     case StepKind::notFound:
         break;
     }
-    return "Nicht gefunden (Ergebnis \u22121) nach " + zahl(e.comparisons()) + " Vergleichen.";
+    return satzAus("Nicht gefunden (Ergebnis \u22121) nach {0} Vergleichen.",
+                   {zahl(e.comparisons())});
 }
 
 std::string zaehlungSatz(const search::StepEngine& e) {
@@ -201,45 +218,48 @@ std::string zaehlungSatz(const search::StepEngine& e) {
         return vergleichZaehlung(algorithm, *schritt);
     case StepKind::match:
         return algorithm == Algorithm::linear
-                   ? "Zähler + 0. Zu sehen sind " + m + " \u2713, gezählt sind " + m +
-                         " + 1: die 1 für die Ausrichtung selbst."
-                   : "Zähler + 0: alle " + m + " Zeichen des Wortes stimmen.";
+                   ? satzAus("Z\u00e4hler + 0. Zu sehen sind {0} \u2713, gez\u00e4hlt sind {0} + "
+                             "1: die 1 f\u00fcr die Ausrichtung selbst.",
+                             {m})
+                   : satzAus("Z\u00e4hler + 0: alle {0} Zeichen des Wortes stimmen.", {m});
     case StepKind::hashCompare:
-        return "Zähler + 0: der Hash-Vergleich zählt extra.";
+        return std::string(uebersetzt("Z\u00e4hler + 0: der Hash-Vergleich z\u00e4hlt extra."));
     case StepKind::shift:
     case StepKind::notFound:
         break;
     }
-    return "Zähler + 0: Verschieben ist kein Vergleich.";
+    return std::string(uebersetzt("Z\u00e4hler + 0: Verschieben ist kein Vergleich."));
 }
 
 std::string ausrichtungSatz(const search::StepEngine& e, bool pi) {
     const std::int64_t a = e.alignment();
-    const std::string i = " (i = " + zahl(a) + ")";
-    return a <= e.lastAlignment() ? "Ausrichtung: Wort ab " + ausrichtungsOrt(a + 1, pi) + i
-                                  : "Keine Ausrichtung mehr: das Wort ragte ab " +
-                                        ausrichtungsOrt(a + 1, pi) + i + " über das Textende";
+    const std::string ort = ausrichtungsOrt(a + 1, pi);
+    return a <= e.lastAlignment()
+               ? satzAus("Ausrichtung: Wort ab {0} (i = {1})", {ort, zahl(a)})
+               : satzAus("Keine Ausrichtung mehr: das Wort ragte ab {0} (i = {1}) \u00fcber das "
+                         "Textende",
+                         {ort, zahl(a)});
 }
 
 std::string zaehlerZeile(const search::StepEngine& e) {
-    std::string zeile = "Vergleiche bisher: " + zahl(e.comparisons());
     if (e.algorithm() == Algorithm::rabinKarp) {
-        zeile += "   Hash-Vergleiche: " + zahl(e.hashComparisons()) +
-                 "   falsche Treffer: " + zahl(e.falseHits());
+        return satzAus("Vergleiche bisher: {0}   Hash-Vergleiche: {1}   falsche Treffer: {2}",
+                       {zahl(e.comparisons()), zahl(e.hashComparisons()), zahl(e.falseHits())});
     }
-    return zeile;
+    return satzAus("Vergleiche bisher: {0}", {zahl(e.comparisons())});
 }
 
 std::string leerSatz(Leer grund) {
     switch (grund) {
     case Leer::textWirdErsetzt:
-        return "Der Text wird ersetzt \u2026";
+        return std::string(uebersetzt("Der Text wird ersetzt \u2026"));
     case Leer::keinWort:
-        return "Kein Suchwort: Geben Sie im Hauptfenster ein Suchwort ein und suchen Sie.";
+        return std::string(uebersetzt(
+            "Kein Suchwort: Geben Sie im Hauptfenster ein Suchwort ein und suchen Sie."));
     case Leer::keinText:
         break;
     }
-    return "Kein Text geladen.";
+    return std::string(uebersetzt("Kein Text geladen."));
 }
 
 std::string legende(Algorithm algorithm) {
@@ -247,25 +267,28 @@ std::string legende(Algorithm algorithm) {
     for (const Mark m : markenVon(algorithm)) {
         zeichen += markenLegende(m) + "   ";
     }
-    zeichen += "\u2423 Leerzeichen   CR LF Zeilenende (Wagenrücklauf, Zeilenvorschub)   TAB "
-               "Tabulator";
+    zeichen += uebersetzt("\u2423 Leerzeichen   CR LF Zeilenende (Wagenr\u00fccklauf, "
+                          "Zeilenvorschub)   TAB Tabulator");
     switch (algorithm) {
     case Algorithm::horspool:
     case Algorithm::boyerMooreFull:
     case Algorithm::sunday:
-        zeichen += "   \u25BC das Textzeichen, dessen Tabelleneintrag die Verschiebung gibt";
+        zeichen +=
+            uebersetzt("   \u25BC das Textzeichen, dessen Tabelleneintrag die Verschiebung gibt");
         break;
     case Algorithm::rabinKarp:
-        zeichen += "   Hash: die Zeichen als Ziffern zur Basis 256, modulo q";
+        zeichen += uebersetzt("   Hash: die Zeichen als Ziffern zur Basis 256, modulo q");
         break;
     case Algorithm::knuthMorrisPratt:
     case Algorithm::linear:
         break;
     }
-    return zeichen + "\ni: wie viele Textzeichen vor dem Wort liegen (Wort ab Position i + 1)   "
-                     "j: Stelle im Wort, ab 0 gezählt   m: Länge des Wortes   n: Länge des "
-                     "Textes   Start: übersprungene Zeichen, wie im Hauptfenster und bei "
-                     "trevalo-suche --ab";
+    return zeichen + '\n' +
+           std::string(uebersetzt(
+               "i: wie viele Textzeichen vor dem Wort liegen (Wort ab Position i + 1)   j: Stelle "
+               "im Wort, ab 0 gez\u00e4hlt   m: L\u00e4nge des Wortes   n: L\u00e4nge des Textes   "
+               "Start: \u00fcbersprungene Zeichen, wie im Hauptfenster und bei trevalo-suche "
+               "--ab"));
 }
 
 std::string streifenBeschreibung(const search::StepEngine& e) {
@@ -284,9 +307,11 @@ std::string streifenBeschreibung(const search::StepEngine& e) {
                   std::string(markenStil(s.marks[static_cast<std::size_t>(j)]).name);
     }
     const std::string mehr = k < m ? " \u2026" : "";
-    return gesprochen("Text unter dem Wort: " + inAnfuehrung(zeichenFolge(unter)) + "; Wort: " +
-                      inAnfuehrung(zeichenFolge(e.word().substr(0, static_cast<std::size_t>(k)))) +
-                      mehr + "; " + marken + mehr);
+    return gesprochen(
+        satzAus("Text unter dem Wort: {0}; Wort: {1}; {2}",
+                {inAnfuehrung(zeichenFolge(unter)),
+                 inAnfuehrung(zeichenFolge(e.word().substr(0, static_cast<std::size_t>(k)))) + mehr,
+                 marken + mehr}));
 }
 
 AusrichtungsSaetze::AusrichtungsSaetze(std::string_view word, std::string_view text,

@@ -1,5 +1,6 @@
 #include "lessons/anzeige/tabellen.h"
 
+#include "format/sprache.h"
 #include "format/zahl.h"
 #include "lessons/anzeige/schrittanzeige.h"
 #include "lessons/anzeige/zeichen.h"
@@ -14,12 +15,13 @@ using search::StepKind;
 
 BlattTabelle zeichenTabelle(std::string titel, std::string werteName,
                             const std::vector<search::ShiftEntry>& eintraege, std::int64_t sonst) {
-    BlattTabelle t{std::move(titel), "Zeichen", std::move(werteName), {}, {}, true};
+    BlattTabelle t{
+        std::move(titel), format::uebersetzung("Zeichen"), std::move(werteName), {}, {}, true};
     for (const search::ShiftEntry& e : eintraege) {
         t.kopf.push_back(anzeige::zeichenText(e.byte));
         t.werte.push_back(format::gruppiert(e.shift));
     }
-    t.kopf.push_back("sonst");
+    t.kopf.push_back(format::uebersetzung("sonst"));
     t.werte.push_back(format::gruppiert(sonst));
     return t;
 }
@@ -76,29 +78,35 @@ std::vector<BlattTabelle> algorithmusTabellen(Algorithm algorithmus, std::string
     case Algorithm::linear:
         return {};
     case Algorithm::horspool:
-        return {zeichenTabelle("Verschiebetabelle (Zeichen unter dem letzten Zeichen des Wortes)",
-                               "Verschiebung", zeichenEintraege(algorithmus, wort), m)};
+        return {zeichenTabelle(
+            format::uebersetzung(
+                "Verschiebetabelle (Zeichen unter dem letzten Zeichen des Wortes)"),
+            format::uebersetzung("Verschiebung"), zeichenEintraege(algorithmus, wort), m)};
     case Algorithm::sunday:
-        return {zeichenTabelle("Verschiebetabelle (Zeichen hinter dem Fenster)", "Verschiebung",
-                               zeichenEintraege(algorithmus, wort), m + 1)};
+        return {zeichenTabelle(
+            format::uebersetzung("Verschiebetabelle (Zeichen hinter dem Fenster)"),
+            format::uebersetzung("Verschiebung"), zeichenEintraege(algorithmus, wort), m + 1)};
     case Algorithm::boyerMooreFull:
-        return {zeichenTabelle("Letztes Vorkommen (Regel des schlechten Zeichens)", "letzter Index",
-                               zeichenEintraege(algorithmus, wort), -1),
-                indexTabelle("Regel des guten Endes (Verschiebung nach Fehlschlag an j)",
+        return {zeichenTabelle(
+                    format::uebersetzung("Letztes Vorkommen (Regel des schlechten Zeichens)"),
+                    format::uebersetzung("letzter Index"), zeichenEintraege(algorithmus, wort), -1),
+                indexTabelle(format::uebersetzung(
+                                 "Regel des guten Endes (Verschiebung nach Fehlschlag an j)"),
                              "gutesEnde[j]", search::goodSuffixTable(wort))};
     case Algorithm::knuthMorrisPratt:
-        return {indexTabelle("Präfixtabelle", "Präfix[j]", search::prefixTable(wort))};
+        return {indexTabelle(format::uebersetzung("Präfixtabelle"),
+                             format::uebersetzung("Präfix[j]"), search::prefixTable(wort))};
     case Algorithm::rabinKarp:
-        return {BlattTabelle{"Hashwerte (Basis 256, modulo " +
-                                 format::gruppiert(static_cast<std::int64_t>(modul)) + ")",
-                             "Fenster",
-                             "Hashwert",
-                             {"Wort"},
+        return {BlattTabelle{format::satzAus("Hashwerte (Basis 256, modulo {0})",
+                                             {format::gruppiert(static_cast<std::int64_t>(modul))}),
+                             format::uebersetzung("Fenster"),
+                             format::uebersetzung("Hashwert"),
+                             {format::uebersetzung("Wort")},
                              {zahl(search::rabinKarpHash(wort, modul))},
                              false},
-                BlattTabelle{"Gewicht des ersten Zeichens",
-                             "Größe",
-                             "Wert",
+                BlattTabelle{format::uebersetzung("Gewicht des ersten Zeichens"),
+                             format::uebersetzung("Größe"),
+                             format::uebersetzung("Wert"),
                              {"256^(m\u22121) mod q"},
                              {zahl(search::rabinKarpHighPower(m, modul))},
                              false}};
@@ -127,7 +135,8 @@ std::string schluesselText(const BlattTabelle& tabelle, std::size_t k) {
     if (!tabelle.zeichen) {
         return s;
     }
-    return k + 1 == tabelle.kopf.size() ? std::string("alle anderen") : inAnfuehrung(s);
+    return k + 1 == tabelle.kopf.size() ? std::string(format::uebersetzt("alle anderen"))
+                                        : inAnfuehrung(s);
 }
 
 std::vector<TabellenEintrag> eintraegeInGebrauch(const search::StepEngine& e) {

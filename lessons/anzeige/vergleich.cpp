@@ -1,5 +1,6 @@
 #include "lessons/anzeige/vergleich.h"
 
+#include "format/sprache.h"
 #include "format/zahl.h"
 
 #include <algorithm>
@@ -15,10 +16,18 @@ std::int64_t zeichenBis(std::int64_t start, std::int64_t position, std::int64_t 
 
 namespace {
 
+using format::satzAus;
+using format::uebersetzung;
+using format::zuUebersetzen;
+
 // The unit fractions a class reads at a glance, 1/2 .. 1/12.
-constexpr std::array<std::string_view, 11> kBrueche = {
-    "die Hälfte", "ein Drittel", "ein Viertel", "ein Fünftel", "ein Sechstel", "ein Siebtel",
-    "ein Achtel", "ein Neuntel", "ein Zehntel", "ein Elftel",  "ein Zwölftel"};
+constexpr std::array<const char*, 11> kBrueche = {
+    zuUebersetzen("die H\u00e4lfte"),  zuUebersetzen("ein Drittel"),
+    zuUebersetzen("ein Viertel"),      zuUebersetzen("ein F\u00fcnftel"),
+    zuUebersetzen("ein Sechstel"),     zuUebersetzen("ein Siebtel"),
+    zuUebersetzen("ein Achtel"),       zuUebersetzen("ein Neuntel"),
+    zuUebersetzen("ein Zehntel"),      zuUebersetzen("ein Elftel"),
+    zuUebersetzen("ein Zw\u00f6lftel")};
 
 // Below linear: a unit fraction when close to one, else a percentage.
 std::string wenigerText(std::int64_t vergleiche, std::int64_t linear) {
@@ -26,23 +35,23 @@ std::string wenigerText(std::int64_t vergleiche, std::int64_t linear) {
     for (std::size_t i = 0; i < kBrueche.size(); ++i) {
         const auto nenner = static_cast<std::int64_t>(i + 2);
         if (vergleiche * nenner == linear) {
-            return std::string(kBrueche[i]);
+            return uebersetzung(kBrueche[i]);
         }
         if (std::abs(anteil * static_cast<double>(nenner) - 1.0) <=
             0.05 + 1e-9) { // 5 % exactly counts too
-            return "etwa " + std::string(kBrueche[i]);
+            return satzAus("etwa {0}", {format::uebersetzt(kBrueche[i])});
         }
     }
     const double prozent = anteil * 100.0;
     const int stellen = prozent >= 10 ? 0 : prozent >= 1 ? 1 : 2;
-    const std::string zahl = format::deutscheZahl(prozent, stellen);
-    if (zahl == "0,00") {
-        return "unter 0,01 %";
+    const std::string gerundet = format::festkomma(prozent, stellen);
+    if (gerundet == "0.00") {
+        return uebersetzung("unter 0,01 %");
     }
-    if (zahl == "100") {
-        return "etwas weniger";
+    if (gerundet == "100") {
+        return uebersetzung("etwas weniger");
     }
-    return "etwa " + zahl + " %";
+    return satzAus("etwa {0} %", {format::deutscheZahl(prozent, stellen)});
 }
 
 } // namespace
@@ -52,35 +61,35 @@ std::string anteilText(std::int64_t vergleiche, std::int64_t linear) {
         return {};
     }
     if (vergleiche == linear) {
-        return "gleich viele";
+        return uebersetzung("gleich viele");
     }
     if (vergleiche == 0) {
-        return "keine";
+        return uebersetzung("keine");
     }
     if (vergleiche < linear) {
         return wenigerText(vergleiche, linear);
     }
-    const std::string faktor =
-        format::deutscheZahl(static_cast<double>(vergleiche) / static_cast<double>(linear), 1);
-    if (faktor == "1,0") {
-        return "etwas mehr";
+    const double faktor = static_cast<double>(vergleiche) / static_cast<double>(linear);
+    if (format::festkomma(faktor, 1) == "1.0") {
+        return uebersetzung("etwas mehr");
     }
-    return faktor + "-mal so viele";
+    return satzAus("{0}-mal so viele", {format::deutscheZahl(faktor, 1)});
 }
 
 std::string wenigsteSatz(std::string_view name, std::int64_t vergleiche, std::int64_t linear) {
     const std::string anteil = anteilText(vergleiche, linear);
     if (anteil.empty() || vergleiche >= linear) {
-        return "Die lineare Suche braucht hier die wenigsten Vergleiche.";
+        return uebersetzung("Die lineare Suche braucht hier die wenigsten Vergleiche.");
     }
-    const std::string wer = "Am wenigsten Vergleiche braucht " + std::string(name) + ": ";
-    if (anteil == "keine") {
-        return wer + "keine.";
+    if (vergleiche == 0) {
+        return satzAus("Am wenigsten Vergleiche braucht {0}: keine.", {name});
     }
-    if (anteil == "etwas weniger") {
-        return wer + "etwas weniger als die lineare Suche.";
+    if (anteil == uebersetzung("etwas weniger")) {
+        return satzAus("Am wenigsten Vergleiche braucht {0}: etwas weniger als die lineare Suche.",
+                       {name});
     }
-    return wer + anteil + " der Vergleiche der linearen Suche.";
+    return satzAus("Am wenigsten Vergleiche braucht {0}: {1} der Vergleiche der linearen Suche.",
+                   {name, anteil});
 }
 
 bool vergleichtNurZeichen(search::Algorithm algorithmus) {
@@ -100,12 +109,10 @@ std::optional<std::size_t> sieger(std::span<const Vergleichszeile> zeilen) {
 
 namespace {
 
-// "1 Zeichen", "6.954 Hashwerte": the number grouped, the noun in its number.
-std::string anzahl(std::int64_t n, std::string_view einer, std::string_view mehrere) {
-    std::string s = format::gruppiert(n);
-    s += ' ';
-    s += n == 1 ? einer : mehrere;
-    return s;
+// "1 Zeichen", "6.954 Hashwerte": the number grouped, the noun in its number
+// (`einer` for 1, else `mehrere` with the number for "{0}").
+std::string anzahl(std::int64_t n, const char* einer, const char* mehrere) {
+    return n == 1 ? uebersetzung(einer) : satzAus(mehrere, {format::gruppiert(n)});
 }
 
 } // namespace
@@ -113,12 +120,14 @@ std::string anzahl(std::int64_t n, std::string_view einer, std::string_view mehr
 std::string hashSatz(std::int64_t vergleiche, std::int64_t hashVergleiche,
                      std::optional<std::int64_t> sieger) {
     const bool weniger = sieger && vergleiche < *sieger;
-    std::string satz = weniger ? "Rabin-Karp vergleicht nur " : "Rabin-Karp vergleicht ";
-    satz += anzahl(vergleiche, "Zeichen", "Zeichen");
-    satz += weniger ? ", rechnet dafür aber " : " und rechnet dazu ";
-    satz += anzahl(hashVergleiche, "Hashwert", "Hashwerte");
-    satz += " nach.";
-    return satz;
+    const std::string zeichen =
+        anzahl(vergleiche, zuUebersetzen("1 Zeichen"), zuUebersetzen("{0} Zeichen"));
+    const std::string hashwerte =
+        anzahl(hashVergleiche, zuUebersetzen("1 Hashwert"), zuUebersetzen("{0} Hashwerte"));
+    return weniger ? satzAus("Rabin-Karp vergleicht nur {0}, rechnet daf\u00fcr aber {1} nach.",
+                             {zeichen, hashwerte})
+                   : satzAus("Rabin-Karp vergleicht {0} und rechnet dazu {1} nach.",
+                             {zeichen, hashwerte});
 }
 
 std::string vergleichsSatz(std::span<const Vergleichszeile> zeilen) {
@@ -126,7 +135,7 @@ std::string vergleichsSatz(std::span<const Vergleichszeile> zeilen) {
     const std::optional<std::size_t> bester = sieger(zeilen);
     if (bester) {
         const Vergleichszeile& b = zeilen[*bester];
-        const std::string_view name = search::algorithmInfo(b.algorithmus).displayName;
+        const std::string_view name = format::verfahrenName(b.algorithmus);
         const auto linear =
             std::find_if(zeilen.begin(), zeilen.end(), [](const Vergleichszeile& z) {
                 return z.algorithmus == search::Algorithm::linear;
@@ -134,9 +143,7 @@ std::string vergleichsSatz(std::span<const Vergleichszeile> zeilen) {
         if (linear != zeilen.end()) {
             satz = wenigsteSatz(name, b.vergleiche, linear->vergleiche);
         } else {
-            satz = "Am wenigsten Vergleiche braucht ";
-            satz += name;
-            satz += '.';
+            satz = satzAus("Am wenigsten Vergleiche braucht {0}.", {name});
         }
     }
     for (const Vergleichszeile& z : zeilen) {

@@ -1,5 +1,6 @@
 #include "lessons/anzeige/zeichen.h"
 
+#include "format/sprache.h"
 #include "text/cp1252.h"
 #include "text/utf8.h"
 
@@ -45,33 +46,35 @@ std::string zeichenFolge(std::string_view bytes) {
 }
 
 std::string inAnfuehrung(std::string_view s) {
-    std::string q = "\u201E";
-    q += s;
-    q += "\u201C";
-    return q;
+    return format::inAnfuehrung(s);
 }
 
 std::string gesprochen(std::string_view satz) {
+    using format::uebersetzt;
+    const std::string gleich(uebersetzt("gleich"));
+    const std::string ungleich(uebersetzt("ungleich"));
+    const std::string bekannt(uebersetzt("bekannt"));
+    const std::string leerzeichen(uebersetzt("Leerzeichen"));
     // Longer pieces first: a sign followed by its own word is spoken once.
-    static const std::array<std::pair<std::string_view, std::string_view>, 18> woerter = {{
-        {"  \u2713 gleich", ", gleich"},
-        {"  \u2717 ungleich", ", ungleich"},
-        {"\u2713 gleich", "gleich"},
-        {"\u2717 ungleich", "ungleich"},
-        {"\u25CB bekannt", "bekannt"},
-        {"\u2423 Leerzeichen", "Leerzeichen"},
-        {" \u2260 ", " ungleich "},
-        {"\u2713", "gleich"},
-        {"\u2717", "ungleich"},
-        {"\u25CB", "bekannt"},
-        {"\u2260", "ungleich"},
-        {" \u2212 ", " minus "},
-        {"\u2212", "minus "},
-        {" \u00B7 ", " mal "},
-        {" \u2192 ", " ergibt "},
-        {"\u2192", "ergibt"},
-        {"\u2423", "Leerzeichen"},
-        {"\u25BC", "Pfeil"},
+    const std::array<std::pair<std::string, std::string>, 18> woerter = {{
+        {"  \u2713 " + gleich, ", " + gleich},
+        {"  \u2717 " + ungleich, ", " + ungleich},
+        {"\u2713 " + gleich, gleich},
+        {"\u2717 " + ungleich, ungleich},
+        {"\u25CB " + bekannt, bekannt},
+        {"\u2423 " + leerzeichen, leerzeichen},
+        {" \u2260 ", ' ' + ungleich + ' '},
+        {"\u2713", gleich},
+        {"\u2717", ungleich},
+        {"\u25CB", bekannt},
+        {"\u2260", ungleich},
+        {" \u2212 ", std::string(uebersetzt(" minus "))},
+        {"\u2212", std::string(uebersetzt("minus "))},
+        {" \u00B7 ", std::string(uebersetzt(" mal "))},
+        {" \u2192 ", std::string(uebersetzt(" ergibt "))},
+        {"\u2192", std::string(uebersetzt("ergibt"))},
+        {"\u2423", leerzeichen},
+        {"\u25BC", std::string(uebersetzt("Pfeil"))},
     }};
     std::string aus;
     aus.reserve(satz.size());
@@ -79,7 +82,7 @@ std::string gesprochen(std::string_view satz) {
     while (i < satz.size()) {
         bool ersetzt = false;
         for (const auto& [zeichen, wort] : woerter) {
-            if (satz.substr(i, zeichen.size()) == zeichen) {
+            if (satz.substr(i, zeichen.size()) == std::string_view(zeichen)) {
                 aus += wort;
                 i += zeichen.size();
                 ersetzt = true;

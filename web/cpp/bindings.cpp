@@ -5,6 +5,7 @@
 #include "format/fundstellen.h"
 #include "format/messreihe.h"
 #include "format/satz.h"
+#include "format/sprache.h"
 #include "format/stelle.h"
 #include "format/zahl.h"
 #include "lessons/anzeige/arbeitsblatt.h"
@@ -714,7 +715,7 @@ public:
         for (const search::AlgorithmInfo& a : search::allAlgorithms()) {
             val z = val::object();
             z.set("id", std::string(a.name));
-            z.set("name", std::string(a.displayName));
+            z.set("name", std::string(format::verfahrenName(a.algorithm)));
             liste.call<void>("push", z);
         }
         return liste;
