@@ -13,6 +13,7 @@
 #include "textview/schrift.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -79,6 +80,54 @@ QStringList erklaerungen(const QString& datei, const std::string& algorithmus,
         z = z.section(QLatin1Char(';'), 5); // after the five counted columns
     }
     return zeilen;
+}
+
+// What the window must ask for a search, question by question, with the
+// right answer, worked out from the rows of `trevalo-suche --schritte` (one
+// per alignment: alignment, compared, result, shift): Rabin-Karp compares
+// characters only where the hashes are equal; Knuth-Morris-Pratt goes on
+// with j = mismatch index - shift (0 after a mismatch at j = 0).
+std::vector<std::pair<QString, QString>> vorhersagen(const QString& datei,
+                                                     const std::string& algorithmus,
+                                                     const std::string& wort, int modul) {
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    cli::fuehreAus({"--schritte", "-a", algorithmus, "--modul", std::to_string(modul), wort,
+                    datei.toStdString()},
+                   aus, fehler, {});
+    QStringList zeilen = QString::fromStdString(aus.str()).split(QLatin1Char('\n'));
+    zeilen.removeFirst(); // the header
+    zeilen.removeAll(QString());
+    const QString verschiebung = QStringLiteral("Um wie viele Zeichen verschiebt sich das Wort?");
+    std::vector<std::pair<QString, QString>> fragen;
+    long long j = 0;
+    for (const QString& z : zeilen) {
+        const long long verglichen = z.section(QLatin1Char(';'), 1, 1).toLongLong();
+        const QString um = z.section(QLatin1Char(';'), 3, 3);
+        if (algorithmus == "rabin-karp") {
+            fragen.emplace_back(QStringLiteral("Sind die Hashwerte gleich?"),
+                                verglichen > 0 ? QStringLiteral("ja") : QStringLiteral("nein"));
+        }
+        if (um.isEmpty()) {
+            continue; // the match
+        }
+        if (algorithmus == "knuth-morris-pratt") {
+            j = std::max(0LL, j + verglichen - 1 - um.toLongLong());
+            fragen.emplace_back(QStringLiteral("Mit welchem j geht es weiter?"),
+                                QString::number(j));
+        } else {
+            fragen.emplace_back(verschiebung, um);
+        }
+    }
+    return fragen;
+}
+
+// A wrong answer of the same kind.
+QString falsch(const QString& antwort) {
+    if (antwort == QLatin1String("ja") || antwort == QLatin1String("nein")) {
+        return antwort == QLatin1String("ja") ? QStringLiteral("nein") : QStringLiteral("ja");
+    }
+    return QString::number(antwort.toInt() + 1);
 }
 
 } // namespace
@@ -490,12 +539,117 @@ private slots:
         }
     }
 
+    // With predictions on as well, asking.
     void fitsSmallScreens() {
         FakeHaupt haupt("abc", "b", true);
         TSchritteForm form(haupt);
-        const QSize min = form.minimumSizeHint();
-        QVERIFY2(min.width() <= 620 && min.height() <= 440,
-                 qPrintable(QStringLiteral("%1 x %2").arg(min.width()).arg(min.height())));
+        for (const bool vorhersagen : {false, true}) {
+            form.CBVorhersage->setChecked(vorhersagen);
+            if (vorhersagen) {
+                form.BNaechsteAusrichtung->click(); // to the question before the shift
+                QVERIFY(!form.LVorhersageFrage->text().isEmpty());
+            }
+            const QSize min = form.minimumSizeHint();
+            QVERIFY2(min.width() <= 620 && min.height() <= 440,
+                     qPrintable(QStringLiteral("%1 x %2").arg(min.width()).arg(min.height())));
+        }
+    }
+
+    // Predictions on: the window stops at every question the search's rows
+    // call for, and only there; every other answer is wrong. A wrong or
+    // right answer counts once and lets the window go on, an unreadable one
+    // neither; the tally follows, and is reset.
+    void predictsEveryShift_data() {
+        QTest::addColumn<QString>("algorithmus");
+        QTest::addColumn<QString>("wort");
+        QTest::addColumn<int>("modul");
+        for (const search::AlgorithmInfo& a : search::allAlgorithms()) {
+            const bool sunday = a.algorithm == search::Algorithm::sunday;
+            // q = 3 has Rabin-Karp meet equal hashes of unequal words.
+            QTest::addRow("%s", a.name.data())
+                << QString::fromLatin1(a.name.data(), static_cast<int>(a.name.size()))
+                << (sunday ? QStringLiteral("ABC") : QStringLiteral("ABABCABAB"))
+                << (a.algorithm == search::Algorithm::rabinKarp ? 3 : 101);
+        }
+    }
+    void predictsEveryShift() {
+        QFETCH(QString, algorithmus);
+        QFETCH(QString, wort);
+        QFETCH(int, modul);
+        const std::string name = algorithmus.toStdString();
+        const std::string text = "ABABDABACDABABCABAB";
+        QTemporaryDir dir;
+        const QString datei = testhilfe::schreibeDatei(dir, QStringLiteral("text.txt"), text);
+        const auto erwartet = vorhersagen(datei, name, wort.toStdString(), modul);
+        QVERIFY(erwartet.size() >= 2);
+
+        FakeHaupt haupt(text, wort.toStdString(), true);
+        TSchritteForm form(haupt);
+        form.SEModul->setValue(modul);
+        const auto& alle = search::allAlgorithms();
+        const int index = static_cast<int>(
+            std::find_if(alle.begin(), alle.end(),
+                         [&](const search::AlgorithmInfo& a) { return a.name == name; }) -
+            alle.begin());
+        form.CBAlgorithmus->setCurrentIndex(index);
+        emit form.CBAlgorithmus->activated(index);
+        QVERIFY(form.Vorhersagebereich->isHidden());
+        form.CBVorhersage->click();
+        QVERIFY(!form.Vorhersagebereich->isHidden());
+
+        const auto antworte = [&](const QString& antwort) {
+            form.EdVorhersageAntwort->setText(antwort);
+            form.BVorhersagePruefen->click();
+        };
+        std::size_t gefragt = 0;
+        int richtig = 0;
+        for (int schritte = 0; schritte < 200; ++schritte) {
+            if (!form.LVorhersageFrage->text().isEmpty()) {
+                QVERIFY(gefragt < erwartet.size());
+                const auto& [frage, antwort] = erwartet[gefragt];
+                QCOMPARE(form.LVorhersageFrage->text(), frage);
+                for (QPushButton* weiter : {form.BEinzelschritt, form.BNaechsteAusrichtung,
+                                            form.BBisZumTreffer, form.BAbspielen}) {
+                    QVERIFY2(!weiter->isEnabled(), qPrintable(weiter->objectName()));
+                }
+                antworte(QStringLiteral("vielleicht"));
+                QVERIFY(form.LVorhersageErgebnis->text().startsWith(QStringLiteral("Bitte")));
+                QVERIFY(!form.BEinzelschritt->isEnabled());
+                const bool gut = gefragt % 2 == 1;
+                antworte(gut ? antwort : falsch(antwort));
+                richtig += gut ? 1 : 0;
+                ++gefragt;
+                QVERIFY2(form.LVorhersageErgebnis->text().startsWith(
+                             gut ? QStringLiteral("richtig \u00B7 ")
+                                 : QStringLiteral("falsch: richtig ist %1 \u00B7 ").arg(antwort)),
+                         qPrintable(form.LVorhersageErgebnis->text()));
+                antworte(antwort); // counted once per question
+                const QString stand = QStringLiteral("%1 von %2 richtig").arg(richtig).arg(gefragt);
+                QCOMPARE(form.LVorhersageStand->text(), stand);
+                QVERIFY(form.BEinzelschritt->isEnabled());
+            }
+            if (!form.BEinzelschritt->isEnabled()) {
+                break;
+            }
+            form.BEinzelschritt->click();
+            QVERIFY(form.LVorhersageErgebnis->text().isEmpty());
+        }
+        QCOMPARE(gefragt, erwartet.size());
+        QVERIFY(form.LErklaerung->text().startsWith(QStringLiteral("Treffer")));
+
+        // Back at the start, "Nächste Ausrichtung" goes to the first question.
+        form.BVonVorn->click();
+        form.BNaechsteAusrichtung->click();
+        QCOMPARE(form.LVorhersageFrage->text(), erwartet[0].first);
+        QVERIFY(!form.BEinzelschritt->isEnabled());
+        form.BVorhersageZuruecksetzen->click();
+        QCOMPARE(form.LVorhersageStand->text(), QStringLiteral("0 von 0 richtig"));
+        antworte(erwartet[0].second);
+        QCOMPARE(form.LVorhersageStand->text(), QStringLiteral("1 von 1 richtig"));
+        // Off, the window does not wait.
+        form.CBVorhersage->click();
+        QVERIFY(form.Vorhersagebereich->isHidden());
+        QVERIFY(form.BEinzelschritt->isEnabled());
     }
 };
 
