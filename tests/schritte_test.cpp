@@ -539,6 +539,69 @@ private slots:
         }
     }
 
+    // Keys only: Alt+R switches predictions on, the question takes the focus
+    // to the answer field, Space and Alt+E do not step past it, Enter and
+    // Alt+P check, Tab leads to the reset, Alt+H resets; question and
+    // verdicts are said.
+    void predictsByKeyboard() {
+        FakeHaupt haupt("abaab", "aab", true);
+        TSchritteForm form(haupt);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const auto gesagt = [&form] {
+            const auto* ansage = form.findChild<QWidget*>(QStringLiteral("Ansage"));
+            return ansage != nullptr ? ansage->accessibleName() : QString();
+        };
+        // A button's Alt key presses it for a moment, and clicks as it lets go.
+        const auto alt = [&form](Qt::Key taste) {
+            QTest::keyClick(QApplication::focusWidget(), taste, Qt::AltModifier);
+            for (const QAbstractButton* knopf : form.findChildren<QAbstractButton*>()) {
+                QTRY_VERIFY(!knopf->isDown());
+            }
+        };
+        const QString frage = QStringLiteral("Um wie viele Zeichen verschiebt sich das Wort?");
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        alt(Qt::Key_R);
+        QVERIFY(form.CBVorhersage->isChecked());
+        alt(Qt::Key_N); // a = a, b ≠ a, then the shift
+        QCOMPARE(form.LVorhersageFrage->text(), frage);
+        QCOMPARE(QApplication::focusWidget(), form.EdVorhersageAntwort);
+        QCOMPARE(form.EdVorhersageAntwort->accessibleDescription(), frage);
+        QVERIFY2(gesagt().endsWith(frage), qPrintable(gesagt()));
+        const QString zaehler = form.LVergleiche->text();
+        QVERIFY(!form.BEinzelschritt->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // typed, not a step
+        QCOMPARE(form.LVergleiche->text(), zaehler);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(form.LVorhersageErgebnis->text().startsWith(QStringLiteral("richtig \u00B7 ")));
+        QVERIFY2(gesagt().startsWith(QStringLiteral("richtig. ")), qPrintable(gesagt()));
+        QVERIFY(gesagt().endsWith(QStringLiteral("1 von 1 richtig")));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.BVorhersagePruefen);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.BVorhersageZuruecksetzen);
+        alt(Qt::Key_H);
+        QCOMPARE(form.LVorhersageStand->text(), QStringLiteral("0 von 0 richtig"));
+        QCOMPARE(gesagt(), QStringLiteral("0 von 0 richtig"));
+
+        alt(Qt::Key_E); // the shift
+        QCOMPARE(form.LAusrichtung->text(),
+                 QStringLiteral("Ausrichtung: Wort ab Position 2 (i = 1)"));
+        QVERIFY(form.LVorhersageErgebnis->text().isEmpty());
+        alt(Qt::Key_N); // b ≠ a, then the shift
+        QCOMPARE(QApplication::focusWidget(), form.EdVorhersageAntwort);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        alt(Qt::Key_P);
+        QVERIFY(form.LVorhersageErgebnis->text().startsWith(
+            QStringLiteral("falsch: richtig ist 1 \u00B7 ")));
+        QVERIFY(gesagt().startsWith(QStringLiteral("falsch: richtig ist 1. ")));
+        QCOMPARE(form.LVorhersageStand->text(), QStringLiteral("0 von 1 richtig"));
+        QVERIFY(form.BEinzelschritt->isEnabled());
+    }
+
     // With predictions on as well, asking.
     void fitsSmallScreens() {
         FakeHaupt haupt("abc", "b", true);
