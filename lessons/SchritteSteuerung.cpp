@@ -92,7 +92,7 @@ void TSchritteForm::BAbspielenClick() {
 void TSchritteForm::abspielTakt() {
     if (engine_ == nullptr || engine_->finished() || wartet()) {
         halteAn();
-        zeigeKnoepfe();
+        zeigeZustand();
         return;
     }
     engine_->next();

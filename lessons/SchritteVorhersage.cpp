@@ -36,7 +36,6 @@ QString gesagt(const QString& satz) {
 QWidget* TSchritteForm::baueVorhersage() {
     CBVorhersage = new QCheckBox(QStringLiteral("Vo&rhersagen"), this);
     CBVorhersage->setObjectName(QStringLiteral("CBVorhersage"));
-    CBVorhersage->setToolTip(QStringLiteral("Vor jeder Verschiebung fragen"));
 
     Vorhersagebereich = new QWidget(this);
     Vorhersagebereich->setObjectName(QStringLiteral("Vorhersagebereich"));
@@ -117,7 +116,7 @@ void TSchritteForm::zeigeVorhersage() {
     EdVorhersageAntwort->setEnabled(!frage.isEmpty());
     BVorhersagePruefen->setEnabled(!frage.isEmpty());
     LVorhersageStand->setText(text(strichliste_.text()));
-    LVorhersageStand->setAccessibleName(QStringLiteral("Vorhersagen: ") + LVorhersageStand->text());
+    LVorhersageStand->setAccessibleName(LVorhersageStand->text());
 }
 
 void TSchritteForm::CBVorhersageClick() {
