@@ -90,7 +90,11 @@ void TSchritteForm::BAbspielenClick() {
 
 // With predictions on, playing stops at each question.
 void TSchritteForm::abspielTakt() {
-    if (engine_ == nullptr || engine_->finished() || wartet()) {
+    if (engine_ == nullptr || engine_->finished()) {
+        halteAn();
+        return;
+    }
+    if (wartet()) { // switched on while playing
         halteAn();
         zeigeZustand();
         return;

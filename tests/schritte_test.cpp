@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTableWidget>
@@ -709,6 +710,14 @@ private slots:
         QCOMPARE(form.LVorhersageStand->text(), QStringLiteral("0 von 0 richtig"));
         antworte(erwartet[0].second);
         QCOMPARE(form.LVorhersageStand->text(), QStringLiteral("1 von 1 richtig"));
+        // Playing stops at the next question.
+        form.SLTempo->setValue(form.SLTempo->maximum());
+        form.BAbspielen->click();
+        QTRY_COMPARE(form.BAbspielen->text(), QStringLiteral("&Abspielen"));
+        QCOMPARE(form.LVorhersageFrage->text(), erwartet[1].first);
+        QVERIFY(!form.BAbspielen->isEnabled());
+        antworte(erwartet[1].second);
+        QCOMPARE(form.LVorhersageStand->text(), QStringLiteral("2 von 2 richtig"));
         // Off, the window does not wait.
         form.CBVorhersage->click();
         QVERIFY(form.Vorhersagebereich->isHidden());
