@@ -84,12 +84,16 @@ void TSchritteForm::baue() {
 
     auto* unten = new QWidget(this);
     auto* untenSpalte = new QVBoxLayout(unten);
+    QWidget* vorhersageSchalter = baueVorhersage();
+    untenSpalte->addWidget(Vorhersagebereich);
     auto* fortschrittsZeile = new QWidget(this);
     arbeit = new THintergrundarbeit(fortschrittsZeile);
     PBSuche = arbeit->balken;
     BAbbrechen = arbeit->BAbbrechen;
     untenSpalte->addWidget(fortschrittsZeile);
-    untenSpalte->addLayout(baueTasten());
+    QGridLayout* tasten = baueTasten();
+    tasten->addWidget(vorhersageSchalter, 2, 0, 1, 2);
+    untenSpalte->addLayout(tasten);
     flaeche.aussen->addWidget(unten);
 
     abspielen_ = new QTimer(this);
@@ -158,7 +162,7 @@ QLayout* TSchritteForm::baueMitte() {
     return mitte;
 }
 
-QLayout* TSchritteForm::baueTasten() {
+QGridLayout* TSchritteForm::baueTasten() {
     BEinzelschritt =
         benannt(new QPushButton(QStringLiteral("&Einzelschritt"), this), "BEinzelschritt");
     BNaechsteAusrichtung = benannt(new QPushButton(QStringLiteral("&Nächste Ausrichtung"), this),

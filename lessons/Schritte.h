@@ -5,24 +5,30 @@
 // marks from the lesson model (lessons/anzeige/); the window only lays it out.
 //
 // Schritte.cpp builds the window, SchritteAnzeige.cpp shows the engine's
-// state, SchritteSteuerung.cpp reacts to the buttons and the main window.
+// state, SchritteSteuerung.cpp reacts to the buttons and the main window,
+// SchritteVorhersage.cpp asks the pupil before a step ("Vorhersagen").
 
 #include "lessons/SchrittStreifen.h"
 #include "lessons/anzeige/tabellen.h"
+#include "lessons/anzeige/vorhersage.h"
 #include "search/steps.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class Hauptfenster;
 struct Suchlauf;
+class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -61,6 +67,16 @@ public:
     QPushButton* BImTextZeigen;
     QPushButton* BBeispiele;    // a menu of the classic tasks
     QPushButton* BArbeitsblatt; // "Arbeitsblatt erstellen…"
+    // "Vorhersagen": switched on, the window stops before each step the
+    // lesson model asks about, until the pupil has answered.
+    QCheckBox* CBVorhersage;
+    QWidget* Vorhersagebereich; // the rest, shown while CBVorhersage is on
+    QLabel* LVorhersageFrage;   // the question, empty where none is asked
+    QLineEdit* EdVorhersageAntwort;
+    QPushButton* BVorhersagePruefen;
+    QLabel* LVorhersageErgebnis; // the verdict, with the table entry and the step's sentence
+    QLabel* LVorhersageStand;    // the tally
+    QPushButton* BVorhersageZuruecksetzen;
     THintergrundarbeit* arbeit; // runs "Bis zum Treffer"
     QProgressBar* PBSuche;      // arbeit's
     QPushButton* BAbbrechen;    // arbeit's
@@ -74,6 +90,9 @@ public:
     void BImTextZeigenClick();
     void BAbbrechenClick();
     void BArbeitsblattClick();
+    void CBVorhersageClick();
+    void BVorhersagePruefenClick();
+    void BVorhersageZuruecksetzenClick();
 
     // Whether "Bis zum Treffer" is running in its worker.
     bool suchtNoch() const;
@@ -83,8 +102,9 @@ private:
     void baue();
     QLayout* baueKopf();
     QLayout* baueMitte();
-    QLayout* baueTasten();
+    QGridLayout* baueTasten();
     QWidget* baueBeispiele();
+    QWidget* baueVorhersage();
     void verbinde();
 
     // Showing the engine's state (SchritteAnzeige.cpp).
@@ -96,6 +116,17 @@ private:
     void zeigeTabellen();
     void zeigeTabellenEintrag();
     void sprich();
+
+    // Predictions (SchritteVorhersage.cpp).
+    // The engine moved: a new state with a question not yet answered.
+    void neuerStand();
+    // The question of the state shown, and the prediction controls.
+    void zeigeVorhersage();
+    // Whether the window stops: predictions on and the question of the
+    // state shown not answered.
+    bool wartet() const;
+    // With predictions on, steps on to the next question or the end.
+    void bisZurFrage();
 
     // Reacting (SchritteSteuerung.cpp).
     // A new engine on the main window's current text.
@@ -122,4 +153,7 @@ private:
     QVBoxLayout* tabellenSpalte_ = nullptr;
     QTimer* abspielen_;
     QLabel* lModul_ = nullptr;
+    std::optional<anzeige::Vorhersage> vorhersage_; // while CBVorhersage is on
+    bool beantwortet_ = false;                      // the question of the state shown was counted
+    anzeige::Strichliste strichliste_;
 };

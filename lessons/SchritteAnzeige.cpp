@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -81,6 +82,7 @@ void markiere(QTableWidget* t, int zeile, bool an) {
 } // namespace
 
 void TSchritteForm::zeigeZustand() {
+    zeigeVorhersage();
     zeigeKnoepfe();
     const bool leer = engine_ == nullptr || engine_->word().empty() || engine_->text().empty();
     Streifen->zeige(leer ? nullptr : engine_.get());
@@ -99,28 +101,39 @@ void TSchritteForm::zeigeZustand() {
     zeigePseudocodeZeile();
     zeigeTabellenEintrag();
     sprich();
+    // Stopped at a question: the answer is typed at once.
+    if (wartet() && !EdVorhersageAntwort->hasFocus()) {
+        EdVorhersageAntwort->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 // Spoken to whoever works in this window: the step, the counter and where
-// the word stands, with every sign in words; while playing only the end (a
-// sentence per step would queue up).
+// the word stands, with every sign in words, and the question where the
+// window stops for one; while playing only the end (a sentence per step
+// would queue up).
 void TSchritteForm::sprich() {
     if (!isActiveWindow() || (abspielen_->isActive() && !engine_->finished())) {
         return;
     }
-    const std::string satz = LErklaerung->text().toStdString() + ". " +
-                             LVergleiche->text().toStdString() + ". " +
-                             LAusrichtung->text().toStdString() + ".";
+    std::string satz = LErklaerung->text().toStdString() + ". " +
+                       LVergleiche->text().toStdString() + ". " +
+                       LAusrichtung->text().toStdString() + ".";
+    if (wartet()) {
+        satz += ' ';
+        satz += vorhersage_->frage();
+    }
     sprichErgebnis(*this, text(anzeige::gesprochen(satz)));
 }
 
 void TSchritteForm::zeigeKnoepfe() {
     const bool frei = engine_ != nullptr && !arbeit->laeuft();
     const bool bereit = frei && !engine_->finished();
-    BEinzelschritt->setEnabled(bereit);
-    BNaechsteAusrichtung->setEnabled(bereit);
-    BBisZumTreffer->setEnabled(bereit);
-    BAbspielen->setEnabled(bereit || abspielen_->isActive());
+    // At a question not yet answered, the window waits for the answer.
+    const bool weiter = bereit && !wartet();
+    BEinzelschritt->setEnabled(weiter);
+    BNaechsteAusrichtung->setEnabled(weiter);
+    BBisZumTreffer->setEnabled(weiter);
+    BAbspielen->setEnabled(weiter || abspielen_->isActive());
     BZurueck->setEnabled(frei && !engine_->atStart());
     BVonVorn->setEnabled(BZurueck->isEnabled());
     CBAlgorithmus->setEnabled(frei);

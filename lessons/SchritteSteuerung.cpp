@@ -9,6 +9,7 @@
 #include "lessons/anzeige/schrittsaetze.h"
 #include "lessons/anzeige/zeichen.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -24,14 +25,21 @@ void TSchritteForm::BEinzelschrittClick() {
         return;
     }
     engine_->next();
+    neuerStand();
     zeigeZustand();
 }
 
+// With predictions on, the next alignment is where the next question is.
 void TSchritteForm::BNaechsteAusrichtungClick() {
     if (!BNaechsteAusrichtung->isEnabled()) {
         return;
     }
-    engine_->nextAlignment();
+    if (CBVorhersage->isChecked()) {
+        bisZurFrage();
+    } else {
+        engine_->nextAlignment();
+    }
+    neuerStand();
     zeigeZustand();
 }
 
@@ -41,6 +49,7 @@ void TSchritteForm::BZurueckClick() {
     }
     halteAn();
     engine_->back();
+    neuerStand();
     zeigeZustand();
 }
 
@@ -50,6 +59,7 @@ void TSchritteForm::BVonVornClick() {
     }
     halteAn();
     engine_->restart();
+    neuerStand();
     zeigeZustand();
 }
 
@@ -78,13 +88,21 @@ void TSchritteForm::BAbspielenClick() {
     zeigeZustand();
 }
 
+// With predictions on, playing stops at each question.
 void TSchritteForm::abspielTakt() {
     if (engine_ == nullptr || engine_->finished()) {
         halteAn();
         return;
     }
+    if (wartet()) { // switched on while playing
+        halteAn();
+        zeigeZustand();
+        return;
+    }
     engine_->next();
-    if (engine_->finished()) {
+    neuerStand();
+    if (engine_->finished() ||
+        (CBVorhersage->isChecked() && anzeige::Vorhersage(*engine_, haupt_.piModus()).fragt())) {
         halteAn();
     }
     zeigeZustand();
@@ -101,16 +119,25 @@ void TSchritteForm::halteAn() {
 // second: it runs in a worker on a copy of the engine, which reads the text
 // only; the window takes the copy's state when it is done. It cannot stop
 // midway: "Abbrechen" drops its result, and the engine stays where it was.
+// With predictions on, it goes on to the next question only (at most one
+// alignment, on this thread).
 void TSchritteForm::BBisZumTrefferClick() {
     if (!BBisZumTreffer->isEnabled()) {
         return;
     }
     halteAn();
+    if (CBVorhersage->isChecked()) {
+        bisZurFrage();
+        neuerStand();
+        zeigeZustand();
+        return;
+    }
     auto kopie = std::make_shared<search::StepEngine>(*engine_);
     arbeit->starteMit([kopie](trevalo::Progress&) { kopie->toEnd(); },
                       [this, kopie](const trevalo::Progress& fortschritt) {
                           if (!fortschritt.cancelled() && engine_ != nullptr) {
                               *engine_ = *kopie;
+                              neuerStand();
                           }
                           zeigeZustand();
                       });
@@ -142,6 +169,7 @@ void TSchritteForm::textWirdErsetzt() {
     warteAufSucher();
     Streifen->zeige(nullptr);
     engine_.reset();
+    neuerStand();
     zeigeZustand();
 }
 
@@ -220,5 +248,6 @@ void TSchritteForm::uebernimm(std::string wort, std::int64_t start, search::Algo
         QString::fromStdString(anzeige::gesprochen(LLegende->text().toStdString())));
     zeigePseudocode();
     zeigeTabellen();
+    neuerStand();
     zeigeZustand();
 }

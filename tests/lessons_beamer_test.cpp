@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QChartView>
+#include <QCheckBox>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGroupBox>
@@ -273,9 +274,29 @@ private slots:
                                     QStringLiteral(" in ") + rechteck(code->viewport()->rect())));
         }
         QVERIFY2(ganzSichtbar(code), qPrintable(rechteck(sichtbarerTeil(code))));
-        for (const QPushButton* knopf : fenster->findChildren<QPushButton*>()) {
-            if (knopf->isVisibleTo(fenster) && knopf->objectName() != QLatin1String("BAbbrechen")) {
-                QVERIFY2(ganzSichtbar(knopf), qPrintable(knopf->objectName()));
+        // Then with predictions on, stopped at a question, its answer field
+        // and verdict as well.
+        for (const bool vorhersagen : {false, true}) {
+            if (vorhersagen) {
+                fenster->findChild<QCheckBox*>(QStringLiteral("CBVorhersage"))->click();
+                fenster->findChild<QPushButton*>(QStringLiteral("BNaechsteAusrichtung"))->click();
+                auto* antwort =
+                    fenster->findChild<QLineEdit*>(QStringLiteral("EdVorhersageAntwort"));
+                QVERIFY(antwort->isEnabled());
+                antwort->setText(QStringLiteral("0"));
+                fenster->findChild<QPushButton*>(QStringLiteral("BVorhersagePruefen"))->click();
+                for (const char* name : {"EdVorhersageAntwort", "LVorhersageFrage",
+                                         "LVorhersageErgebnis", "LVorhersageStand"}) {
+                    QTRY_VERIFY2(ganzSichtbar(fenster->findChild<QWidget*>(QLatin1String(name))),
+                                 name);
+                }
+                pruefeLage(f, fenster);
+            }
+            for (const QPushButton* knopf : fenster->findChildren<QPushButton*>()) {
+                if (knopf->isVisibleTo(fenster) &&
+                    knopf->objectName() != QLatin1String("BAbbrechen")) {
+                    QVERIFY2(ganzSichtbar(knopf), qPrintable(knopf->objectName()));
+                }
             }
         }
     }

@@ -13,6 +13,7 @@
 #include "textview/schrift.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTableWidget>
@@ -79,6 +81,54 @@ QStringList erklaerungen(const QString& datei, const std::string& algorithmus,
         z = z.section(QLatin1Char(';'), 5); // after the five counted columns
     }
     return zeilen;
+}
+
+// What the window must ask for a search, question by question, with the
+// right answer, worked out from the rows of `trevalo-suche --schritte` (one
+// per alignment: alignment, compared, result, shift): Rabin-Karp compares
+// characters only where the hashes are equal; Knuth-Morris-Pratt goes on
+// with j = mismatch index - shift (0 after a mismatch at j = 0).
+std::vector<std::pair<QString, QString>> vorhersagen(const QString& datei,
+                                                     const std::string& algorithmus,
+                                                     const std::string& wort, int modul) {
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    cli::fuehreAus({"--schritte", "-a", algorithmus, "--modul", std::to_string(modul), wort,
+                    datei.toStdString()},
+                   aus, fehler, {});
+    QStringList zeilen = QString::fromStdString(aus.str()).split(QLatin1Char('\n'));
+    zeilen.removeFirst(); // the header
+    zeilen.removeAll(QString());
+    const QString verschiebung = QStringLiteral("Um wie viele Zeichen verschiebt sich das Wort?");
+    std::vector<std::pair<QString, QString>> fragen;
+    long long j = 0;
+    for (const QString& z : zeilen) {
+        const long long verglichen = z.section(QLatin1Char(';'), 1, 1).toLongLong();
+        const QString um = z.section(QLatin1Char(';'), 3, 3);
+        if (algorithmus == "rabin-karp") {
+            fragen.emplace_back(QStringLiteral("Sind die Hashwerte gleich?"),
+                                verglichen > 0 ? QStringLiteral("ja") : QStringLiteral("nein"));
+        }
+        if (um.isEmpty()) {
+            continue; // the match
+        }
+        if (algorithmus == "knuth-morris-pratt") {
+            j = std::max(0LL, j + verglichen - 1 - um.toLongLong());
+            fragen.emplace_back(QStringLiteral("Mit welchem j geht es weiter?"),
+                                QString::number(j));
+        } else {
+            fragen.emplace_back(verschiebung, um);
+        }
+    }
+    return fragen;
+}
+
+// A wrong answer of the same kind.
+QString falsch(const QString& antwort) {
+    if (antwort == QLatin1String("ja") || antwort == QLatin1String("nein")) {
+        return antwort == QLatin1String("ja") ? QStringLiteral("nein") : QStringLiteral("ja");
+    }
+    return QString::number(antwort.toInt() + 1);
 }
 
 } // namespace
@@ -490,12 +540,188 @@ private slots:
         }
     }
 
+    // Keys only: Alt+R switches predictions on, the question takes the focus
+    // to the answer field, Space and Alt+E do not step past it, Enter and
+    // Alt+P check, Tab leads to the reset, Alt+H resets; question and
+    // verdicts are said.
+    void predictsByKeyboard() {
+        FakeHaupt haupt("abaab", "aab", true);
+        TSchritteForm form(haupt);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const auto gesagt = [&form] {
+            const auto* ansage = form.findChild<QWidget*>(QStringLiteral("Ansage"));
+            return ansage != nullptr ? ansage->accessibleName() : QString();
+        };
+        // A button's Alt key presses it for a moment, and clicks as it lets go.
+        const auto alt = [&form](Qt::Key taste) {
+            QTest::keyClick(QApplication::focusWidget(), taste, Qt::AltModifier);
+            for (const QAbstractButton* knopf : form.findChildren<QAbstractButton*>()) {
+                QTRY_VERIFY(!knopf->isDown());
+            }
+        };
+        const QString frage = QStringLiteral("Um wie viele Zeichen verschiebt sich das Wort?");
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        alt(Qt::Key_R);
+        QVERIFY(form.CBVorhersage->isChecked());
+        alt(Qt::Key_N); // a = a, b ≠ a, then the shift
+        QCOMPARE(form.LVorhersageFrage->text(), frage);
+        QCOMPARE(QApplication::focusWidget(), form.EdVorhersageAntwort);
+        QCOMPARE(form.EdVorhersageAntwort->accessibleDescription(), frage);
+        QVERIFY2(gesagt().endsWith(frage), qPrintable(gesagt()));
+        const QString zaehler = form.LVergleiche->text();
+        QVERIFY(!form.BEinzelschritt->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // typed, not a step
+        QCOMPARE(form.LVergleiche->text(), zaehler);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(form.LVorhersageErgebnis->text().startsWith(QStringLiteral("richtig \u00B7 ")));
+        QVERIFY2(gesagt().startsWith(QStringLiteral("richtig. ")), qPrintable(gesagt()));
+        QVERIFY(gesagt().endsWith(QStringLiteral("1 von 1 richtig")));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.BVorhersagePruefen);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.BVorhersageZuruecksetzen);
+        alt(Qt::Key_H);
+        QCOMPARE(form.LVorhersageStand->text(), QStringLiteral("0 von 0 richtig"));
+        QCOMPARE(gesagt(), QStringLiteral("0 von 0 richtig"));
+
+        alt(Qt::Key_E); // the shift
+        QCOMPARE(form.LAusrichtung->text(),
+                 QStringLiteral("Ausrichtung: Wort ab Position 2 (i = 1)"));
+        QVERIFY(form.LVorhersageErgebnis->text().isEmpty());
+        alt(Qt::Key_N); // b ≠ a, then the shift
+        QCOMPARE(QApplication::focusWidget(), form.EdVorhersageAntwort);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        alt(Qt::Key_P);
+        QVERIFY(form.LVorhersageErgebnis->text().startsWith(
+            QStringLiteral("falsch: richtig ist 1 \u00B7 ")));
+        QVERIFY(gesagt().startsWith(QStringLiteral("falsch: richtig ist 1. ")));
+        QCOMPARE(form.LVorhersageStand->text(), QStringLiteral("0 von 1 richtig"));
+        QVERIFY(form.BEinzelschritt->isEnabled());
+    }
+
+    // With predictions on as well, asking.
     void fitsSmallScreens() {
         FakeHaupt haupt("abc", "b", true);
         TSchritteForm form(haupt);
-        const QSize min = form.minimumSizeHint();
-        QVERIFY2(min.width() <= 620 && min.height() <= 440,
-                 qPrintable(QStringLiteral("%1 x %2").arg(min.width()).arg(min.height())));
+        for (const bool vorhersagen : {false, true}) {
+            form.CBVorhersage->setChecked(vorhersagen);
+            if (vorhersagen) {
+                form.BNaechsteAusrichtung->click(); // to the question before the shift
+                QVERIFY(!form.LVorhersageFrage->text().isEmpty());
+            }
+            const QSize min = form.minimumSizeHint();
+            QVERIFY2(min.width() <= 620 && min.height() <= 440,
+                     qPrintable(QStringLiteral("%1 x %2").arg(min.width()).arg(min.height())));
+        }
+    }
+
+    // Predictions on: the window stops at every question the search's rows
+    // call for, and only there; every other answer is wrong. A wrong or
+    // right answer counts once and lets the window go on, an unreadable one
+    // neither; the tally follows, and is reset.
+    void predictsEveryShift_data() {
+        QTest::addColumn<QString>("algorithmus");
+        QTest::addColumn<QString>("wort");
+        QTest::addColumn<int>("modul");
+        for (const search::AlgorithmInfo& a : search::allAlgorithms()) {
+            const bool sunday = a.algorithm == search::Algorithm::sunday;
+            // q = 3 has Rabin-Karp meet equal hashes of unequal words.
+            QTest::addRow("%s", a.name.data())
+                << QString::fromLatin1(a.name.data(), static_cast<int>(a.name.size()))
+                << (sunday ? QStringLiteral("ABC") : QStringLiteral("ABABCABAB"))
+                << (a.algorithm == search::Algorithm::rabinKarp ? 3 : 101);
+        }
+    }
+    void predictsEveryShift() {
+        QFETCH(QString, algorithmus);
+        QFETCH(QString, wort);
+        QFETCH(int, modul);
+        const std::string name = algorithmus.toStdString();
+        const std::string text = "ABABDABACDABABCABAB";
+        QTemporaryDir dir;
+        const QString datei = testhilfe::schreibeDatei(dir, QStringLiteral("text.txt"), text);
+        const auto erwartet = vorhersagen(datei, name, wort.toStdString(), modul);
+        QVERIFY(erwartet.size() >= 2);
+
+        FakeHaupt haupt(text, wort.toStdString(), true);
+        TSchritteForm form(haupt);
+        form.SEModul->setValue(modul);
+        const auto& alle = search::allAlgorithms();
+        const int index = static_cast<int>(
+            std::find_if(alle.begin(), alle.end(),
+                         [&](const search::AlgorithmInfo& a) { return a.name == name; }) -
+            alle.begin());
+        form.CBAlgorithmus->setCurrentIndex(index);
+        emit form.CBAlgorithmus->activated(index);
+        QVERIFY(form.Vorhersagebereich->isHidden());
+        form.CBVorhersage->click();
+        QVERIFY(!form.Vorhersagebereich->isHidden());
+
+        const auto antworte = [&](const QString& antwort) {
+            form.EdVorhersageAntwort->setText(antwort);
+            form.BVorhersagePruefen->click();
+        };
+        std::size_t gefragt = 0;
+        int richtig = 0;
+        for (int schritte = 0; schritte < 200; ++schritte) {
+            if (!form.LVorhersageFrage->text().isEmpty()) {
+                QVERIFY(gefragt < erwartet.size());
+                const auto& [frage, antwort] = erwartet[gefragt];
+                QCOMPARE(form.LVorhersageFrage->text(), frage);
+                for (QPushButton* weiter : {form.BEinzelschritt, form.BNaechsteAusrichtung,
+                                            form.BBisZumTreffer, form.BAbspielen}) {
+                    QVERIFY2(!weiter->isEnabled(), qPrintable(weiter->objectName()));
+                }
+                antworte(QStringLiteral("vielleicht"));
+                QVERIFY(form.LVorhersageErgebnis->text().startsWith(QStringLiteral("Bitte")));
+                QVERIFY(!form.BEinzelschritt->isEnabled());
+                const bool gut = gefragt % 2 == 1;
+                antworte(gut ? antwort : falsch(antwort));
+                richtig += gut ? 1 : 0;
+                ++gefragt;
+                QVERIFY2(form.LVorhersageErgebnis->text().startsWith(
+                             gut ? QStringLiteral("richtig \u00B7 ")
+                                 : QStringLiteral("falsch: richtig ist %1 \u00B7 ").arg(antwort)),
+                         qPrintable(form.LVorhersageErgebnis->text()));
+                antworte(antwort); // counted once per question
+                const QString stand = QStringLiteral("%1 von %2 richtig").arg(richtig).arg(gefragt);
+                QCOMPARE(form.LVorhersageStand->text(), stand);
+                QVERIFY(form.BEinzelschritt->isEnabled());
+            }
+            if (!form.BEinzelschritt->isEnabled()) {
+                break;
+            }
+            form.BEinzelschritt->click();
+            QVERIFY(form.LVorhersageErgebnis->text().isEmpty());
+        }
+        QCOMPARE(gefragt, erwartet.size());
+        QVERIFY(form.LErklaerung->text().startsWith(QStringLiteral("Treffer")));
+
+        // Back at the start, "Nächste Ausrichtung" goes to the first question.
+        form.BVonVorn->click();
+        form.BNaechsteAusrichtung->click();
+        QCOMPARE(form.LVorhersageFrage->text(), erwartet[0].first);
+        QVERIFY(!form.BEinzelschritt->isEnabled());
+        form.BVorhersageZuruecksetzen->click();
+        QCOMPARE(form.LVorhersageStand->text(), QStringLiteral("0 von 0 richtig"));
+        antworte(erwartet[0].second);
+        QCOMPARE(form.LVorhersageStand->text(), QStringLiteral("1 von 1 richtig"));
+        // Playing stops at the next question.
+        form.SLTempo->setValue(form.SLTempo->maximum());
+        form.BAbspielen->click();
+        QTRY_COMPARE(form.BAbspielen->text(), QStringLiteral("&Abspielen"));
+        QCOMPARE(form.LVorhersageFrage->text(), erwartet[1].first);
+        QVERIFY(!form.BAbspielen->isEnabled());
+        antworte(erwartet[1].second);
+        QCOMPARE(form.LVorhersageStand->text(), QStringLiteral("2 von 2 richtig"));
+        // Off, the window does not wait.
+        form.CBVorhersage->click();
+        QVERIFY(form.Vorhersagebereich->isHidden());
+        QVERIFY(form.BEinzelschritt->isEnabled());
     }
 };
 
