@@ -232,7 +232,7 @@ BlattSeite vorhersageSeite(const Arbeitsblatt& blatt, bool loesung) {
     if (kmp) {
         frage += " und das j, mit dem der Vergleich an der neuen Stelle weitergeht";
     } else if (rabinKarp) {
-        frage = "zuerst, ob die Hashes von Fenster und Wort gleich sind, dann die Verschiebung";
+        frage = "ob die Hashes von Fenster und Wort gleich sind, und die Verschiebung";
     } else {
         frage += " und den Z\u00e4hler";
     }
@@ -241,10 +241,10 @@ BlattSeite vorhersageSeite(const Arbeitsblatt& blatt, bool loesung) {
         "Decke die Zeilen unter der ersten mit einem Blatt ab. Jede Zeile zeigt eine "
         "Ausrichtung des Wortes" +
         std::string(rabinKarp ? "" : " mit den Zeichen, die dort verglichen werden") +
-        ". Sage vorher, was der Algorithmus danach tut: schreibe " + frage +
-        " daneben (nach einem Treffer \u201eTreffer\u201c), dann schiebe das Blatt eine Zeile "
-        "weiter und pr\u00fcfe deine Vorhersage an der neuen Zeile. Fülle vorher die "
-        "Tabellen aus. " +
+        ". Sage vorher, was der Algorithmus danach tut, und schreibe daneben " + frage +
+        " (nach einem Treffer \u201eTreffer\u201c). Dann schiebe das Blatt eine Zeile weiter "
+        "und pr\u00fcfe deine Vorhersage an der neuen Zeile. F\u00fclle vorher die Tabellen "
+        "aus. " +
         seite.auftrag.substr(seite.auftrag.find("Zeichen des Wortes"));
     seite.ergebnis = "Ergebnis: Position ________   Vergleiche insgesamt ________";
     return seite;
