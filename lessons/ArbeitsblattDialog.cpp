@@ -35,9 +35,10 @@ std::string alsBytes(const QString& s) {
     return utf16ToText(std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), s.size()));
 }
 
-const QString kKeineVarianten = QStringLiteral(
-    "Aus dieser Quelle lassen sich keine Varianten bilden: das Wort darf nicht länger als der "
-    "Text sein, und der geladene Text nicht kürzer.");
+QString keineVarianten() {
+    return QString::fromUtf8(kBlattKeineVarianten.data(),
+                             static_cast<qsizetype>(kBlattKeineVarianten.size()));
+}
 
 } // namespace
 
@@ -220,7 +221,7 @@ void TArbeitsblattDialog::zeigeVorschau() {
     if (varianten) {
         const std::vector<Arbeitsblatt> alle = blaetter();
         if (alle.empty()) {
-            LVorschau->setText(kKeineVarianten);
+            LVorschau->setText(keineVarianten());
             return;
         }
         std::size_t wenigste = SIZE_MAX;
@@ -253,7 +254,7 @@ bool TArbeitsblattDialog::pruefe() {
     if (!EdText->text().isEmpty() && !EdWort->text().isEmpty()) {
         if (SEVarianten->value() > 1 && blaetter().empty()) {
             haupt_.meldung(SEVarianten, QMessageBox::Warning, QStringLiteral("Warnung"),
-                           kKeineVarianten);
+                           keineVarianten());
             return false;
         }
         return true;

@@ -209,6 +209,10 @@ struct BlattSatzWunsch {
     std::string quellText;
 };
 std::vector<Arbeitsblatt> arbeitsblattSatz(const BlattSatzWunsch& wunsch);
+// What is said when a wish for variants gives none.
+inline constexpr std::string_view kBlattKeineVarianten =
+    "Aus dieser Quelle lassen sich keine Varianten bilden: das Wort darf nicht l\u00e4nger als "
+    "der Text sein, und der geladene Text nicht k\u00fcrzer.";
 
 // A printed page and the sheet it belongs to.
 struct BlattDruckSeite {
