@@ -73,6 +73,22 @@ TEST(Varianten, ThirtyDifferentTasksWithTheEnginesRows) {
     }
 }
 
+// The length the sheets share is a usual one: the word standing at the
+// text's start by chance does not make a whole set one-row tasks.
+TEST(Varianten, NoSetOfOneRowTasks) {
+    VariantenWunsch w;
+    w.anzahl = 5;
+    w.verfahren = search::Algorithm::horspool;
+    w.textLaenge = 21;
+    w.wortLaenge = 3;
+    for (std::uint64_t saat = 1; saat <= 200; ++saat) {
+        w.saat = saat;
+        for (const Arbeitsblatt& b : arbeitsblattVarianten(w)) {
+            EXPECT_GE(b.zeilen.size(), 2u) << "Saat " << saat;
+        }
+    }
+}
+
 TEST(Varianten, TitlesAndBounds) {
     VariantenWunsch w;
     w.saat = 7;

@@ -329,8 +329,22 @@ std::vector<Arbeitsblatt> arbeitsblattVarianten(const VariantenWunsch& w) {
         return a.text == b.text && a.wort == b.wort;
     };
     std::vector<Arbeitsblatt> blaetter;
+    // The first sheet sets the others' length: of a few candidates the one
+    // of middle length, so that a word that happens to stand at the text's
+    // start does not make every sheet a one-row task.
+    {
+        std::vector<Arbeitsblatt> proben;
+        for (int k = 0; k < 9; ++k) {
+            proben.push_back(kandidat());
+        }
+        std::stable_sort(proben.begin(), proben.end(),
+                         [](const Arbeitsblatt& a, const Arbeitsblatt& b) {
+                             return a.zeilen.size() < b.zeilen.size();
+                         });
+        blaetter.push_back(std::move(proben[proben.size() / 2]));
+    }
     constexpr int kVersuche = 200;
-    for (int v = 0; v < w.anzahl; ++v) {
+    for (int v = 1; v < w.anzahl; ++v) {
         std::optional<Arbeitsblatt> bestes;
         std::int64_t besteAbweichung = INT64_MAX;
         for (int versuch = 0; versuch < kVersuche && besteAbweichung > 0; ++versuch) {
