@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -34,16 +35,29 @@ std::string alsBytes(const QString& s) {
     return utf16ToText(std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), s.size()));
 }
 
+QString keineVarianten() {
+    return QString::fromUtf8(kBlattKeineVarianten.data(),
+                             static_cast<qsizetype>(kBlattKeineVarianten.size()));
+}
+
 } // namespace
 
 QByteArray arbeitsblattPdf(const Arbeitsblatt& blatt, const QFont& schrift) {
+    return arbeitsblattPdf(std::vector<Arbeitsblatt>{blatt}, BlattArt::arbeitsblatt, 0, schrift);
+}
+
+QByteArray arbeitsblattPdf(const std::vector<Arbeitsblatt>& blaetter, BlattArt art,
+                           std::uint64_t saat, const QFont& schrift) {
+    if (blaetter.empty()) {
+        return {};
+    }
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&puffer);
-        pdf.setTitle(QStringLiteral("Arbeitsblatt: ") + QString::fromUtf8(blatt.algorithmus));
+        pdf.setTitle(QString::fromUtf8(blattSeite(blaetter[0], art, false).titel));
         pdf.setCreator(QStringLiteral("Trevalo"));
-        if (!druckeArbeitsblatt(pdf, blatt, schrift)) {
+        if (!druckeArbeitsblaetter(pdf, blaetter, art, saat, schrift)) {
             return {};
         }
     }
@@ -59,6 +73,9 @@ TArbeitsblattDialog::TArbeitsblattDialog(Hauptfenster& haupt, search::Algorithm 
     setWindowTitle(QStringLiteral("Arbeitsblatt erstellen"));
     setFont(haupt_.dialogSchrift());
 
+    CBBlattArt = new QComboBox(this);
+    CBBlattArt->setObjectName(QStringLiteral("CBBlattArt"));
+    CBBlattArt->addItems({QStringLiteral("Arbeitsblatt"), QStringLiteral("Vorhersage")});
     CBAlgorithmus = new QComboBox(this);
     CBAlgorithmus->setObjectName(QStringLiteral("CBAlgorithmus"));
     for (const search::AlgorithmInfo& a : search::allAlgorithms()) {
@@ -77,18 +94,45 @@ TArbeitsblattDialog::TArbeitsblattDialog(Hauptfenster& haupt, search::Algorithm 
     SEModul->setObjectName(QStringLiteral("SEModul"));
     SEModul->setRange(1, static_cast<int>(search::kMaxModulus));
     SEModul->setValue(static_cast<int>(modul));
+    SEVarianten = new QSpinBox(this);
+    SEVarianten->setObjectName(QStringLiteral("SEVarianten"));
+    SEVarianten->setRange(1, kMaxVarianten);
+    SEVarianten->setValue(1);
+    SESaat = new QSpinBox(this);
+    SESaat->setObjectName(QStringLiteral("SESaat"));
+    SESaat->setRange(1, 999999);
+    // Another set each time the dialog opens; the seed on the pages brings a
+    // set back.
+    SESaat->setValue(static_cast<int>(QRandomGenerator::global()->bounded(1, 1000000)));
+    BNeueSaat = new QPushButton(QStringLiteral("&Neue Saat"), this);
+    BNeueSaat->setObjectName(QStringLiteral("BNeueSaat"));
+    CBQuelle = new QComboBox(this);
+    CBQuelle->setObjectName(QStringLiteral("CBQuelle"));
+    CBQuelle->addItems(
+        {QStringLiteral("Zufallsziffern"), QStringLiteral("Stellen des geladenen Textes")});
     LVorschau = new QLabel(this);
     LVorschau->setObjectName(QStringLiteral("LVorschau"));
     LVorschau->setWordWrap(true);
     LVorschau->setTextFormat(Qt::PlainText);
 
     auto* formular = new QFormLayout;
+    formular->addRow(QStringLiteral("A&rt:"), CBBlattArt);
     formular->addRow(QStringLiteral("&Algorithmus:"), CBAlgorithmus);
     formular->addRow(QStringLiteral("&Text (höchstens 60 Zeichen):"), EdText);
     formular->addRow(QStringLiteral("&Wort:"), EdWort);
     lModul_ = new QLabel(QStringLiteral("Modul &q:"), this);
     lModul_->setBuddy(SEModul);
     formular->addRow(lModul_, SEModul);
+    formular->addRow(QStringLiteral("&Varianten:"), SEVarianten);
+    auto* saat = new QHBoxLayout;
+    saat->addWidget(SESaat, 1);
+    saat->addWidget(BNeueSaat);
+    auto* lSaat = new QLabel(QStringLiteral("&Saat:"), this);
+    lSaat->setBuddy(SESaat);
+    formular->addRow(lSaat, saat);
+    lQuelle_ = new QLabel(QStringLiteral("&Quelle:"), this);
+    lQuelle_->setBuddy(CBQuelle);
+    formular->addRow(lQuelle_, CBQuelle);
 
     BPdf = new QPushButton(QStringLiteral("Als &PDF speichern\u2026"), this);
     BPdf->setObjectName(QStringLiteral("BPdf"));
@@ -115,13 +159,49 @@ TArbeitsblattDialog::TArbeitsblattDialog(Hauptfenster& haupt, search::Algorithm 
     connect(EdText, &QLineEdit::textChanged, this, &TArbeitsblattDialog::zeigeVorschau);
     connect(EdWort, &QLineEdit::textChanged, this, &TArbeitsblattDialog::zeigeVorschau);
     connect(SEModul, &QSpinBox::valueChanged, this, &TArbeitsblattDialog::zeigeVorschau);
+    connect(SEVarianten, &QSpinBox::valueChanged, this, &TArbeitsblattDialog::zeigeVorschau);
+    connect(SESaat, &QSpinBox::valueChanged, this, &TArbeitsblattDialog::zeigeVorschau);
+    connect(CBQuelle, &QComboBox::currentIndexChanged, this, &TArbeitsblattDialog::zeigeVorschau);
+    connect(CBBlattArt, &QComboBox::currentIndexChanged, this, &TArbeitsblattDialog::zeigeVorschau);
+    connect(BNeueSaat, &QPushButton::clicked, this, [this] {
+        const int alt = SESaat->value();
+        int neu = alt;
+        while (neu == alt) {
+            neu = static_cast<int>(QRandomGenerator::global()->bounded(1, 1000000));
+        }
+        SESaat->setValue(neu);
+    });
     zeigeVorschau();
 }
 
 Arbeitsblatt TArbeitsblattDialog::blatt() const {
+    const BlattSatzWunsch w = wunsch();
+    return arbeitsblattFuer(w.verfahren, w.text, w.wort, w.modul);
+}
+
+BlattSatzWunsch TArbeitsblattDialog::wunsch() const {
     const auto i = static_cast<std::size_t>(std::max(CBAlgorithmus->currentIndex(), 0));
-    return arbeitsblattFuer(search::allAlgorithms()[i].algorithm, alsBytes(EdText->text()),
-                            alsBytes(EdWort->text()), static_cast<std::uint64_t>(SEModul->value()));
+    BlattSatzWunsch w;
+    w.verfahren = search::allAlgorithms()[i].algorithm;
+    w.text = alsBytes(EdText->text());
+    w.wort = alsBytes(EdWort->text());
+    w.modul = static_cast<std::uint64_t>(SEModul->value());
+    w.anzahl = SEVarianten->value();
+    w.saat = static_cast<std::uint64_t>(SESaat->value());
+    w.quelle = CBQuelle->currentIndex() == 1 ? VariantenQuelle::textstellen
+                                             : VariantenQuelle::zufallsziffern;
+    if (w.quelle == VariantenQuelle::textstellen) {
+        w.quellText = std::string(haupt_.text());
+    }
+    return w;
+}
+
+std::vector<Arbeitsblatt> TArbeitsblattDialog::blaetter() const {
+    return arbeitsblattSatz(wunsch());
+}
+
+BlattArt TArbeitsblattDialog::art() const {
+    return CBBlattArt->currentIndex() == 1 ? BlattArt::vorhersage : BlattArt::arbeitsblatt;
 }
 
 void TArbeitsblattDialog::zeigeVorschau() {
@@ -129,8 +209,36 @@ void TArbeitsblattDialog::zeigeVorschau() {
     const bool rabinKarp = search::allAlgorithms()[i].algorithm == search::Algorithm::rabinKarp;
     SEModul->setVisible(rabinKarp);
     lModul_->setVisible(rabinKarp);
+    const bool varianten = SEVarianten->value() > 1;
+    SESaat->setEnabled(varianten);
+    BNeueSaat->setEnabled(varianten);
+    CBQuelle->setEnabled(varianten);
+    lQuelle_->setEnabled(varianten);
     if (EdText->text().isEmpty() || EdWort->text().isEmpty()) {
         LVorschau->setText(QStringLiteral("Geben Sie einen Text und ein Wort ein."));
+        return;
+    }
+    if (varianten) {
+        const std::vector<Arbeitsblatt> alle = blaetter();
+        if (alle.empty()) {
+            LVorschau->setText(keineVarianten());
+            return;
+        }
+        std::size_t wenigste = SIZE_MAX;
+        std::size_t meiste = 0;
+        for (const Arbeitsblatt& b : alle) {
+            wenigste = std::min(wenigste, b.zeilen.size());
+            meiste = std::max(meiste, b.zeilen.size());
+        }
+        LVorschau->setText(
+            QStringLiteral("%1 Varianten mit Texten aus %2 Zeichen und Wörtern aus %3 Zeichen, "
+                           "je %4 bis %5 Ausrichtungen; erst alle Blätter für die Klasse, "
+                           "dann alle Lösungen.")
+                .arg(alle.size())
+                .arg(alle[0].text.size())
+                .arg(alle[0].wort.size())
+                .arg(wenigste)
+                .arg(meiste));
         return;
     }
     const Arbeitsblatt b = blatt();
@@ -144,6 +252,11 @@ void TArbeitsblattDialog::zeigeVorschau() {
 
 bool TArbeitsblattDialog::pruefe() {
     if (!EdText->text().isEmpty() && !EdWort->text().isEmpty()) {
+        if (SEVarianten->value() > 1 && blaetter().empty()) {
+            haupt_.meldung(SEVarianten, QMessageBox::Warning, QStringLiteral("Warnung"),
+                           keineVarianten());
+            return false;
+        }
         return true;
     }
     QLineEdit* leer = EdText->text().isEmpty() ? EdText : EdWort;
@@ -165,7 +278,8 @@ void TArbeitsblattDialog::BPdfClick() {
     if (!datei.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         datei += QStringLiteral(".pdf");
     }
-    const QByteArray pdf = arbeitsblattPdf(blatt(), haupt_.dialogSchrift());
+    const QByteArray pdf = arbeitsblattPdf(
+        blaetter(), art(), static_cast<std::uint64_t>(SESaat->value()), haupt_.dialogSchrift());
     QSaveFile f(datei);
     if (pdf.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size() ||
         !f.commit()) {
@@ -185,7 +299,9 @@ void TArbeitsblattDialog::BDruckenClick() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    if (!druckeArbeitsblatt(drucker, blatt(), haupt_.dialogSchrift())) {
+    if (!druckeArbeitsblaetter(drucker, blaetter(), art(),
+                               static_cast<std::uint64_t>(SESaat->value()),
+                               haupt_.dialogSchrift())) {
         haupt_.meldung(BDrucken, QMessageBox::Critical, QStringLiteral("Fehler"),
                        QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden."));
     }

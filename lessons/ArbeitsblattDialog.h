@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Hauptfenster;
 class QComboBox;
@@ -21,6 +22,10 @@ class QSpinBox;
 
 // The worksheet as the bytes of a PDF file.
 QByteArray arbeitsblattPdf(const Arbeitsblatt& blatt, const QFont& schrift);
+// Sheets of a kind (druckeArbeitsblaetter) as the bytes of a PDF file; empty
+// for none.
+QByteArray arbeitsblattPdf(const std::vector<Arbeitsblatt>& blaetter, BlattArt art,
+                           std::uint64_t saat, const QFont& schrift);
 
 class TArbeitsblattDialog : public QDialog {
     Q_OBJECT
@@ -29,17 +34,25 @@ public:
     TArbeitsblattDialog(Hauptfenster& haupt, search::Algorithm algorithmus, std::string text,
                         std::string wort, std::uint64_t modul, QWidget* parent = nullptr);
 
+    QComboBox* CBBlattArt; // "Arbeitsblatt" or "Vorhersage"
     QComboBox* CBAlgorithmus;
     QLineEdit* EdText;
     QLineEdit* EdWort;
     QSpinBox* SEModul;
-    QLabel* LVorschau; // what the worksheet will hold: alignments, comparisons
+    QSpinBox* SEVarianten; // 1: the one sheet of the text and word above
+    QSpinBox* SESaat;      // the variants' seed, printed on every page
+    QPushButton* BNeueSaat;
+    QComboBox* CBQuelle; // the variants' texts: random digits or passages of the loaded text
+    QLabel* LVorschau;   // what the worksheet will hold: alignments, comparisons
     QPushButton* BPdf;
     QPushButton* BDrucken;
     QPushButton* BSchliessen;
 
     // The worksheet for the fields as they stand.
     Arbeitsblatt blatt() const;
+    // The sheets to print: blatt() alone, or the variants.
+    std::vector<Arbeitsblatt> blaetter() const;
+    BlattArt art() const;
 
     void BPdfClick();
     void BDruckenClick();
@@ -47,7 +60,9 @@ public:
 private:
     void zeigeVorschau();
     bool pruefe();
+    BlattSatzWunsch wunsch() const;
 
     Hauptfenster& haupt_;
     QLabel* lModul_;
+    QLabel* lQuelle_;
 };

@@ -21,14 +21,21 @@ QColor farbe(anzeige::Rgb rgb) {
 
 class Zeichner {
 public:
-    Zeichner(QPagedPaintDevice& geraet, const Arbeitsblatt& blatt, const QFont& schrift)
+    Zeichner(QPagedPaintDevice& geraet, const std::vector<Arbeitsblatt>& blaetter,
+             const QFont& schrift)
         : geraet_(geraet)
-        , blatt_(blatt)
+        , blaetter_(blaetter)
         , schrift_(schrift) {}
 
-    bool male() {
-        const auto n = static_cast<double>(std::max<std::size_t>(blatt_.text.size(), 1));
-        const bool quer = blattQuer(blatt_);
+    bool male(const std::vector<BlattDruckSeite>& seitenfolge) {
+        // One layout for the whole print: the widest sheet's.
+        std::size_t laengster = 1;
+        bool quer = false;
+        for (const Arbeitsblatt& b : blaetter_) {
+            laengster = std::max(laengster, b.text.size());
+            quer = quer || blattQuer(b);
+        }
+        const auto n = static_cast<double>(laengster);
         geraet_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
                                           quer ? QPageLayout::Landscape : QPageLayout::Portrait,
                                           QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
@@ -41,9 +48,12 @@ public:
         const double frei = breite_ - links() - rechtsBreite();
         zelle_ = std::min(7.0 * mm_, frei / n);
 
-        seiten(blattSeite(blatt_, false));
-        geraet_.newPage();
-        seiten(blattSeite(blatt_, true));
+        for (std::size_t k = 0; k < seitenfolge.size(); ++k) {
+            if (k > 0)
+                geraet_.newPage();
+            blatt_ = &blaetter_[seitenfolge[k].blatt];
+            seiten(seitenfolge[k].seite);
+        }
         return p_.end();
     }
 
@@ -141,13 +151,14 @@ private:
         return y;
     }
 
-    double spaltenKopf(double y) {
+    double spaltenKopf(const BlattSeite& seite, double y) {
         schrift(7, true);
         const double x = breite_ - rechtsBreite();
         p_.drawText(QRectF(0, y, links(), 4 * mm_), Qt::AlignVCenter, text(kBlattNummer));
-        p_.drawText(QRectF(x, y, 20 * mm_, 4 * mm_), Qt::AlignCenter, text(kBlattVerschiebung));
+        p_.drawText(QRectF(x, y, 20 * mm_, 4 * mm_), Qt::AlignCenter,
+                    text(seite.spalteVerschiebung));
         p_.drawText(QRectF(x + 20 * mm_, y, 20 * mm_, 4 * mm_), Qt::AlignCenter,
-                    text(kBlattZaehler));
+                    text(seite.spalteZaehler));
         return y + 4 * mm_;
     }
 
@@ -175,7 +186,7 @@ private:
 
     double zeilenHoehe() const {
         bool notizen = false;
-        for (const BlattZeile& z : blatt_.zeilen)
+        for (const BlattZeile& z : blatt_->zeilen)
             notizen = notizen || !z.notiz.empty();
         return zeile() + (notizen ? 3.5 * mm_ : 1 * mm_);
     }
@@ -184,11 +195,11 @@ private:
         double y = kopf(seite, false);
         y = textUndWort(seite, y);
         y = tabellen(seite, y);
-        y = spaltenKopf(y);
+        y = spaltenKopf(seite, y);
         for (const BlattReihe& reihe : seite.reihen) {
             if (y + zeilenHoehe() > hoehe_ - 8 * mm_) {
                 geraet_.newPage();
-                y = spaltenKopf(kopf(seite, true));
+                y = spaltenKopf(seite, kopf(seite, true));
             }
             ausrichtung(y, reihe);
             y += zeilenHoehe();
@@ -203,7 +214,8 @@ private:
     }
 
     QPagedPaintDevice& geraet_;
-    const Arbeitsblatt& blatt_;
+    const std::vector<Arbeitsblatt>& blaetter_;
+    const Arbeitsblatt* blatt_ = nullptr; // the sheet of the page being drawn
     QFont schrift_;
     QPainter p_;
     double mm_ = 1;
@@ -216,5 +228,12 @@ private:
 
 bool druckeArbeitsblatt(QPagedPaintDevice& geraet, const Arbeitsblatt& blatt,
                         const QFont& schrift) {
-    return Zeichner(geraet, blatt, schrift).male();
+    return druckeArbeitsblaetter(geraet, {blatt}, BlattArt::arbeitsblatt, 0, schrift);
+}
+
+bool druckeArbeitsblaetter(QPagedPaintDevice& geraet, const std::vector<Arbeitsblatt>& blaetter,
+                           BlattArt art, std::uint64_t saat, const QFont& schrift) {
+    if (blaetter.empty())
+        return false;
+    return Zeichner(geraet, blaetter, schrift).male(blattDruckSeiten(blaetter, art, saat));
 }

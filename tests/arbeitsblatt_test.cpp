@@ -4,10 +4,20 @@
 // its title, every row's boxes, shift and counter, and its result, read back
 // from the PDF with pdftotext.
 
+#include "lessons/ArbeitsblattDialog.h"
 #include "lessons/ArbeitsblattDruck.h"
 #include "lessons/anzeige/arbeitsblatt.h"
 #include "search/steps.h"
+#include "support/befehl.h"
+#include "support/fakehaupt.h"
 #include "text/cp1252.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryFile>
 
 #include <QPdfWriter>
 #include <QProcess>
@@ -95,6 +105,57 @@ QString seitenText(const QString& pdf, int von, int bis, bool zeilen = false) {
     if (!p.waitForFinished(30000))
         return {};
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+// The pages of a PDF as pdftotext lays them out, one string per page.
+QStringList pdfSeiten(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    while (!seiten.isEmpty() && seiten.back().trimmed().isEmpty())
+        seiten.removeLast();
+    return seiten;
+}
+
+// The digits in the boxes of the line a page labels `name` ("Text", "Wort"),
+// white space left out.
+QString ziffernKaesten(const QString& seite, const QString& name) {
+    static const QRegularExpression weiss(QStringLiteral("\\s"));
+    const QRegularExpression zeile(QStringLiteral("^\\s*") + name +
+                                       QStringLiteral("\\s+([\\d ]+)$"),
+                                   QRegularExpression::MultilineOption);
+    return zeile.match(seite).captured(1).remove(weiss);
+}
+
+// A row of `trevalo-suche --schritte -a <algorithmus> WORT DATEI`.
+struct CliSchritt {
+    qint64 ausrichtung;
+    qint64 verglichen;
+    QString verschiebung; // empty at the match
+    qint64 zaehler;
+};
+
+QList<CliSchritt> cliSchritte(const QString& algorithmus, const QString& text,
+                              const QString& wort) {
+    QTemporaryFile datei;
+    if (!datei.open())
+        return {};
+    datei.write(text.toUtf8());
+    datei.flush();
+    const testhilfe::Ausgabe a =
+        testhilfe::trevaloSuche({"--schritte", "-a", algorithmus.toStdString(), wort.toStdString(),
+                                 datei.fileName().toStdString()});
+    QList<CliSchritt> r;
+    const QStringList zeilen = QString::fromStdString(a.out).split(QLatin1Char('\n'));
+    for (qsizetype i = 1; i < zeilen.size(); ++i) {
+        const QStringList felder = zeilen[i].split(QLatin1Char(';'));
+        if (felder.size() == 5)
+            r.append({felder[0].toLongLong(), felder[1].toLongLong(), felder[3],
+                      felder[4].toLongLong()});
+    }
+    return r;
 }
 
 } // namespace
@@ -249,6 +310,135 @@ private slots:
         for (const QChar c : QString::fromStdU16String(cp1252ToUtf16(text.toStdString()))) {
             if (c != QLatin1Char(' '))
                 QVERIFY2(schueler.contains(c), qPrintable(QString(c)));
+        }
+    }
+
+    // Thirty variants from the dialog: thirty pupils' pages, then thirty
+    // solutions, each titled with its number and the seed; every task read
+    // from a pupil's page differs from the others, and its solution page
+    // holds the shifts and counters trevalo-suche --schritte gives for it.
+    void thirtyVariantsFromTheDialog() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        testhilfe::FakeHaupt haupt("3.14159265358979323846", "926", true);
+        QTemporaryDir dir;
+        haupt.speicherAntwort = dir.filePath(QStringLiteral("klasse.pdf"));
+        TArbeitsblattDialog dialog(haupt, search::Algorithm::horspool, "314159265358979323846",
+                                   "926", search::kDefaultModulus);
+        QVERIFY(!dialog.SESaat->isEnabled());
+        dialog.SEVarianten->setValue(30);
+        dialog.SESaat->setValue(4711);
+        QVERIFY(dialog.SESaat->isEnabled());
+        QVERIFY2(dialog.LVorschau->text().startsWith(QStringLiteral("30 Varianten")),
+                 qPrintable(dialog.LVorschau->text()));
+        dialog.BPdf->click();
+        QVERIFY2(haupt.meldungen.isEmpty(), qPrintable(haupt.meldungen.join('\n')));
+
+        const QStringList seiten = pdfSeiten(haupt.speicherAntwort);
+        QCOMPARE(seiten.size(), 60);
+        const QString saat = QStringLiteral(" (Saat 4711)");
+        QSet<QString> aufgaben;
+        for (int v = 1; v <= 30; ++v) {
+            const QString variante = QStringLiteral(" – Variante %1").arg(v) + saat;
+            const QString& schueler = seiten[v - 1];
+            const QString& loesung = seiten[30 + v - 1];
+            QVERIFY2(schueler.trimmed().startsWith(
+                         QStringLiteral("Arbeitsblatt: Boyer-Moore (Horspool)") + variante),
+                     qPrintable(schueler.left(200)));
+            QVERIFY2(
+                loesung.trimmed().startsWith(
+                    QStringLiteral("Arbeitsblatt: Boyer-Moore (Horspool) – Lösung") + variante),
+                qPrintable(loesung.left(200)));
+            const QString text = ziffernKaesten(schueler, QStringLiteral("Text"));
+            const QString wort = ziffernKaesten(schueler, QStringLiteral("Wort"));
+            QCOMPARE(text.size(), 21);
+            QCOMPARE(wort.size(), 3);
+            QCOMPARE(ziffernKaesten(loesung, QStringLiteral("Text")), text);
+            aufgaben.insert(text + QLatin1Char('/') + wort);
+
+            const QList<CliSchritt> cli = cliSchritte(QStringLiteral("boyer-moore"), text, wort);
+            QVERIFY(!cli.isEmpty());
+            QList<GelesenZeile> gelesen;
+            static const QRegularExpression zeile(
+                QStringLiteral("^\\s*(\\d+)\\.\\s(.*)\\s(Treffer|\\d+|–)\\s+(\\d+)\\s*$"));
+            for (const QString& z : loesung.split(QLatin1Char('\n'))) {
+                const auto m = zeile.match(z);
+                if (m.hasMatch())
+                    gelesen.append({m.captured(1).toInt(), m.captured(2), m.captured(3),
+                                    m.captured(4).toLongLong()});
+            }
+            QCOMPARE(gelesen.size(), cli.size());
+            for (qsizetype k = 0; k < cli.size(); ++k) {
+                QCOMPARE(gelesen[k].zaehler, cli[k].zaehler);
+                if (cli[k].verschiebung.isEmpty())
+                    QCOMPARE(gelesen[k].schub, QStringLiteral("Treffer"));
+                else if (k + 1 < cli.size())
+                    QCOMPARE(gelesen[k].schub, cli[k].verschiebung);
+            }
+        }
+        QCOMPARE(aufgaben.size(), 30);
+    }
+
+    // The prediction sheet: its pupils' page shows each alignment with what
+    // is compared there and leaves the next step blank; its solution has the
+    // shifts of trevalo-suche --schritte and Knuth-Morris-Pratt's next j.
+    void predictionSheetAsksBeforeItShows() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString text = QStringLiteral("abababababacabab");
+        const QString wort = QStringLiteral("ababac");
+        const Arbeitsblatt blatt = arbeitsblattFuer(search::Algorithm::knuthMorrisPratt,
+                                                    text.toStdString(), wort.toStdString());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("vorhersage.pdf"));
+        {
+            QPdfWriter w(pdf);
+            QVERIFY(druckeArbeitsblaetter(w, {blatt}, BlattArt::vorhersage, 0,
+                                          QFont(QStringLiteral("DejaVu Sans"))));
+        }
+        const QStringList seiten = pdfSeiten(pdf);
+        QCOMPARE(seiten.size(), 2);
+        QVERIFY(seiten[0].trimmed().startsWith(QStringLiteral("Vorhersage: Knuth-Morris-Pratt")));
+        QVERIFY(seiten[1].trimmed().startsWith(
+            QStringLiteral("Vorhersage: Knuth-Morris-Pratt – Lösung")));
+        QVERIFY(seiten[0].contains(QString::fromUtf8(kBlattJDanach.data(), kBlattJDanach.size())));
+        // Rows: "3.  a✓ b✓ a✗ …" and on the solution the shift and j behind.
+        static const QRegularExpression marken(QStringLiteral("[\u2713\u2717\u25CB]"));
+        static const QRegularExpression reihe(QStringLiteral("^\\s*(\\d+)\\.\\s(.*)$"));
+        static const QRegularExpression geloest(
+            QStringLiteral("\\s(Treffer|\\d+|–)\\s+(\\d+|–)\\s*$"));
+        const auto reihen = [&](const QString& seite) {
+            QStringList r;
+            for (const QString& z : seite.split(QLatin1Char('\n'))) {
+                const auto m = reihe.match(z);
+                if (m.hasMatch() && m.captured(2).contains(marken))
+                    r.append(z);
+            }
+            return r;
+        };
+        const auto frei = reihen(seiten[0]);
+        const auto loesung = reihen(seiten[1]);
+        const auto cli = cliSchritte(QStringLiteral("knuth-morris-pratt"), text, wort);
+        QCOMPARE(frei.size(), cli.size());
+        QCOMPARE(loesung.size(), cli.size());
+        // The text's character at the mismatch stays where it is: the next
+        // alignment compares it against the word's j, or, after a mismatch
+        // at j = 0, goes on past it with j = 0.
+        qint64 j = 0;
+        for (qsizetype k = 0; k < cli.size(); ++k) {
+            // Nothing behind the word's last mark on the pupils' page.
+            QVERIFY2(marken.match(frei[k].trimmed().right(1)).hasMatch(), qPrintable(frei[k]));
+            const auto m = geloest.match(loesung[k]);
+            QVERIFY2(m.hasMatch(), qPrintable(loesung[k]));
+            const bool treffer = cli[k].verschiebung.isEmpty();
+            QCOMPARE(m.captured(1), treffer ? QStringLiteral("Treffer") : cli[k].verschiebung);
+            if (treffer || k + 1 == cli.size()) {
+                QCOMPARE(m.captured(2), QStringLiteral("\u2013"));
+                continue;
+            }
+            const qint64 fehler = cli[k].ausrichtung + j + cli[k].verglichen - 1;
+            j = std::max<qint64>(0, fehler - cli[k + 1].ausrichtung);
+            QCOMPARE(m.captured(2), QString::number(j));
         }
     }
 };

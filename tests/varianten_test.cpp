@@ -73,6 +73,22 @@ TEST(Varianten, ThirtyDifferentTasksWithTheEnginesRows) {
     }
 }
 
+// The length the sheets share is a usual one: the word standing at the
+// text's start by chance does not make a whole set one-row tasks.
+TEST(Varianten, NoSetOfOneRowTasks) {
+    VariantenWunsch w;
+    w.anzahl = 5;
+    w.verfahren = search::Algorithm::horspool;
+    w.textLaenge = 21;
+    w.wortLaenge = 3;
+    for (std::uint64_t saat = 1; saat <= 200; ++saat) {
+        w.saat = saat;
+        for (const Arbeitsblatt& b : arbeitsblattVarianten(w)) {
+            EXPECT_GE(b.zeilen.size(), 2u) << "Saat " << saat;
+        }
+    }
+}
+
 TEST(Varianten, TitlesAndBounds) {
     VariantenWunsch w;
     w.saat = 7;
@@ -105,6 +121,126 @@ TEST(Varianten, TitlesAndBounds) {
     knapp.text = "abcdefghijklmnopqrstuvwxyzabcd";
     knapp.wortLaenge = 29;
     EXPECT_EQ(arbeitsblattVarianten(knapp).size(), 2u);
+}
+
+// The prediction sheet: the pupils see every alignment as the solution
+// shows it, without what comes next (for Rabin-Karp without the compared
+// characters too, which the hashes decide on); the solution adds it.
+TEST(VorhersageBlatt, PupilsPageWithholdsTheNextStep) {
+    const struct {
+        search::Algorithm verfahren;
+        const char* text;
+        const char* wort;
+        std::string_view spalte;
+    } faelle[] = {
+        {search::Algorithm::linear, "aabaabaaab", "aaab", kBlattZaehler},
+        {search::Algorithm::horspool, "abcabdabcabcabd", "abcabd", kBlattZaehler},
+        {search::Algorithm::knuthMorrisPratt, "abababababacabab", "ababac", kBlattJDanach},
+        {search::Algorithm::boyerMooreFull, "abcbabcabab", "cabc", kBlattZaehler},
+        {search::Algorithm::sunday, "xyzuvwxyzabc", "abc", kBlattZaehler},
+        {search::Algorithm::rabinKarp, "ee-dh-ci-bl-ok", "ok", kBlattHashGleich},
+    };
+    for (const auto& f : faelle) {
+        const Arbeitsblatt blatt = arbeitsblattFuer(f.verfahren, f.text, f.wort);
+        SCOPED_TRACE(blatt.algorithmus);
+        const BlattSeite arbeit = blattSeite(blatt, true);
+        const BlattSeite frei = blattSeite(blatt, BlattArt::vorhersage, false);
+        const BlattSeite loesung = blattSeite(blatt, BlattArt::vorhersage, true);
+        const bool rabinKarp = f.verfahren == search::Algorithm::rabinKarp;
+        EXPECT_EQ(frei.titel, "Vorhersage: " + blatt.algorithmus);
+        EXPECT_EQ(loesung.titel, "Vorhersage: " + blatt.algorithmus + " \u2013 L\u00f6sung");
+        EXPECT_NE(frei.auftrag.find("Decke die Zeilen"), std::string::npos);
+        EXPECT_EQ(frei.spalteZaehler, f.spalte);
+        EXPECT_EQ(loesung.spalteZaehler, f.spalte);
+        EXPECT_EQ(frei.tabellen.size(), arbeit.tabellen.size());
+        for (const BlattTabelle& t : frei.tabellen) {
+            for (const std::string& w : t.werte) {
+                EXPECT_EQ(w, "");
+            }
+        }
+        ASSERT_EQ(frei.reihen.size(), blatt.zeilen.size());
+        ASSERT_EQ(loesung.reihen.size(), blatt.zeilen.size());
+        bool gleichGesehen = false;
+        for (std::size_t k = 0; k < blatt.zeilen.size(); ++k) {
+            const BlattReihe& r = frei.reihen[k];
+            EXPECT_EQ(r.verschiebung, "");
+            EXPECT_EQ(r.zaehler, "");
+            EXPECT_EQ(r.notiz, "");
+            // The word stands where it stands on the worksheet's solution.
+            ASSERT_EQ(r.felder.size(), arbeit.reihen[k].felder.size());
+            for (std::size_t i = 0; i < r.felder.size(); ++i) {
+                const BlattFeld& a = arbeit.reihen[k].felder[i];
+                if (!rabinKarp) {
+                    EXPECT_EQ(r.felder[i], a);
+                } else {
+                    EXPECT_FALSE(r.felder[i].marke.has_value());
+                    EXPECT_EQ(r.felder[i].text, a.text.substr(0, r.felder[i].text.size()));
+                    EXPECT_EQ(r.felder[i].text.empty(), a.text.empty());
+                }
+            }
+            // The solution: the worksheet's shift and note.
+            const BlattReihe& l = loesung.reihen[k];
+            EXPECT_EQ(l.verschiebung, arbeit.reihen[k].verschiebung);
+            EXPECT_EQ(l.notiz, arbeit.reihen[k].notiz);
+            if (rabinKarp) {
+                const bool gleich = l.notiz.find("\xe2\x86\x92 gleich") != std::string::npos;
+                gleichGesehen = gleichGesehen || gleich;
+                EXPECT_EQ(l.zaehler, gleich ? "ja" : "nein");
+            } else if (f.verfahren != search::Algorithm::knuthMorrisPratt) {
+                EXPECT_EQ(l.zaehler, arbeit.reihen[k].zaehler);
+            }
+        }
+        EXPECT_EQ(gleichGesehen, rabinKarp);
+        EXPECT_EQ(loesung.ergebnis, arbeit.ergebnis);
+        EXPECT_EQ(frei.ergebnis, blattSeite(blatt, false).ergebnis);
+    }
+}
+
+// A print: every pupils' page, then every solution; several sheets carry
+// their number and the seed, a single one its plain titles.
+TEST(Varianten, PrintOrder) {
+    VariantenWunsch w;
+    w.saat = 9;
+    w.anzahl = 3;
+    const std::vector<Arbeitsblatt> b = arbeitsblattVarianten(w);
+    ASSERT_EQ(b.size(), 3u);
+    for (const BlattArt art : {BlattArt::arbeitsblatt, BlattArt::vorhersage}) {
+        const std::vector<BlattDruckSeite> seiten = blattDruckSeiten(b, art, 9);
+        ASSERT_EQ(seiten.size(), 6u);
+        for (std::size_t k = 0; k < 6; ++k) {
+            const std::size_t i = k % 3;
+            const bool loesung = k >= 3;
+            EXPECT_EQ(seiten[k].blatt, i);
+            EXPECT_EQ(seiten[k].loesung, loesung);
+            EXPECT_EQ(seiten[k].seite,
+                      variantenSeite(b[i], static_cast<int>(i) + 1, 9, loesung, art));
+        }
+        EXPECT_NE(seiten[0].seite.titel.find(" \u2013 Variante 1 (Saat 9)"), std::string::npos);
+        const std::vector<BlattDruckSeite> eine = blattDruckSeiten({b[1]}, art, 9);
+        ASSERT_EQ(eine.size(), 2u);
+        EXPECT_EQ(eine[0].seite, blattSeite(b[1], art, false));
+        EXPECT_EQ(eine[1].seite, blattSeite(b[1], art, true));
+    }
+    // One sheet is the text and word as given; more are variants of their
+    // lengths.
+    BlattSatzWunsch satz;
+    satz.verfahren = search::Algorithm::sunday;
+    satz.text = "31415926535";
+    satz.wort = "926";
+    EXPECT_EQ(arbeitsblattSatz(satz),
+              std::vector<Arbeitsblatt>{arbeitsblattFuer(satz.verfahren, satz.text, satz.wort)});
+    satz.anzahl = 5;
+    satz.saat = 3;
+    const std::vector<Arbeitsblatt> fuenf = arbeitsblattSatz(satz);
+    ASSERT_EQ(fuenf.size(), 5u);
+    for (const Arbeitsblatt& x : fuenf) {
+        EXPECT_EQ(x.text.size(), 11u);
+        EXPECT_EQ(x.wort.size(), 3u);
+        EXPECT_EQ(x.verfahren, search::Algorithm::sunday);
+    }
+    satz.quelle = VariantenQuelle::textstellen;
+    satz.quellText = "kurz";
+    EXPECT_TRUE(arbeitsblattSatz(satz).empty());
 }
 
 } // namespace

@@ -180,6 +180,81 @@ BlattSeite blattSeite(const Arbeitsblatt& blatt, bool loesung) {
     return seite;
 }
 
+BlattSeite vorhersageSeite(const Arbeitsblatt& blatt, bool loesung) {
+    BlattSeite seite = blattSeite(blatt, true);
+    const bool kmp = blatt.verfahren == search::Algorithm::knuthMorrisPratt;
+    const bool rabinKarp = blatt.verfahren == search::Algorithm::rabinKarp;
+    seite.titel = "Vorhersage: " + blatt.algorithmus + (loesung ? " \u2013 L\u00f6sung" : "");
+    if (kmp) {
+        seite.spalteZaehler = std::string(kBlattJDanach);
+    } else if (rabinKarp) {
+        seite.spalteZaehler = std::string(kBlattHashGleich);
+    }
+    for (std::size_t k = 0; k < seite.reihen.size(); ++k) {
+        BlattReihe& r = seite.reihen[k];
+        const BlattZeile& z = blatt.zeilen[k];
+        if (kmp) {
+            // The characters known at the next alignment are those the
+            // prefix table lets the search skip: its j.
+            r.zaehler = k + 1 < blatt.zeilen.size() && !z.treffer
+                            ? std::to_string(blatt.zeilen[k + 1].bekannt)
+                            : std::string("\u2013");
+        } else if (rabinKarp) {
+            // Characters are compared only where the hashes are equal.
+            r.zaehler = z.vergleiche.empty() ? "nein" : "ja";
+        }
+        if (loesung) {
+            continue;
+        }
+        r.verschiebung.clear();
+        r.zaehler.clear();
+        r.notiz.clear();
+        if (rabinKarp) {
+            for (BlattFeld& f : r.felder) {
+                if (f.marke) {
+                    const std::string_view zeichen = anzeige::markenStil(*f.marke).zeichen;
+                    f.text.resize(f.text.size() - zeichen.size());
+                    f.marke.reset();
+                }
+            }
+        }
+    }
+    if (loesung) {
+        seite.auftrag = "Jede Zeile ist eine Ausrichtung des Wortes; rechts steht, was der "
+                        "Algorithmus danach tut. " +
+                        seite.auftrag.substr(seite.auftrag.find("Zeichen des Wortes"));
+        return seite;
+    }
+    for (BlattTabelle& t : seite.tabellen) {
+        std::fill(t.werte.begin(), t.werte.end(), std::string());
+    }
+    std::string frage = "die Verschiebung";
+    if (kmp) {
+        frage += " und das j, mit dem der Vergleich an der neuen Stelle weitergeht";
+    } else if (rabinKarp) {
+        frage = "ob die Hashes von Fenster und Wort gleich sind, und die Verschiebung";
+    } else {
+        frage += " und den Z\u00e4hler";
+    }
+    seite.auftrag =
+        "Name: ______________________   Datum: ____________\n"
+        "Decke die Zeilen unter der ersten mit einem Blatt ab. Jede Zeile zeigt eine "
+        "Ausrichtung des Wortes" +
+        std::string(rabinKarp ? "" : " mit den Zeichen, die dort verglichen werden") +
+        ". Sage vorher, was der Algorithmus danach tut, und schreibe daneben " + frage +
+        " (nach einem Treffer \u201eTreffer\u201c). Dann schiebe das Blatt eine Zeile weiter "
+        "und pr\u00fcfe deine Vorhersage an der neuen Zeile. F\u00fclle vorher die Tabellen "
+        "aus. " +
+        seite.auftrag.substr(seite.auftrag.find("Zeichen des Wortes"));
+    seite.ergebnis = "Ergebnis: Position ________   Vergleiche insgesamt ________";
+    return seite;
+}
+
+BlattSeite blattSeite(const Arbeitsblatt& blatt, BlattArt art, bool loesung) {
+    return art == BlattArt::vorhersage ? vorhersageSeite(blatt, loesung)
+                                       : blattSeite(blatt, loesung);
+}
+
 bool blattQuer(const Arbeitsblatt& blatt) {
     return blatt.text.size() > 32;
 }
@@ -254,8 +329,22 @@ std::vector<Arbeitsblatt> arbeitsblattVarianten(const VariantenWunsch& w) {
         return a.text == b.text && a.wort == b.wort;
     };
     std::vector<Arbeitsblatt> blaetter;
+    // The first sheet sets the others' length: of a few candidates the one
+    // of middle length, so that a word that happens to stand at the text's
+    // start does not make every sheet a one-row task.
+    {
+        std::vector<Arbeitsblatt> proben;
+        for (int k = 0; k < 9; ++k) {
+            proben.push_back(kandidat());
+        }
+        std::stable_sort(proben.begin(), proben.end(),
+                         [](const Arbeitsblatt& a, const Arbeitsblatt& b) {
+                             return a.zeilen.size() < b.zeilen.size();
+                         });
+        blaetter.push_back(std::move(proben[proben.size() / 2]));
+    }
     constexpr int kVersuche = 200;
-    for (int v = 0; v < w.anzahl; ++v) {
+    for (int v = 1; v < w.anzahl; ++v) {
         std::optional<Arbeitsblatt> bestes;
         std::int64_t besteAbweichung = INT64_MAX;
         for (int versuch = 0; versuch < kVersuche && besteAbweichung > 0; ++versuch) {
@@ -281,9 +370,41 @@ std::vector<Arbeitsblatt> arbeitsblattVarianten(const VariantenWunsch& w) {
     return blaetter;
 }
 
-BlattSeite variantenSeite(const Arbeitsblatt& blatt, int nummer, std::uint64_t saat, bool loesung) {
-    BlattSeite seite = blattSeite(blatt, loesung);
+BlattSeite variantenSeite(const Arbeitsblatt& blatt, int nummer, std::uint64_t saat, bool loesung,
+                          BlattArt art) {
+    BlattSeite seite = blattSeite(blatt, art, loesung);
     seite.titel +=
         " \u2013 Variante " + std::to_string(nummer) + " (Saat " + std::to_string(saat) + ")";
     return seite;
+}
+
+std::vector<Arbeitsblatt> arbeitsblattSatz(const BlattSatzWunsch& w) {
+    if (w.anzahl <= 1) {
+        return {arbeitsblattFuer(w.verfahren, w.text, w.wort, w.modul)};
+    }
+    VariantenWunsch v;
+    v.saat = w.saat;
+    v.anzahl = w.anzahl;
+    v.verfahren = w.verfahren;
+    v.wortLaenge = static_cast<std::int64_t>(w.wort.size());
+    v.textLaenge = std::min(static_cast<std::int64_t>(w.text.size()), kMaxBlattText);
+    v.quelle = w.quelle;
+    v.text = w.quellText;
+    v.modul = w.modul;
+    return arbeitsblattVarianten(v);
+}
+
+std::vector<BlattDruckSeite> blattDruckSeiten(const std::vector<Arbeitsblatt>& blaetter,
+                                              BlattArt art, std::uint64_t saat) {
+    std::vector<BlattDruckSeite> seiten;
+    for (const bool loesung : {false, true}) {
+        for (std::size_t i = 0; i < blaetter.size(); ++i) {
+            seiten.push_back(
+                {i, loesung,
+                 blaetter.size() == 1
+                     ? blattSeite(blaetter[i], art, loesung)
+                     : variantenSeite(blaetter[i], static_cast<int>(i) + 1, saat, loesung, art)});
+        }
+    }
+    return seiten;
 }

@@ -119,10 +119,38 @@ struct BlattSeite {
     // more (at least four), so that it does not give their number away.
     std::vector<BlattReihe> reihen;
     std::string ergebnis; // "Ergebnis: gefunden an Position 13 mit 7 Vergleichen."
+    // The captions of the two columns right of the rows.
+    std::string spalteVerschiebung = std::string(kBlattVerschiebung);
+    std::string spalteZaehler = std::string(kBlattZaehler);
     friend bool operator==(const BlattSeite&, const BlattSeite&) = default;
 };
 
 BlattSeite blattSeite(const Arbeitsblatt& blatt, bool loesung);
+
+// ---- The prediction sheet: the pupils see each alignment as it stands,
+// the word at its place with what was compared there, and write what the
+// algorithm does next before the row below shows it (they cover the rows
+// below with a sheet of paper and pull it down one row at a time): the
+// shift, for Knuth-Morris-Pratt also the j it goes on with, for Rabin-Karp
+// whether the hashes are equal (there the compared characters stay blank,
+// as the hashes decide whether any are compared).
+
+enum class BlattArt {
+    arbeitsblatt, // the whole walk to fill in: blattSeite
+    vorhersage,   // the next step of each alignment to predict: vorhersageSeite
+};
+
+inline constexpr std::string_view kBlattJDanach = "j danach";
+inline constexpr std::string_view kBlattHashGleich = "Hash gleich?";
+
+// The prediction sheet's pupils' page (`loesung` false) or its solution,
+// made from blattSeite's solution: the same rows, boxes and tables. The
+// second column is Knuth-Morris-Pratt's next j, Rabin-Karp's "ja"/"nein",
+// for the others the counter.
+BlattSeite vorhersageSeite(const Arbeitsblatt& blatt, bool loesung);
+
+// blattSeite or vorhersageSeite.
+BlattSeite blattSeite(const Arbeitsblatt& blatt, BlattArt art, bool loesung);
 
 // Whether the page needs A4 across: more characters than fit in boxes of
 // 7 mm on a page upright.
@@ -161,6 +189,42 @@ inline constexpr int kMaxVarianten = 40;
 // wish out of its bounds, or a text shorter than `textLaenge`.
 std::vector<Arbeitsblatt> arbeitsblattVarianten(const VariantenWunsch& wunsch);
 
-// The page of variant `nummer` (1-based): blattSeite's, its title with
-// " – Variante 3 (Saat 42)" behind it.
-BlattSeite variantenSeite(const Arbeitsblatt& blatt, int nummer, std::uint64_t saat, bool loesung);
+// The page of variant `nummer` (1-based): blattSeite's of the kind, its
+// title with " – Variante 3 (Saat 42)" behind it.
+BlattSeite variantenSeite(const Arbeitsblatt& blatt, int nummer, std::uint64_t saat, bool loesung,
+                          BlattArt art = BlattArt::arbeitsblatt);
+
+// The sheets a print holds: with `anzahl` 1 the worksheet of `text` and
+// `wort` (arbeitsblattFuer); with more the variants (arbeitsblattVarianten)
+// of the same algorithm and the lengths of `text` and `wort`, from random
+// digits or from passages of `quellText`. All texts in Windows-1252.
+struct BlattSatzWunsch {
+    search::Algorithm verfahren = search::Algorithm::linear;
+    std::string text;
+    std::string wort;
+    std::uint64_t modul = search::kDefaultModulus;
+    int anzahl = 1;
+    std::uint64_t saat = 1;
+    VariantenQuelle quelle = VariantenQuelle::zufallsziffern;
+    std::string quellText;
+};
+std::vector<Arbeitsblatt> arbeitsblattSatz(const BlattSatzWunsch& wunsch);
+// What is said when a wish for variants gives none.
+inline constexpr std::string_view kBlattKeineVarianten =
+    "Aus dieser Quelle lassen sich keine Varianten bilden: das Wort darf nicht l\u00e4nger als "
+    "der Text sein, und der geladene Text nicht k\u00fcrzer.";
+
+// A printed page and the sheet it belongs to.
+struct BlattDruckSeite {
+    std::size_t blatt = 0; // index into the sheets
+    bool loesung = false;
+    BlattSeite seite;
+};
+
+// The pages of a print in their order: every pupils' page first, then every
+// solution, so that the teacher hands out the first pile and keeps the
+// second (alternating pages would have to be sorted by hand, and a duplex
+// print would put a solution on the back of a pupil's page). A single sheet
+// keeps its plain titles; several are titled variantenSeite's way.
+std::vector<BlattDruckSeite> blattDruckSeiten(const std::vector<Arbeitsblatt>& blaetter,
+                                              BlattArt art, std::uint64_t saat);

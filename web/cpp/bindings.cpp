@@ -214,6 +214,8 @@ val blattSeiteBild(const BlattSeite& seite) {
     }
     r.set("reihen", reihen);
     r.set("ergebnis", seite.ergebnis);
+    r.set("spalteVerschiebung", seite.spalteVerschiebung);
+    r.set("spalteZaehler", seite.spalteZaehler);
     return r;
 }
 
@@ -579,6 +581,52 @@ public:
     std::string arbeitsblattText(double ausrichtung) const {
         return utf8(blattTextAb(text_, static_cast<std::int64_t>(ausrichtung)));
     }
+    // The pages of a print (arbeitsblattSatz, blattDruckSeiten): `art` 0 the
+    // worksheet, 1 the prediction sheet; `anzahl` 1 the sheet of `text` and
+    // `wort` (UTF-8, as typed), more their variants from random digits
+    // (`quelle` 0) or passages of the loaded text (1), titled with `saat`.
+    // {koepfe, quer, seiten: [{loesung, seite}]}; {fehler} without text or
+    // word, or when the source gives no variant.
+    val blattSatz(int art, int anzahl, double saat, int quelle, int algorithmus,
+                  const std::string& text, const std::string& wort, double modul) const {
+        val r = val::object();
+        BlattSatzWunsch w;
+        w.verfahren = familienMitglied(algorithmus).algorithm;
+        w.text = unicodeToText(text, 0, Encoding::Utf8);
+        w.wort = unicodeToText(wort, 0, Encoding::Utf8);
+        if (w.text.empty() || w.wort.empty()) {
+            r.set("fehler", std::string(kBlattOhneEingabe));
+            return r;
+        }
+        w.modul = static_cast<std::uint64_t>(modul);
+        w.anzahl = std::clamp(anzahl, 1, kMaxVarianten);
+        w.saat = static_cast<std::uint64_t>(std::max(saat, 0.0));
+        w.quelle = quelle == 1 ? VariantenQuelle::textstellen : VariantenQuelle::zufallsziffern;
+        if (w.quelle == VariantenQuelle::textstellen) {
+            w.quellText = text_;
+        }
+        const std::vector<Arbeitsblatt> blaetter = arbeitsblattSatz(w);
+        if (blaetter.empty()) {
+            r.set("fehler", std::string(kBlattKeineVarianten));
+            return r;
+        }
+        r.set("koepfe", blattKoepfe());
+        bool quer = false;
+        for (const Arbeitsblatt& b : blaetter) {
+            quer = quer || blattQuer(b);
+        }
+        r.set("quer", quer);
+        val seiten = val::array();
+        for (const BlattDruckSeite& s : blattDruckSeiten(
+                 blaetter, art == 1 ? BlattArt::vorhersage : BlattArt::arbeitsblatt, w.saat)) {
+            val seite = val::object();
+            seite.set("loesung", s.loesung);
+            seite.set("seite", blattSeiteBild(s.seite));
+            seiten.call<void>("push", seite);
+        }
+        r.set("seiten", seiten);
+        return r;
+    }
 
     // ---- the measurement series, one length per call so the page stays
     // responsive and can stop between lengths
@@ -811,16 +859,19 @@ public:
     }
 
 private:
-    static val blattBild(const Arbeitsblatt& blatt, const BlattSeite& schueler,
-                         const BlattSeite& loesung) {
-        val r = val::object();
+    static val blattKoepfe() {
         val koepfe = val::object();
         koepfe.set("nummer", std::string(kBlattNummer));
         koepfe.set("text", std::string(kBlattText));
         koepfe.set("wort", std::string(kBlattWort));
         koepfe.set("verschiebung", std::string(kBlattVerschiebung));
         koepfe.set("zaehler", std::string(kBlattZaehler));
-        r.set("koepfe", koepfe);
+        return koepfe;
+    }
+    static val blattBild(const Arbeitsblatt& blatt, const BlattSeite& schueler,
+                         const BlattSeite& loesung) {
+        val r = val::object();
+        r.set("koepfe", blattKoepfe());
         r.set("quer", blattQuer(blatt));
         r.set("schueler", blattSeiteBild(schueler));
         r.set("loesung", blattSeiteBild(loesung));
@@ -829,6 +880,7 @@ private:
 
 public:
     static double maxBlattText() { return zahl(kMaxBlattText); }
+    static int maxVarianten() { return kMaxVarianten; }
     // The search line's text in pi mode: {ziffern (ASCII), verworfen}.
     static val nurZiffern(const std::string& utf8) {
         const anzeige::ZiffernWort z = anzeige::nurZiffern(utf8);
@@ -901,6 +953,7 @@ EMSCRIPTEN_BINDINGS(trevalo) {
         .function("vonVorn", &Sitzung::vonVorn)
         .function("schrittBild", &Sitzung::schrittBild)
         .function("arbeitsblattText", &Sitzung::arbeitsblattText)
+        .function("blattSatz", &Sitzung::blattSatz)
         .function("familienSuche", &Sitzung::familienSuche)
         .function("messreiheLeeren", &Sitzung::messreiheLeeren)
         .function("messreiheLaenge", &Sitzung::messreiheLaenge)
@@ -925,6 +978,7 @@ EMSCRIPTEN_BINDINGS(trevalo) {
         .class_function("gesprochen", &Sitzung::gesprochen)
         .class_function("arbeitsblatt", &Sitzung::arbeitsblatt)
         .class_function("maxBlattText", &Sitzung::maxBlattText)
+        .class_function("maxVarianten", &Sitzung::maxVarianten)
         .class_function("nurZiffern", &Sitzung::nurZiffern)
         .class_function("maxTextLaenge", &Sitzung::maxTextLaenge)
         .class_function("arbeitsblattVarianten", &Sitzung::arbeitsblattVarianten)

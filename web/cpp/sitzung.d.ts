@@ -159,6 +159,8 @@ export interface BlattSeite {
   tabellen: BlattTabelle[];
   reihen: BlattReihe[];
   ergebnis: string;
+  spalteVerschiebung: string; // the captions of the two columns right of the rows
+  spalteZaehler: string;
 }
 
 export interface BlattKoepfe {
@@ -175,6 +177,20 @@ export interface Arbeitsblatt {
   quer?: boolean; // A4 across
   schueler?: BlattSeite;
   loesung?: BlattSeite;
+}
+
+export interface BlattDruckSeite {
+  loesung: boolean;
+  seite: BlattSeite;
+}
+
+// The pages of a print in their order: every pupils' page, then every
+// solution.
+export interface BlattSatz {
+  fehler?: string; // no text or no word, or no variant from the source
+  koepfe?: BlattKoepfe;
+  quer?: boolean; // A4 across
+  seiten?: BlattDruckSeite[];
 }
 
 export interface Ziffern {
@@ -240,6 +256,8 @@ export interface Sitzung {
   vonVorn(): void;
   schrittBild(spalten: number): SchrittBild;
   arbeitsblattText(ausrichtung: number): string;
+  // art 0 worksheet, 1 prediction sheet; quelle 0 random digits, 1 passages of the loaded text.
+  blattSatz(art: number, anzahl: number, saat: number, quelle: number, algorithmus: number, text: string, wort: string, modul: number): BlattSatz;
   familienSuche(start: number, modul: number): Familienergebnis[];
   messreiheLeeren(algorithmen: number[]): void;
   messreiheLaenge(laenge: number, woerter: number, zufall: boolean, saat: number): Messzeile | null;
@@ -268,6 +286,7 @@ export interface SitzungKlasse {
   gesprochen(satz: string): string;
   arbeitsblatt(algorithmus: number, text: string, wort: string, modul: number): Arbeitsblatt;
   maxBlattText(): number;
+  maxVarianten(): number;
   nurZiffern(utf8: string): Ziffern;
   maxTextLaenge(): number;
   arbeitsblattVarianten(saat: number, anzahl: number, algorithmus: number, wortLaenge: number, textLaenge: number, text: string, modul: number): Arbeitsblatt[];

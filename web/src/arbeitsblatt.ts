@@ -1,9 +1,10 @@
-// "Arbeitsblatt": the pupils' page and its solution for one search, laid out
-// from the lesson model's pages (the same rows the desktop's PDF prints) and
-// printed by the browser on A4 (seite.css, @media print): the solution on a
-// page of its own, each mark with its sign as well as its colour.
+// "Arbeitsblatt": the pupils' page and its solution for one search, or of
+// several variants all pupils' pages and then all solutions, laid out from
+// the lesson model's pages (the same rows the desktop's PDF prints) and
+// printed by the browser on A4 (seite.css, @media print): each on a page of
+// its own, each mark with its sign as well as its colour.
 import { $, element } from "./dom";
-import type { Arbeitsblatt, BlattKoepfe, BlattSeite, Verfahren } from "./modul";
+import type { BlattKoepfe, BlattSatz, BlattSeite, Verfahren } from "./modul";
 import type { Schrittstand, Seite } from "./zustand";
 
 const MODUL_VORGABE = 101;
@@ -25,6 +26,10 @@ class Arbeitsblattansicht {
   private readonly text = $<HTMLInputElement>("arbeitsblatt-text");
   private readonly wort = $<HTMLInputElement>("arbeitsblatt-wort");
   private readonly modul = $<HTMLInputElement>("arbeitsblatt-modul");
+  private readonly art = $<HTMLSelectElement>("arbeitsblatt-art");
+  private readonly varianten = $<HTMLInputElement>("varianten");
+  private readonly saat = $<HTMLInputElement>("saat");
+  private readonly quelle = $<HTMLSelectElement>("arbeitsblatt-quelle");
 
   constructor(private readonly seite: Seite) {
     const { Sitzung } = seite.modul;
@@ -36,7 +41,15 @@ class Arbeitsblattansicht {
     $("arbeitsblatt-text-name").textContent = `Text (höchstens ${n} Zeichen)`;
     this.modul.max = String(Sitzung.maxModul());
     this.modul.value = String(MODUL_VORGABE);
-    for (const feld of [this.verfahren, this.text, this.wort, this.modul]) {
+    this.varianten.max = String(Sitzung.maxVarianten());
+    // Another set each time the page opens; the seed on the pages brings a
+    // set back.
+    this.saat.value = String(neueSaat(0));
+    $("arbeitsblatt-neue-saat").addEventListener("click", () => {
+      this.saat.value = String(neueSaat(Number(this.saat.value)));
+      this.zeige();
+    });
+    for (const feld of [this.verfahren, this.text, this.wort, this.modul, this.art, this.varianten, this.saat, this.quelle]) {
       feld.addEventListener("input", () => this.zeige());
     }
     $("arbeitsblatt-drucken").addEventListener("click", () => window.print());
@@ -71,7 +84,11 @@ class Arbeitsblattansicht {
     for (const id of ["arbeitsblatt-modul-name", "arbeitsblatt-modul"]) $(id).hidden = !rabinKarp;
     const q = Number(this.modul.value);
     const gueltig = Number.isInteger(q) && q >= 1 && q <= this.seite.modul.Sitzung.maxModul();
-    const blatt = this.seite.modul.Sitzung.arbeitsblatt(i, this.text.value, this.wort.value, gueltig ? q : MODUL_VORGABE);
+    const n = Number(this.varianten.value);
+    const anzahl = Number.isInteger(n) && n >= 1 ? n : 1;
+    const variiert = anzahl > 1;
+    for (const id of ["saat", "arbeitsblatt-neue-saat", "arbeitsblatt-quelle"]) $<HTMLInputElement>(id).disabled = !variiert;
+    const blatt = this.seite.sitzung.blattSatz(Number(this.art.value), anzahl, Number(this.saat.value) || 0, Number(this.quelle.value), i, this.text.value, this.wort.value, gueltig ? q : MODUL_VORGABE);
     const hoechstens = this.seite.modul.Sitzung.maxModul();
     this.seite.meldung("arbeitsblatt", rabinKarp && !gueltig ? `Der Modul q muss eine ganze Zahl von 1 bis ${this.seite.modul.Sitzung.gruppiert(hoechstens)} sein; das Blatt rechnet mit ${MODUL_VORGABE}.` : "");
     const meldung = blatt.fehler ?? "";
@@ -83,20 +100,24 @@ class Arbeitsblattansicht {
   }
 }
 
-// The pupils' page and the solution, each an article the print starts on a
-// page of its own.
-function seiten(blatt: Arbeitsblatt): HTMLElement[] {
-  if (!blatt.schueler || !blatt.loesung || !blatt.koepfe) return [];
-  const n = Math.max(blatt.loesung.text.length, 1);
+// A seed other than `alt`, 1 to 999999.
+function neueSaat(alt: number): number {
+  for (;;) {
+    const saat = 1 + Math.floor(Math.random() * 999999);
+    if (saat !== alt) return saat;
+  }
+}
+
+// The print's pages in the model's order, each an article the print puts on
+// a page of its own.
+function seiten(blatt: BlattSatz): HTMLElement[] {
+  if (!blatt.seiten || !blatt.koepfe) return [];
+  const n = Math.max(...blatt.seiten.map((s) => s.seite.text.length), 1);
   const breite = (blatt.quer ? BREITE_QUER : BREITE_HOCH) - LINKS - RECHTS;
   const kasten = Math.min(KASTEN_HOECHSTENS, breite / n);
   const koepfe = blatt.koepfe;
-  const teile: [BlattSeite, string][] = [
-    [blatt.schueler, "schueler"],
-    [blatt.loesung, "loesung"],
-  ];
-  return teile.map(([s, art]) => {
-    const seite = element("article", "", `blatt-seite ${art}${blatt.quer ? " quer" : ""}`);
+  return blatt.seiten.map(({ seite: s, loesung }) => {
+    const seite = element("article", "", `blatt-seite ${loesung ? "loesung" : "schueler"}${blatt.quer ? " quer" : ""}`);
     seite.style.setProperty("--kasten", `${kasten}mm`);
     seite.setAttribute("aria-label", s.titel);
     seite.append(...seitenTeile(s, koepfe));
@@ -157,7 +178,7 @@ function reihen(s: BlattSeite, k: BlattKoepfe): HTMLElement {
   const tabelle = element("table", "", "blatt-reihen");
   const kopf = tabelle.createTHead().insertRow();
   const spalten = s.text.length;
-  kopf.append(element("th", k.nummer), element("th", ""), element("th", k.verschiebung), element("th", k.zaehler));
+  kopf.append(element("th", k.nummer), element("th", ""), element("th", s.spalteVerschiebung), element("th", s.spalteZaehler));
   (kopf.cells[1] as HTMLTableCellElement).colSpan = Math.max(spalten, 1);
   for (const th of kopf.cells) th.setAttribute("scope", "col");
   const koerper = tabelle.createTBody();

@@ -527,6 +527,66 @@ test("the worksheet lays out the model's pupils' page and solution, and prints t
   }
 });
 
+// Variants in the print view: the model's pages in its order, every
+// pupils' page and then every solution, each page printed on one of its own
+// with the variant's number and the seed on it.
+test("the worksheet prints N variants: all pupils' pages, then all solutions, each on a page of its own", async () => {
+  const modul = await geprueftesModul();
+  const ordner = mkdtempSync(path.join(tmpdir(), "trevalo-varianten-"));
+  try {
+    const text = "31415926535897932384";
+    const i = FAMILIE.indexOf("sunday");
+    await seite.click("#reiter-arbeitsblatt");
+    await seite.selectOption("#arbeitsblatt-verfahren", String(i));
+    await seite.fill("#arbeitsblatt-text", text);
+    await seite.fill("#arbeitsblatt-wort", "926");
+    assert.equal(await seite.isDisabled("#saat"), true);
+    await seite.fill("#varianten", "4");
+    await seite.fill("#saat", "42");
+    assert.equal(await seite.isDisabled("#saat"), false);
+    const sitzung = new modul.Sitzung();
+    for (const [art, titel] of [["0", "Arbeitsblatt: "], ["1", "Vorhersage: "]]) {
+      await seite.selectOption("#arbeitsblatt-art", art);
+      const satz = sitzung.blattSatz(Number(art), 4, 42, 0, i, text, "926", 101);
+      assert.equal(satz.seiten.length, 8);
+      assert.deepEqual(satz.seiten.map((s) => s.loesung), [false, false, false, false, true, true, true, true]);
+      const gezeigt = await seite.$$eval(".blatt-seite", (a) =>
+        a.map((s) => [s.classList.contains("loesung"), s.querySelector("h2").textContent, Array.from(s.querySelectorAll(".blatt-reihen thead th"), (t) => t.textContent).slice(-2), Array.from(s.querySelectorAll(".blatt-reihen tbody tr:not(.notiz)"), (r) => Array.from(r.cells, (c) => c.textContent))]),
+      );
+      assert.deepEqual(
+        gezeigt,
+        satz.seiten.map(({ loesung, seite: s }) => [loesung, s.titel, [s.spalteVerschiebung, s.spalteZaehler], s.reihen.map((r) => [r.nummer, ...r.felder.map((f) => f.text), r.verschiebung, r.zaehler])]),
+        art,
+      );
+      satz.seiten.forEach(({ seite: s }, k) => {
+        assert.ok(s.titel.startsWith(titel), s.titel);
+        assert.ok(s.titel.endsWith(` – Variante ${(k % 4) + 1} (Saat 42)`), s.titel);
+      });
+      // Four different tasks.
+      assert.equal(new Set(satz.seiten.slice(0, 4).map(({ seite: s }) => s.text.join("") + "/" + s.wort.join(""))).size, 4);
+
+      // Printed: one page per sheet, in the model's order.
+      const pdf = path.join(ordner, `varianten-${art}.pdf`);
+      await seite.pdf({ path: pdf, preferCSSPageSize: true });
+      const seitenzahl = Number(execFileSync("pdfinfo", [pdf], { encoding: "utf8" }).match(/Pages:\s+(\d+)/)[1]);
+      assert.equal(seitenzahl, 8, art);
+      for (let k = 0; k < 8; ++k) {
+        const gedruckt = execFileSync("pdftotext", ["-f", String(k + 1), "-l", String(k + 1), pdf, "-"], { encoding: "utf8" }).trim();
+        assert.ok(gedruckt.startsWith(satz.seiten[k].seite.titel), `${art} ${k}: ${gedruckt.slice(0, 80)}`);
+      }
+    }
+    // A source without a variant says so and prints nothing.
+    await seite.fill("#arbeitsblatt-wort", "9".repeat(21));
+    assert.equal(await seite.textContent("#arbeitsblatt-meldung"), sitzung.blattSatz(0, 4, 42, 0, i, text, "9".repeat(21), 101).fehler);
+    assert.equal(await seite.isDisabled("#arbeitsblatt-drucken"), true);
+    sitzung.delete();
+  } finally {
+    await seite.selectOption("#arbeitsblatt-art", "0");
+    await seite.fill("#varianten", "1");
+    rmSync(ordner, { recursive: true, force: true });
+  }
+});
+
 // Runs the series of the view's settings and waits for its end.
 async function messreihe(von, bis, woerter, algorithmen, art = "text", saat = "1") {
   await seite.click("#reiter-messreihe");
