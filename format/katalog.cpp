@@ -115,6 +115,24 @@ Katalog::Katalog(std::string_view po) {
     eintraege_.erase(std::unique(eintraege_.begin(), eintraege_.end(),
                                  [](const auto& a, const auto& b) { return a.first == b.first; }),
                      eintraege_.end());
+    nachUebersetzung_.resize(eintraege_.size());
+    for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+        nachUebersetzung_[i] = i;
+    }
+    std::stable_sort(nachUebersetzung_.begin(), nachUebersetzung_.end(),
+                     [this](std::size_t a, std::size_t b) {
+                         return eintraege_[a].second < eintraege_[b].second;
+                     });
+}
+
+std::optional<std::string_view> Katalog::original(std::string_view uebersetzung) const {
+    const auto it = std::lower_bound(
+        nachUebersetzung_.begin(), nachUebersetzung_.end(), uebersetzung,
+        [this](std::size_t i, std::string_view u) { return eintraege_[i].second < u; });
+    if (it == nachUebersetzung_.end() || eintraege_[*it].second != uebersetzung) {
+        return std::nullopt;
+    }
+    return std::string_view(eintraege_[*it].first);
 }
 
 std::optional<std::string_view> Katalog::suche(std::string_view deutsch) const {

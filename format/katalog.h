@@ -19,10 +19,13 @@ public:
     explicit Katalog(std::string_view po);
 
     std::optional<std::string_view> suche(std::string_view deutsch) const;
+    // The German text of a translation; of several, the first in sort order.
+    std::optional<std::string_view> original(std::string_view uebersetzung) const;
     std::size_t groesse() const { return eintraege_.size(); }
 
 private:
     std::vector<std::pair<std::string, std::string>> eintraege_; // sorted by the German
+    std::vector<std::size_t> nachUebersetzung_; // indices into eintraege_, by translation
 };
 
 } // namespace format

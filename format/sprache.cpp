@@ -95,6 +95,10 @@ std::string_view uebersetzt(std::string_view deutsch) {
     return uebersetzt(deutsch, sprache());
 }
 
+std::optional<std::string_view> deutschesOriginal(std::string_view text) {
+    return englisch().original(text);
+}
+
 std::string uebersetzung(std::string_view deutsch) {
     return std::string(uebersetzt(deutsch));
 }

@@ -47,6 +47,10 @@ std::string_view uebersetzt(std::string_view deutsch, Sprache sprache);
 // uebersetzt as a string of its own, where one is needed.
 std::string uebersetzung(std::string_view deutsch);
 
+// The German text whose English translation `text` is, when it is one (a
+// text shown before the language changed, read back to translate it anew).
+std::optional<std::string_view> deutschesOriginal(std::string_view text);
+
 // The pattern with "{0}", "{1}", … replaced by the values, so that a
 // translation may put them in another order. "{{" stands for "{".
 std::string einsetzen(std::string_view muster, std::initializer_list<std::string_view> werte);

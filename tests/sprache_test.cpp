@@ -60,6 +60,8 @@ msgstr "End"
         EXPECT_FALSE(k.suche(fehlt)) << fehlt;
     }
     EXPECT_EQ(k.groesse(), 3u);
+    EXPECT_EQ(k.original("Hello"), "Hallo");
+    EXPECT_FALSE(k.original("Unsure"));
     EXPECT_EQ(Katalog("kein po \"\n\n").groesse(), 0u);
 }
 

@@ -5,8 +5,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 ziel=$1
-find common format cli pi text search lessons/anzeige -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |
+find common format cli pi text search lessons window help sprache textview -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |
     xgettext --from-code=UTF-8 --language=C++ --no-wrap --sort-by-file --add-location=file \
         --package-name=trevalo --msgid-bugs-address=- \
-        -k -kuebersetzt:1 -kuebersetzung:1 -ksatzAus:1 -kzuUebersetzen:1 \
+        -k -ktx:1 -kuebersetzt:1 -kuebersetzung:1 -ksatzAus:1 -kzuUebersetzen:1 \
         --files-from=- -o "$ziel"

@@ -1,4 +1,6 @@
 #include "window/Main.h"
+
+#include "format/sprache.h"
 #include "window/ladung.h"
 
 #include "format/stelle.h"
@@ -378,6 +380,15 @@ void TMainForm::baueMenue() {
     MMBeamer = benannt(Ansicht1->addAction(QStringLiteral("&Beamer")), "MMBeamer");
     MMBeamer->setCheckable(true);
     MMBeamer->setToolTip(QStringLiteral("Alles etwa 1,6-mal so groß, für den Projektor"));
+    Sprache1 = benannt(Ansicht1->addMenu(QStringLiteral("S&prache")), "Sprache1");
+    auto* sprachen = new QActionGroup(Sprache1);
+    SMDeutsch = benannt(Sprache1->addAction(QStringLiteral("Deutsch")), "SMDeutsch");
+    SMEnglisch = benannt(Sprache1->addAction(QStringLiteral("English")), "SMEnglisch");
+    for (QAction* punkt : {SMDeutsch, SMEnglisch}) {
+        punkt->setCheckable(true);
+        sprachen->addAction(punkt);
+    }
+    (format::sprache() == format::Sprache::englisch ? SMEnglisch : SMDeutsch)->setChecked(true);
 
     MMVergleich = benannt(MainMenu1->addMenu(QStringLiteral("&Vergleich")), "MMVergleich");
     MMBeide =
@@ -435,6 +446,10 @@ void TMainForm::verbindeEreignisse() {
         setzeBeamer(an);
         emit beamerGewechselt(an);
     });
+    connect(SMDeutsch, &QAction::triggered, this,
+            [this] { emit spracheGewaehlt(QStringLiteral("de")); });
+    connect(SMEnglisch, &QAction::triggered, this,
+            [this] { emit spracheGewaehlt(QStringLiteral("en")); });
     connect(MMBeide, &QAction::triggered, this, [this] { zeigeFenster<TBeideForm>(BeideForm); });
     connect(MMMessreihe, &QAction::triggered, this,
             [this] { zeigeFenster<TMessreiheForm>(MessreiheForm); });

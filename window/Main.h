@@ -138,6 +138,10 @@ public:
     QAction* N2;
     QAction* Schriftart1;
     QAction* MMBeamer; // projector mode, checkable
+    // "Sprache": German or English, each named in its own language.
+    QMenu* Sprache1;
+    QAction* SMDeutsch;
+    QAction* SMEnglisch;
     QMenu* MMVergleich;
     QAction* MMBeide;
     QAction* MMMessreihe;
@@ -168,6 +172,9 @@ signals:
     void sucheBeendet();
     // The user switched projector mode in the menu (to remember it).
     void beamerGewechselt(bool an);
+    // The user chose a language in the menu ("de", "en"); the program's
+    // entry point switches it and remembers it.
+    void spracheGewaehlt(const QString& kuerzel);
 
 public slots:
     void FormResize();

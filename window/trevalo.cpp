@@ -1,6 +1,7 @@
 // Entry point: the application with its title, the main window, the event loop.
+#include "format/sprache.h"
+#include "sprache/fensteruebersetzer.h"
 #include "window/Main.h"
-#include "window/qtdeutsch.h"
 #include "window/startdatei.h"
 
 #include <QApplication>
@@ -24,7 +25,13 @@ int main(int argc, char* argv[]) {
     // The installed desktop entry and icon (data/trevalo.desktop, hicolor).
     QGuiApplication::setDesktopFileName(QStringLiteral("trevalo"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("trevalo")));
-    ladeQtDeutsch(anwendung);
+    QSettings einstellungen(QStringLiteral("trevalo"), QStringLiteral("trevalo"));
+    // The language chosen in the menu, else the one the environment asks for.
+    const QString kSprache = QStringLiteral("ansicht/sprache");
+    format::setzeSprache(
+        format::spracheMitKuerzel(einstellungen.value(kSprache).toString().toStdString())
+            .value_or(format::spracheDerUmgebung()));
+    folgeDerSprache(anwendung);
     std::vector<std::string> argumente;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         argumente.push_back(argument.toStdString());
@@ -32,15 +39,24 @@ int main(int argc, char* argv[]) {
     const Aufruf aufruf = liesAufruf(argumente);
 
     TMainForm hauptfenster;
-    // Projector mode is the one setting the program keeps between runs;
-    // --beamer switches it on for this run as well.
-    QSettings einstellungen(QStringLiteral("trevalo"), QStringLiteral("trevalo"));
+    // Projector mode and the language are the settings the program keeps
+    // between runs; --beamer switches projector mode on for this run as well.
     const QString kBeamer = QStringLiteral("ansicht/beamer");
     if (aufruf.beamer || einstellungen.value(kBeamer, false).toBool()) {
         hauptfenster.setzeBeamer(true);
     }
     QObject::connect(&hauptfenster, &TMainForm::beamerGewechselt,
                      [&einstellungen, &kBeamer](bool an) { einstellungen.setValue(kBeamer, an); });
+    QObject::connect(&hauptfenster, &TMainForm::spracheGewaehlt,
+                     [&anwendung, &einstellungen, &kSprache](const QString& kuerzel) {
+                         const auto s = format::spracheMitKuerzel(kuerzel.toStdString());
+                         if (!s || *s == format::sprache()) {
+                             return;
+                         }
+                         format::setzeSprache(*s);
+                         einstellungen.setValue(kSprache, kuerzel);
+                         wechsleSprache(anwendung);
+                     });
     hauptfenster.show();
     hauptfenster.FormCreate(aufruf.datei
                                 ? std::optional<QString>(QString::fromStdString(*aufruf.datei))
