@@ -8,6 +8,7 @@
 // state, SchritteSteuerung.cpp reacts to the buttons and the main window.
 
 #include "lessons/SchrittStreifen.h"
+#include "lessons/anzeige/aufgabe.h"
 #include "lessons/anzeige/tabellen.h"
 #include "search/steps.h"
 
@@ -77,6 +78,10 @@ public:
 
     // Whether "Bis zum Treffer" is running in its worker.
     bool suchtNoch() const;
+    // The window's state as a task link holds it, without the text (the main
+    // window's): the algorithm, q for Rabin-Karp, word, start and the
+    // alignments done (SchritteAufgabe.cpp).
+    anzeige::Aufgabe aufgabe() const;
 
 private:
     // Building (Schritte.cpp).
