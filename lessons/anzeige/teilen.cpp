@@ -49,15 +49,23 @@ std::optional<std::int64_t> erledigteAusrichtungen(const search::StepEngine& jet
                                                    std::int64_t hoechstens) {
     search::StepEngine weg = jetzt;
     weg.restart();
-    // Every alignment takes a shift forward, so the walk meets the current
-    // one (or, when the search has ended, its end).
+    // Every alignment ends in a shift forward, a match or the end of the
+    // text, so the walk meets the current one (or, when the search has
+    // ended, its end). An alignment is done with its shift or its match, as
+    // the page counts; running off the end finishes none.
+    std::int64_t gegangen = 0;
     std::int64_t erledigt = 0;
     while (!weg.finished() && (jetzt.finished() || weg.alignment() < jetzt.alignment())) {
-        if (erledigt == hoechstens) {
+        if (gegangen == hoechstens) {
             return std::nullopt;
         }
         weg.nextAlignment();
-        ++erledigt;
+        ++gegangen;
+        const auto schritt = weg.lastStep();
+        if (schritt && (schritt->kind == search::StepKind::shift ||
+                        schritt->kind == search::StepKind::match)) {
+            ++erledigt;
+        }
     }
     return erledigt;
 }

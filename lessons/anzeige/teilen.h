@@ -32,10 +32,10 @@ std::string alsUtf8(std::string_view cp1252);
 // an empty string.
 std::string setzeText(Aufgabe& aufgabe, std::string_view text);
 
-// The alignments done to reach `jetzt` from the beginning of its search: the
-// alignment under way counts once it is finished, a finished search's last
-// one too. Counted by walking a copy from the beginning, so nothing when
-// more than `hoechstens` would have to be walked.
+// The alignments done to reach `jetzt` from the beginning of its search:
+// each that ended in a shift or the match (the alignment under way not yet).
+// Counted by walking a copy from the beginning, so nothing when more than
+// `hoechstens` alignments would have to be walked.
 std::optional<std::int64_t> erledigteAusrichtungen(const search::StepEngine& jetzt,
                                                    std::int64_t hoechstens = kHoechstensGezaehlt);
 
