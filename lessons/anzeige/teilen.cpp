@@ -28,6 +28,9 @@ std::string setzeText(Aufgabe& aufgabe, std::string_view text) {
         }
         return {};
     }
+    if (text.empty()) {
+        return {}; // nothing loaded: the link opens pi, as the program does
+    }
     // The loaded text ends its lines with CR LF; the link keeps the line
     // feed alone, one character less per line of the 2,000.
     const std::u16string zeichen = cp1252ToUtf16(text);

@@ -27,7 +27,7 @@ std::string alsUtf8(std::string_view cp1252);
 
 // Sets the link's text from the loaded text (Windows-1252, lines ending in
 // CR LF): pi as "pi" or by its places, any other text as an own text with
-// line feeds alone. Returns why the own text cannot go into the link
+// line feeds alone; no text at all as pi. Returns why the own text cannot go into the link
 // (eigenerTextFehler's sentence), the task's text then left as pi; else
 // an empty string.
 std::string setzeText(Aufgabe& aufgabe, std::string_view text);
