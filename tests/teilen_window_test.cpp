@@ -4,6 +4,7 @@
 // link; the address is remembered. The dialog is answered by the window's
 // modal seam, the settings live in a directory of the test's own.
 
+#include "lessons/ArbeitsblattDialog.h"
 #include "lessons/AufgabeTeilen.h"
 #include "lessons/Schritte.h"
 #include "lessons/anzeige/aufgabe.h"
@@ -16,11 +17,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -217,6 +220,73 @@ private slots:
         QCOMPARE(f->arbeitsfenster(), schritte);
         schritte->close();
         QCOMPARE(f->arbeitsfenster(), f.form.get());
+    }
+
+    // The views of every algorithm take the main window's word; the
+    // worksheet its own algorithm and word.
+    void otherLessonWindows() {
+        Fenster f;
+        const QString pi = testhilfe::schreibeDatei(dateien_, QStringLiteral("pi50.txt"), kPi50);
+        QVERIFY(f.lade(pi));
+        f.zeigeAktiv();
+        f.suche(QStringLiteral("93"));
+        struct Fall {
+            QAction* befehl;
+            const char* klasse;
+            anzeige::Ansicht ansicht;
+            QString titel;
+        };
+        const Fall faelle[] = {
+            {f->MMMessreihe, "TMessreiheForm", anzeige::Ansicht::messreihe,
+             QStringLiteral("Messreihe")},
+            {f->MMDatum, "TDatumForm", anzeige::Ansicht::geburtstag,
+             QStringLiteral("Datum in Pi suchen")},
+            {f->MMAlleFundstellen, "TFundstellenForm", anzeige::Ansicht::fundstellen,
+             QStringLiteral("Alle Fundstellen")},
+        };
+        for (const Fall& fall : faelle) {
+            fall.befehl->trigger();
+            QWidget* fenster = nullptr;
+            for (QWidget* w : f->findChildren<QWidget*>()) {
+                if (w->isWindow() && w->isVisible() &&
+                    QLatin1String(w->metaObject()->className()) == QLatin1String(fall.klasse)) {
+                    fenster = w;
+                }
+            }
+            QVERIFY(fenster != nullptr);
+            fenster->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), fenster);
+            const Gezeigt g = teile(f, setzeAdresse);
+            QCOMPARE(g.herkunft, QStringLiteral("Der Link enthält die Aufgabe aus dem Fenster "
+                                                "\u201E%1\u201C.")
+                                     .arg(fall.titel));
+            anzeige::Aufgabe erwartet;
+            erwartet.ansicht = fall.ansicht;
+            erwartet.text = anzeige::Aufgabe::Text::piStellen;
+            erwartet.piStellen = 50;
+            erwartet.wort = "93";
+            QVERIFY(gelesen(g.link).aufgabe == erwartet);
+            fenster->close();
+        }
+
+        f->MMSchritte->trigger();
+        auto* schritte = f->findChild<TSchritteForm*>();
+        QVERIFY(schritte != nullptr);
+        schritte->CBAlgorithmus->setCurrentIndex(5); // Rabin-Karp
+        schritte->BArbeitsblattClick();
+        auto* blatt = schritte->findChild<TArbeitsblattDialog*>();
+        QVERIFY(blatt != nullptr);
+        blatt->SEModul->setValue(7);
+        blatt->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), blatt);
+        anzeige::Aufgabe erwartet;
+        erwartet.ansicht = anzeige::Ansicht::arbeitsblatt;
+        erwartet.text = anzeige::Aufgabe::Text::piStellen;
+        erwartet.piStellen = 50;
+        erwartet.wort = "93";
+        erwartet.verfahren = search::Algorithm::rabinKarp;
+        erwartet.q = 7;
+        QVERIFY(gelesen(teile(f, setzeAdresse).link).aufgabe == erwartet);
     }
 
     void ownTextAndTooLong() {
