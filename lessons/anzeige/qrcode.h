@@ -2,6 +2,7 @@
 // The QR code of a text, as the module matrix a widget or an image draws:
 // encoded by libqrencode (byte mode, the smallest version that holds it).
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
