@@ -9,6 +9,7 @@
 // SchritteVorhersage.cpp asks the pupil before a step ("Vorhersagen").
 
 #include "lessons/SchrittStreifen.h"
+#include "lessons/anzeige/aufgabe.h"
 #include "lessons/anzeige/tabellen.h"
 #include "lessons/anzeige/vorhersage.h"
 #include "search/steps.h"
@@ -96,6 +97,10 @@ public:
 
     // Whether "Bis zum Treffer" is running in its worker.
     bool suchtNoch() const;
+    // The window's state as a task link holds it, without the text (the main
+    // window's): the algorithm, q for Rabin-Karp, word, start and the
+    // alignments done (SchritteAufgabe.cpp).
+    anzeige::Aufgabe aufgabe() const;
 
 private:
     // Building (Schritte.cpp).

@@ -300,6 +300,7 @@ void WindowTest::menuAndDialogs() {
         QCOMPARE(f.kind<QMenu>(name)->title(), QString::fromUtf8(titel));
     }
     const std::pair<const char*, const char*> punkte[] = {{"MMTextoeffnen", "&Text öffnen"},
+                                                          {"MMAufgabeTeilen", "&Aufgabe teilen…"},
                                                           {"MMBeenden", "&Beenden"},
                                                           {"SMPi", "Pi"},
                                                           {"SMnormalerText", "normaler Text"},
@@ -317,7 +318,7 @@ void WindowTest::menuAndDialogs() {
     QVERIFY(f.kind<QAction>("N1")->isSeparator());
     QVERIFY(f.kind<QAction>("N2")->isSeparator());
     QCOMPARE(f.kind<QMenu>("MMDatei")->actions(),
-             (QList<QAction*>{f->MMTextoeffnen, f->N1, f->MMBeenden}));
+             (QList<QAction*>{f->MMTextoeffnen, f->MMAufgabeTeilen, f->N1, f->MMBeenden}));
     QCOMPARE(f.kind<QMenu>("Ansicht1")->actions(),
              (QList<QAction*>{f->Textart1->menuAction(), f->N2, f->Schriftart1, f->MMBeamer}));
     QVERIFY(f->SMPi->isChecked());

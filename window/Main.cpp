@@ -7,6 +7,8 @@
 #include "format/zahl.h"
 #include "help/Info.h"
 #include "help/liesmich.h"
+#include "lessons/ArbeitsblattDialog.h"
+#include "lessons/AufgabeTeilen.h"
 #include "lessons/Beide.h"
 #include "lessons/Bildschirm.h"
 #include "lessons/Chancenzeile.h"
@@ -16,6 +18,7 @@
 #include "lessons/MehrStellen.h"
 #include "lessons/Messreihe.h"
 #include "lessons/Schritte.h"
+#include "lessons/anzeige/teilen.h"
 #include "lessons/anzeige/ziffern.h"
 #include "search/count.h"
 #include "text/load.h"
@@ -24,6 +27,7 @@
 #include "textview/FeldAccessible.h"
 #include "textview/TextView.h"
 #include "textview/schrift.h"
+#include "window/Arbeitsfenster.h"
 #include "window/Zugang.h"
 #include "window/pfad.h"
 #include "window/startdatei.h"
@@ -56,6 +60,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
@@ -157,6 +162,13 @@ TMainForm::TMainForm(QWidget* parent)
     baueMenue();
     verbindeEreignisse();
     richteBedienungEin();
+    arbeitsfenster_ = new TArbeitsfenster(*this, [this](QWidget* w) {
+        return w == this || qobject_cast<TArbeitsblattDialog*>(w) != nullptr ||
+               std::ranges::any_of(std::initializer_list<QWidget*>{BeideForm, MessreiheForm,
+                                                                   SchritteForm, FundstellenForm,
+                                                                   DatumForm, MehrStellenForm},
+                                   [w](const QWidget* fenster) { return fenster == w; });
+    });
 
     massstab_ = std::max(1.0, schriftMassstab(font()));
     setzeEntwurf();
@@ -360,6 +372,8 @@ void TMainForm::baueMenue() {
 
     MMDatei = benannt(MainMenu1->addMenu(QStringLiteral("&Datei")), "MMDatei");
     MMTextoeffnen = benannt(MMDatei->addAction(QStringLiteral("&Text öffnen")), "MMTextoeffnen");
+    MMAufgabeTeilen =
+        benannt(MMDatei->addAction(QStringLiteral("&Aufgabe teilen\u2026")), "MMAufgabeTeilen");
     N1 = benannt(MMDatei->addSeparator(), "N1");
     MMBeenden = benannt(MMDatei->addAction(QStringLiteral("&Beenden")), "MMBeenden");
 
@@ -438,6 +452,7 @@ void TMainForm::verbindeEreignisse() {
     connect(Schriftart1, &QAction::triggered, this, &TMainForm::Schriftart1Click);
     connect(MMKurzanleitung, &QAction::triggered, this, &TMainForm::MMKurzanleitungClick);
     connect(MMUeber, &QAction::triggered, this, &TMainForm::MMUeberClick);
+    connect(MMAufgabeTeilen, &QAction::triggered, this, &TMainForm::MMAufgabeTeilenClick);
     connect(AWeitersuchen, &QAction::triggered, this, &TMainForm::BSucheClick);
     connect(ASucheAbbrechen, &QAction::triggered, suchArbeit_, &THintergrundarbeit::brichAb);
     connect(ASchriftGroesser, &QAction::triggered, this, [this] { textfeld->zoomIn(2); });
@@ -709,4 +724,63 @@ void TMainForm::MMUeberClick() {
         meldung(symbol, titel, text, QString());
     };
     zeigeModal(form);
+}
+
+// ---- Sharing the task ----
+
+QWidget* TMainForm::arbeitsfenster() const {
+    return arbeitsfenster_->fenster();
+}
+
+TMainForm::GeteilteAufgabe TMainForm::aufgabeVon(const QWidget* fenster) const {
+    GeteilteAufgabe geteilt;
+    anzeige::Aufgabe& a = geteilt.aufgabe;
+    // The main window's search: its word, its algorithm, and where its last
+    // search of that word began (opening the link runs it again and shows
+    // the same find).
+    const std::string wort = suchwort();
+    a.wort = anzeige::alsUtf8(wort);
+    a.verfahren = linearGewaehlt() ? search::Algorithm::linear : search::Algorithm::horspool;
+    if (const auto lauf = zugang->letzterSuchlauf();
+        lauf && lauf->wort == wort && lauf->start > 0) {
+        a.start = lauf->start;
+    }
+    geteilt.herkunft = QStringLiteral("dem Hauptfenster");
+    const auto imFenster = [&](anzeige::Ansicht ansicht) {
+        a.ansicht = ansicht;
+        geteilt.herkunft = QStringLiteral("dem Fenster \u201E%1\u201C").arg(fenster->windowTitle());
+    };
+    if (fenster == nullptr || fenster == this) {
+        // The main window's own state, as above.
+    } else if (fenster == SchritteForm.data()) {
+        a = static_cast<const TSchritteForm*>(fenster)->aufgabe();
+        imFenster(anzeige::Ansicht::schritte);
+    } else if (const auto* blatt = qobject_cast<const TArbeitsblattDialog*>(fenster)) {
+        // The worksheet's algorithm and word; the text stays the main
+        // window's, from which the worksheet took its piece.
+        const Arbeitsblatt b = blatt->blatt();
+        a.verfahren = b.verfahren;
+        a.wort = anzeige::alsUtf8(b.wort);
+        a.start.reset();
+        if (b.verfahren == search::Algorithm::rabinKarp) {
+            a.q = static_cast<std::uint64_t>(blatt->SEModul->value());
+        }
+        imFenster(anzeige::Ansicht::arbeitsblatt);
+    } else if (fenster == MessreiheForm.data() || fenster == DatumForm.data() ||
+               fenster == FundstellenForm.data()) {
+        // Views of every algorithm at once: the main window's word, no
+        // algorithm of its own.
+        a.verfahren.reset();
+        imFenster(fenster == MessreiheForm.data() ? anzeige::Ansicht::messreihe
+                  : fenster == DatumForm.data()   ? anzeige::Ansicht::geburtstag
+                                                  : anzeige::Ansicht::fundstellen);
+    }
+    geteilt.textFehler = QString::fromStdString(anzeige::setzeText(a, zugang->text()));
+    return geteilt;
+}
+
+void TMainForm::MMAufgabeTeilenClick() {
+    const GeteilteAufgabe geteilt = aufgabeVon(arbeitsfenster());
+    TAufgabeTeilenDialog dialog(geteilt.aufgabe, geteilt.textFehler, geteilt.herkunft, this);
+    zeigeModal(dialog);
 }

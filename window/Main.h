@@ -1,4 +1,5 @@
 #pragma once
+#include "lessons/anzeige/aufgabe.h"
 #include "window/meldung.h"
 #include "window/ziffernfilter.h"
 
@@ -33,6 +34,7 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
+class TArbeitsfenster;
 class TChancenLabel;
 class TextView;
 class THauptfensterZugang;
@@ -101,6 +103,19 @@ public:
     // no file is said so in the status bar.
     void FormCreate(const std::optional<QString>& ersterParameter);
 
+    // What "Aufgabe teilen…" shares of a window: the lesson's state and the
+    // main window's text, why the text is left out (empty when it is in),
+    // and whose state it is ("dem Hauptfenster"). A window without a lesson
+    // state of its own shares the main window's search.
+    struct GeteilteAufgabe {
+        anzeige::Aufgabe aufgabe;
+        QString textFehler;
+        QString herkunft;
+    };
+    GeteilteAufgabe aufgabeVon(const QWidget* fenster) const;
+    // The window the user works in: a lesson window or this one.
+    QWidget* arbeitsfenster() const;
+
     // Projector mode: the window, its fonts and the lesson windows about 1.6
     // times as large, new lesson windows beside the main window.
     bool beamer() const;
@@ -128,6 +143,7 @@ public:
     QMenuBar* MainMenu1;
     QMenu* MMDatei;
     QAction* MMTextoeffnen;
+    QAction* MMAufgabeTeilen; // "Aufgabe teilen…": the task link of the window worked in
     QAction* N1;
     QAction* MMBeenden;
     QMenu* Ansicht1;
@@ -195,6 +211,8 @@ public slots:
     void aktualisiereLaengenLabel();
     void MMKurzanleitungClick();
     void MMUeberClick();
+    // Shows the task link of the window worked in, and its QR code.
+    void MMAufgabeTeilenClick();
 
 public:
     // Sees every key press of EdSuchwort before the edit does; returns true
@@ -283,6 +301,7 @@ private:
     std::unique_ptr<Ladung> ladung_;
     THintergrundarbeit* suchArbeit_ = nullptr;
     THintergrundarbeit* ladeArbeit_ = nullptr;
+    TArbeitsfenster* arbeitsfenster_ = nullptr;
     // The lesson windows, each created on first use and kept while open.
     QPointer<QWidget> BeideForm, MessreiheForm, SchritteForm, FundstellenForm, DatumForm,
         MehrStellenForm;
