@@ -4,6 +4,7 @@
 #include "help/textdatei.h"
 
 #include "common/datafile.h"
+#include "format/sprache.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -14,11 +15,24 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <filesystem>
+#include <system_error>
+
+QString liesmichPfad(const QString& programmVerzeichnis) {
+    const std::filesystem::path verzeichnis(QFile::encodeName(programmVerzeichnis).toStdString());
+    std::filesystem::path pfad = trevalo::dataFile(verzeichnis, "liesmich.txt");
+    if (format::sprache() == format::Sprache::englisch) {
+        const std::filesystem::path englisch = trevalo::dataFile(verzeichnis, "readme-en.txt");
+        std::error_code fehler;
+        if (std::filesystem::is_regular_file(englisch, fehler)) {
+            pfad = englisch;
+        }
+    }
+    return QFile::decodeName(QByteArray::fromStdString(pfad.string()));
+}
+
 QString standardLiesmichPfad() {
-    const std::string verzeichnis =
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    return QFile::decodeName(
-        QByteArray::fromStdString(trevalo::dataFile(verzeichnis, "liesmich.txt").string()));
+    return liesmichPfad(QCoreApplication::applicationDirPath());
 }
 
 TLiesmichForm::TLiesmichForm(QWidget* parent, const QString& liesmichPfad)

@@ -8,8 +8,12 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
-// "liesmich.txt" beside the program or in the installed data directory
-// (trevalo::dataFile).
+// The quick guide in the program's language (format::sprache()), looked up
+// beside the program in `programmVerzeichnis` or in the installed data
+// directory (trevalo::dataFile): "readme-en.txt" in English where it exists,
+// else "liesmich.txt", so that a partial installation still shows a guide.
+QString liesmichPfad(const QString& programmVerzeichnis);
+// liesmichPfad of the running program's directory.
 QString standardLiesmichPfad();
 
 // The quick guide: the text file `liesmichPfad` (normally liesmich.txt beside

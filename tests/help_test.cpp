@@ -1,5 +1,6 @@
 // The quick guide and the about box, driven offscreen.
 
+#include "format/sprache.h"
 #include "help/Info.h"
 #include "help/liesmich.h"
 #include "help/textdatei.h"
@@ -30,9 +31,18 @@
 
 namespace {
 
-QString shippedGuide() {
-    return QStringLiteral(TREVALO_FIXTURES "/../../data/liesmich.txt");
+QString shippedGuide(const QString& name = QStringLiteral("liesmich.txt")) {
+    return QStringLiteral(TREVALO_FIXTURES "/../../data/") + name;
 }
+
+// The program's language for one test, put back to German afterwards.
+class InLanguage {
+public:
+    explicit InLanguage(format::Sprache sprache) { format::setzeSprache(sprache); }
+    ~InLanguage() { format::setzeSprache(format::Sprache::deutsch); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+};
 
 QString missingGuide() {
     return QStringLiteral(TREVALO_FIXTURES "/help/fehlt/liesmich.txt");
@@ -142,6 +152,7 @@ enum class Unreadable { Missing, Directory, EmptyPath, Fifo, LinkToDevice, TooLa
 } // namespace
 
 Q_DECLARE_METATYPE(Unreadable)
+Q_DECLARE_METATYPE(format::Sprache)
 
 class HelpTest : public QObject {
     Q_OBJECT
@@ -161,8 +172,11 @@ private slots:
     void guideCloses_data();
     void guideCloses();
     void guideModalRunReturns();
+    void shippedGuideReadsCleanly_data();
     void shippedGuideReadsCleanly();
     void defaultGuidePathIsBesideTheProgram();
+    void guideFollowsTheLanguage_data();
+    void guideFollowsTheLanguage();
 
     void aboutShowsNameTextAndLink();
     void aboutLinkOpensTheFullAddress();
@@ -416,13 +430,24 @@ void HelpTest::guideModalRunReturns() {
     QCOMPARE(form.exec(), int(QDialog::Rejected));
 }
 
+void HelpTest::shippedGuideReadsCleanly_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("German") << QStringLiteral("liesmich.txt")
+                            << QStringLiteral("erscheinen als \"\uFFFD\"");
+    QTest::newRow("English") << QStringLiteral("readme-en.txt")
+                             << QStringLiteral("appear as \"\uFFFD\"");
+}
+
 void HelpTest::shippedGuideReadsCleanly() {
-    const auto text = leseTextdatei(shippedGuide());
+    QFETCH(QString, name);
+    QFETCH(QString, explanation);
+    const auto text = leseTextdatei(shippedGuide(name));
     QVERIFY(text.has_value());
     QVERIFY(text->contains(QStringLiteral("Boyer-Moore")));
     // The one "�" is the sentence that explains it.
     QCOMPARE(text->count(QChar::ReplacementCharacter), 1);
-    QVERIFY(text->contains(QStringLiteral("erscheinen als \"\uFFFD\"")));
+    QVERIFY(text->contains(explanation));
     const QStringList lines = text->split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QVERIFY2(lines[i].size() <= 76,
@@ -432,6 +457,37 @@ void HelpTest::shippedGuideReadsCleanly() {
 
 void HelpTest::defaultGuidePathIsBesideTheProgram() {
     QCOMPARE(standardLiesmichPfad(), QCoreApplication::applicationDirPath() + "/liesmich.txt");
+}
+
+void HelpTest::guideFollowsTheLanguage_data() {
+    QTest::addColumn<format::Sprache>("language");
+    QTest::addColumn<bool>("englishShipped");
+    QTest::addColumn<QString>("shown");
+    using format::Sprache;
+    QTest::newRow("German") << Sprache::deutsch << true << QStringLiteral("liesmich.txt");
+    QTest::newRow("English") << Sprache::englisch << true << QStringLiteral("readme-en.txt");
+    // An installation without the English guide still shows one.
+    QTest::newRow("English, file missing")
+        << Sprache::englisch << false << QStringLiteral("liesmich.txt");
+}
+
+void HelpTest::guideFollowsTheLanguage() {
+    QFETCH(format::Sprache, language);
+    QFETCH(bool, englishShipped);
+    QFETCH(QString, shown);
+    QTemporaryDir programDir;
+    QVERIFY(programDir.isValid());
+    writeFile(programDir.filePath(QStringLiteral("liesmich.txt")), "Deutsche Anleitung\r\n");
+    if (englishShipped) {
+        writeFile(programDir.filePath(QStringLiteral("readme-en.txt")), "English guide\r\n");
+    }
+    const InLanguage inLanguage(language);
+    const QString path = liesmichPfad(programDir.path());
+    QCOMPARE(path, programDir.filePath(shown));
+    TLiesmichForm form(nullptr, path);
+    QCOMPARE(memoText(form), shown == QStringLiteral("liesmich.txt")
+                                 ? QStringLiteral("Deutsche Anleitung")
+                                 : QStringLiteral("English guide"));
 }
 
 void HelpTest::aboutShowsNameTextAndLink() {

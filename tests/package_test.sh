@@ -38,11 +38,12 @@ done
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
 for f in usr/lib/trevalo/trevalo usr/lib/trevalo/pigen \
-    usr/share/trevalo/pi.txt usr/share/trevalo/liesmich.txt \
+    usr/share/trevalo/pi.txt usr/share/trevalo/liesmich.txt usr/share/trevalo/readme-en.txt \
     usr/share/applications/trevalo.desktop \
     usr/share/metainfo/org.example.trevalo.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/trevalo.svg \
     usr/share/man/man1/trevalo.1.gz usr/share/man/man1/trevalo-suche.1.gz \
+    usr/share/man/de/man1/trevalo.1.gz usr/share/man/de/man1/trevalo-suche.1.gz \
     usr/share/doc/trevalo/copyright usr/share/doc/trevalo/changelog.Debian.gz; do
     [ -f "$root/$f" ] || fail "/$f fehlt im Paket"
 done
@@ -70,6 +71,12 @@ if [ "$has_suche" = 1 ]; then
 else
     echo "trevalo-suche wird nicht gebaut: Lauf aus dem Paket übersprungen"
 fi
+
+# The manual pages: English in man1, German in de/man1.
+zgrep -q '^\.SH NAME' "$root/usr/share/man/man1/trevalo-suche.1.gz" ||
+    fail "/usr/share/man/man1/trevalo-suche.1.gz ist nicht die englische Seite"
+zgrep -q '^\.SH BEZEICHNUNG' "$root/usr/share/man/de/man1/trevalo-suche.1.gz" ||
+    fail "/usr/share/man/de/man1/trevalo-suche.1.gz ist nicht die deutsche Seite"
 
 if [ -n "$lintian" ]; then
     # Errors fail the test; warnings are shown but pass.
