@@ -2,6 +2,8 @@
 
 #include "search/family.h"
 
+#include "common/uebersetzen.h"
+
 #include <algorithm>
 
 namespace search {
@@ -18,10 +20,11 @@ std::uint64_t modulus(const SearchOptions& options) {
 
 const std::array<AlgorithmInfo, 6>& allAlgorithms() {
     static const std::array<AlgorithmInfo, 6> list = {{
-        {Algorithm::linear, "linear", "lineare Suche"},
+        {Algorithm::linear, "linear", trevalo::zuUebersetzen("lineare Suche")},
         {Algorithm::horspool, "boyer-moore", "Boyer-Moore (Horspool)"},
         {Algorithm::knuthMorrisPratt, "knuth-morris-pratt", "Knuth-Morris-Pratt"},
-        {Algorithm::boyerMooreFull, "boyer-moore-voll", "Boyer-Moore (vollst\u00e4ndig)"},
+        {Algorithm::boyerMooreFull, "boyer-moore-voll",
+         trevalo::zuUebersetzen("Boyer-Moore (vollst\u00e4ndig)")},
         {Algorithm::sunday, "sunday", "Sunday (Quick Search)"},
         {Algorithm::rabinKarp, "rabin-karp", "Rabin-Karp"},
     }};

@@ -4,6 +4,7 @@
 import { $ } from "./dom";
 import type { Datum, Fundstellen } from "./modul";
 import { Abgebrochen, type Auftrag } from "./rechnerdienst";
+import { t, tf } from "./sprache";
 import type { Ansicht, Seite } from "./zustand";
 
 const LISTE = 1000;
@@ -23,7 +24,7 @@ async function imRechner<T>(seite: Seite, ansicht: Ansicht, [was, abgebrochen]: 
       }),
     );
   } catch (e) {
-    seite.meldung(ansicht, e instanceof Abgebrochen ? abgebrochen : `Die Suche ist gescheitert: ${String(e)}`);
+    seite.meldung(ansicht, e instanceof Abgebrochen ? abgebrochen : tf("Die Suche ist gescheitert: {0}", String(e)));
     return null;
   }
   return ergebnis;
@@ -37,11 +38,11 @@ export function richteGeburtstagEin(seite: Seite): void {
     koerper.replaceChildren();
     seite.meldung("geburtstag", "");
     if (!sitzung.pi()) {
-      seite.meldung("geburtstag", "Ein Datum wird nur in Pi gesucht: bitte „Pi laden“.");
+      seite.meldung("geburtstag", t("Ein Datum wird nur in Pi gesucht: bitte „Pi laden“."));
       return;
     }
     const eingabe = $<HTMLInputElement>("geburtstag-datum").value;
-    const r = await imRechner<Datum>(seite, "geburtstag", ["Suche die Datumsformen …", "Die Suche nach dem Datum wurde abgebrochen."], { art: "datum", eingabe, jahr: new Date().getFullYear() }, "datum");
+    const r = await imRechner<Datum>(seite, "geburtstag", [t("Suche die Datumsformen …"), t("Die Suche nach dem Datum wurde abgebrochen.")], { art: "datum", eingabe, jahr: new Date().getFullYear() }, "datum");
     if (!r) return;
     if (r.fehler) {
       seite.meldung("geburtstag", r.fehler);
@@ -62,8 +63,14 @@ export function richteGeburtstagEin(seite: Seite): void {
     }
     seite.ansage(saetze.join(" "));
   });
+  const kopf = () => ($("geburtstag-stellenkopf").textContent = tf("erste {0}", sitzung.stellenBezeichnung()));
+  // Forms and chances written in the other language: asked again.
+  seite.beiSprache.push(() => {
+    kopf();
+    if ($("geburtstag-tabelle").querySelector("tbody")!.rows.length > 0) $<HTMLFormElement>("geburtstag-formular").requestSubmit();
+  });
   seite.beiNeuemText.push(() => {
-    $("geburtstag-stellenkopf").textContent = `erste ${sitzung.stellenBezeichnung()}`;
+    kopf();
     $("geburtstag-tabelle").querySelector("tbody")!.replaceChildren();
   });
 }
@@ -79,10 +86,10 @@ export function richteFundstellenEin(seite: Seite): void {
     seite.meldung("fundstellen", "");
     const wort = seite.wort();
     if (sitzung.setzeWort(wort) === 0) {
-      seite.meldung("fundstellen", "Kein Suchwort: Bitte in der Suche eines eingeben.");
+      seite.meldung("fundstellen", t("Kein Suchwort: Bitte in der Suche eines eingeben."));
       return;
     }
-    const r = await imRechner<Fundstellen>(seite, "fundstellen", ["Zähle die Fundstellen …", "Das Zählen wurde abgebrochen."], { art: "fundstellen", wort, hoechstens: LISTE }, "fundstellen");
+    const r = await imRechner<Fundstellen>(seite, "fundstellen", [t("Zähle die Fundstellen …"), t("Das Zählen wurde abgebrochen.")], { art: "fundstellen", wort, hoechstens: LISTE }, "fundstellen");
     if (!r) return;
     $("fundstellen-anzahl").textContent = r.satz;
     seite.ansage(r.satz);
@@ -97,6 +104,10 @@ export function richteFundstellenEin(seite: Seite): void {
       return tr;
     });
     koerper.replaceChildren(...zeilen);
+  });
+  seite.beiSprache.push(() => {
+    $("fundstellen-stellenkopf").textContent = sitzung.stellenBezeichnung();
+    if ($("fundstellen-anzahl").textContent !== "") $("fundstellen-zaehlen").click();
   });
   seite.beiNeuemText.push(() => {
     $("fundstellen-stellenkopf").textContent = sitzung.stellenBezeichnung();
