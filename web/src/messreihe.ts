@@ -54,7 +54,7 @@ export function richteMessreiheEin(seite: Seite): void {
   const start = $<HTMLButtonElement>("messreihe-start");
   const csv = $<HTMLButtonElement>("messreihe-csv");
   const skript = $<HTMLButtonElement>("messreihe-csv-skript");
-  const diagramm = new Diagramm(seite, familie);
+  const diagramm = new Diagramm(seite);
   let dateien: Dateien = { csv: new Uint8Array(), skript: "" };
   const erlaubeDateien = (ja: boolean) => {
     csv.disabled = !ja;
@@ -191,10 +191,7 @@ class Diagramm {
   private bereich: [number, number] = [1, 2];
   private zeilen: Messzeile[] = [];
 
-  constructor(
-    private readonly seite: Seite,
-    private readonly familie: Verfahren[],
-  ) {
+  constructor(private readonly seite: Seite) {
     // A phone or tablet turned round: the chart takes the new width.
     new ResizeObserver(() => {
       if (this.plot && $("ansicht-messreihe").clientWidth > 0) this.plot.setSize({ width: breite(), height: HOEHE });
@@ -225,6 +222,8 @@ class Diagramm {
       return;
     }
     const Z = this.seite.modul.Sitzung;
+    // The names in the current language.
+    const familie = Z.familie();
     const [von, bis] = this.bereich;
     this.plot = new uPlot(
       {
@@ -239,7 +238,7 @@ class Diagramm {
         series: [
           { label: t("Wortlänge"), value: (_u, v) => (v == null ? "–" : String(v)) },
           ...this.algorithmen.map((i) => ({
-            label: this.familie[i].name,
+            label: familie[i].name,
             stroke: STRICHE[i][0],
             dash: STRICHE[i][1],
             width: 2,

@@ -30,6 +30,20 @@ async function imRechner<T>(seite: Seite, ansicht: Ansicht, [was, abgebrochen]: 
   return ergebnis;
 }
 
+// Runs `neu` after a change of language: at once if `ansicht` is shown,
+// else when it is next shown.
+function wennSichtbar(seite: Seite, ansicht: Ansicht, neu: () => void): void {
+  let faellig = false;
+  seite.beiSprache.push(() => {
+    faellig = $(`ansicht-${ansicht}`).hidden === true;
+    if (!faellig) neu();
+  });
+  $(`reiter-${ansicht}`).addEventListener("gewaehlt", () => {
+    if (faellig) neu();
+    faellig = false;
+  });
+}
+
 export function richteGeburtstagEin(seite: Seite): void {
   const { modul, sitzung } = seite;
   $("geburtstag-formular").addEventListener("submit", async (e) => {
@@ -64,9 +78,10 @@ export function richteGeburtstagEin(seite: Seite): void {
     seite.ansage(saetze.join(" "));
   });
   const kopf = () => ($("geburtstag-stellenkopf").textContent = tf("erste {0}", sitzung.stellenBezeichnung()));
-  // Forms and chances written in the other language: asked again.
-  seite.beiSprache.push(() => {
-    kopf();
+  // Forms and chances written in the other language: asked again when the
+  // view is shown (the worker does one job at a time).
+  seite.beiSprache.push(kopf);
+  wennSichtbar(seite, "geburtstag", () => {
     if ($("geburtstag-tabelle").querySelector("tbody")!.rows.length > 0) $<HTMLFormElement>("geburtstag-formular").requestSubmit();
   });
   seite.beiNeuemText.push(() => {
@@ -105,8 +120,8 @@ export function richteFundstellenEin(seite: Seite): void {
     });
     koerper.replaceChildren(...zeilen);
   });
-  seite.beiSprache.push(() => {
-    $("fundstellen-stellenkopf").textContent = sitzung.stellenBezeichnung();
+  seite.beiSprache.push(() => ($("fundstellen-stellenkopf").textContent = sitzung.stellenBezeichnung()));
+  wennSichtbar(seite, "fundstellen", () => {
     if ($("fundstellen-anzahl").textContent !== "") $("fundstellen-zaehlen").click();
   });
   seite.beiNeuemText.push(() => {
