@@ -43,6 +43,8 @@ class Schrittansicht {
   // null: not counted (after "Bis zum Treffer" beyond NACHZAEHLEN_HOECHSTENS).
   private erledigt: number | null = 0;
   private letzteArt: SchrittBild["schritt"] = null;
+  // The language changed while the view was hidden: drawn anew when shown.
+  private neuZeigen = false;
 
   constructor(private readonly seite: Seite) {
     this.familie = seite.modul.Sitzung.familie();
@@ -95,7 +97,9 @@ class Schrittansicht {
     }
     $("schritte-pseudocode").replaceChildren(...modul.Sitzung.pseudocode(this.gestartet).map((z) => element("li", z)));
     $("schritte-legende").textContent = modul.Sitzung.schrittLegende(this.gestartet);
-    this.zeige(false);
+    // The strip's width is known once the view is shown.
+    if ($("ansicht-schritte").hidden) this.neuZeigen = true;
+    else this.zeige(false);
   }
 
   // Follows the search view (its searches, the tab opened) and the controls.
@@ -108,6 +112,8 @@ class Schrittansicht {
       else this.seite.geaendert();
     });
     $("reiter-schritte").addEventListener("gewaehlt", () => {
+      if (this.neuZeigen && this.gestartet >= 0) this.zeige(false);
+      this.neuZeigen = false;
       const jetzt = this.wieDieSuche();
       if (this.gestartet < 0 || jetzt.wort !== this.lauf.wort || jetzt.start !== this.lauf.start) this.uebernimm(jetzt);
     });

@@ -178,7 +178,7 @@ function richteTeilenEin(seite: Seite): void {
     }
   };
   seite.beiSprache.push(() => {
-    if (bereich.open) zeigeTeilen();
+    if (bereich.open || $("teilen-qr-rahmen").childElementCount > 0) zeigeTeilen();
   });
   $("teilen").addEventListener("click", () => {
     zeigeTeilen();

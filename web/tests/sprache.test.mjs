@@ -111,7 +111,8 @@ function alleTexte(s) {
     const texte = [document.title, document.documentElement.lang];
     const gang = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
     for (let k = gang.nextNode(); k; k = gang.nextNode()) {
-      if (k.parentElement?.closest("script, #ansage, #textansicht")) continue;
+      // The announcement and the busy line say what happened last.
+      if (k.parentElement?.closest("script, #ansage, #arbeit, #textansicht")) continue;
       if (k.data.trim() !== "") texte.push(k.data.trim());
     }
     for (const e of document.body.querySelectorAll("*")) {
