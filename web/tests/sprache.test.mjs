@@ -7,6 +7,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import path from "node:path";
 import { BUILD, HIER, browser, server, oeffne } from "./umgebung.mjs";
+import { modul, sitzungMit } from "./wasm.mjs";
 
 // Words that give German away, at the start of a word.
 const DEUTSCH = /(?<!\p{L})(Suche|Schritt|Stellen|Vergleiche|gefunden|Zeichen|Verschiebung|Ausrichtung|Ansicht)/u;
@@ -166,6 +167,30 @@ async function benutzeAlleAnsichten(s, besuche) {
   await besuche("teilen");
   await s.click("#teilen-schliessen");
 }
+
+test("the module's language: the catalogue's English for a German text or pattern, English numbers, German again exactly", async () => {
+  const m = await modul();
+  const Z = m.Sitzung;
+  const s = sitzungMit(m, PI);
+  const deutsch = [Z.uebersetzt("Suche"), Z.satzAus("{0} geladen.", [s.laengenText()]), Z.gruppiert(1_000_000), Z.familie().map((v) => v.name).join()];
+  assert.deepEqual(deutsch, ["Suche", "Pi mit 1.000.000 Stellen geladen.", "1.000.000", "lineare Suche,Boyer-Moore (Horspool),Knuth-Morris-Pratt,Boyer-Moore (vollständig),Sunday (Quick Search),Rabin-Karp"]);
+  assert.equal(Z.sprache(), "de");
+  // An unknown language leaves the language as it is.
+  assert.equal(Z.setzeSprache("fr"), false);
+  assert.equal(Z.sprache(), "de");
+  assert.equal(Z.setzeSprache("en-GB"), true);
+  assert.equal(Z.sprache(), "en");
+  assert.equal(Z.uebersetzt("Suche"), "Search");
+  // A text the catalogue lacks stays as it is.
+  assert.equal(Z.uebersetzt("Trevalo-Testwort"), "Trevalo-Testwort");
+  assert.equal(Z.satzAus("{0} geladen.", [s.laengenText()]), "Pi with 1,000,000 digits loaded.");
+  assert.equal(Z.satzAus("{0}: {1} {2}, {3} Vergleiche.", ["a", "b", "c", "d"]), "a: b c, d comparisons.");
+  assert.equal(Z.inAnfuehrung("999"), "“999”");
+  assert.equal(Z.familie()[0].name, "linear search");
+  assert.equal(Z.algorithmen()[0].name, "Linear search");
+  assert.equal(Z.setzeSprache("de"), true);
+  assert.deepEqual([Z.uebersetzt("Suche"), Z.satzAus("{0} geladen.", [s.laengenText()]), Z.gruppiert(1_000_000), Z.familie().map((v) => v.name).join()], deutsch);
+});
 
 test("a browser asking for English gets every view in English, with English numbers and lang=en", async (t) => {
   const s = await oeffne(englisch.kontext, dienst.url);
