@@ -16,4 +16,4 @@ find common format cli pi text search lessons/anzeige web/cpp -name '*.cpp' -o -
 # The page's texts: index.html and the t(…), tf(…), zuUebersetzen(…) of its
 # TypeScript (web/po-auszug.mjs); the C++ template's header is kept.
 node web/po-auszug.mjs >"$seite"
-msgcat --use-first --no-wrap --sort-by-file "$cpp" "$seite" -o "$ziel"
+msgcat --use-first --no-wrap "$cpp" "$seite" -o "$ziel"
