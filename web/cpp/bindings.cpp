@@ -39,6 +39,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ struct Verfahren {
 
 const std::vector<Verfahren>& verfahren() {
     static const std::vector<Verfahren> liste = {
-        {"linear", "Lineare Suche", search::Algorithm::linear},
+        {"linear", format::zuUebersetzen("Lineare Suche"), search::Algorithm::linear},
         {"boyer-moore", "Boyer-Moore", search::Algorithm::horspool},
     };
     return liste;
@@ -384,7 +385,8 @@ public:
             return e.what();
         } catch (const std::bad_alloc&) {
             eingang_ = std::string();
-            return "Der Arbeitsspeicher reicht für diesen Text nicht.";
+            return std::string(
+                format::uebersetzt("Der Arbeitsspeicher reicht für diesen Text nicht."));
         }
         eingang_ = std::string();
         engine_.reset();
@@ -733,6 +735,40 @@ public:
         return r;
     }
 
+    // ---- the language
+
+    // The module's language ("de", "en"; also "en-GB"): every sentence made
+    // afterwards follows it. Returns whether the language is known (an
+    // unknown one leaves the language as it is).
+    static bool setzeSprache(const std::string& kuerzel) {
+        const std::optional<format::Sprache> s = format::spracheMitKuerzel(kuerzel);
+        if (s) {
+            format::setzeSprache(*s);
+        }
+        return s.has_value();
+    }
+    static std::string sprache() { return std::string(format::sprachKuerzel(format::sprache())); }
+    // A German text of the page in the current language (the catalogue's
+    // English, or the German itself).
+    static std::string uebersetzt(const std::string& deutsch) {
+        return std::string(format::uebersetzt(deutsch));
+    }
+    // The pattern in the current language with "{0}" … "{3}" replaced by
+    // `werte` (strings), as format::satzAus does for the C++.
+    static std::string satzAus(const std::string& muster, const val& werte) {
+        const auto w = emscripten::vecFromJSArray<std::string>(werte);
+        const std::string leer;
+        const auto wert = [&](std::size_t i) -> const std::string& {
+            return i < w.size() ? w[i] : leer;
+        };
+        if (w.size() > 4) {
+            throw std::invalid_argument("satzAus: more than four values");
+        }
+        return format::satzAus(muster, {wert(0), wert(1), wert(2), wert(3)});
+    }
+    // The text in the language's quotation marks: „Wort“, “word”.
+    static std::string inAnfuehrung(const std::string& text) { return format::inAnfuehrung(text); }
+
     // ---- helpers the page shares with the desktop
 
     static std::string gruppiert(double z) {
@@ -751,7 +787,7 @@ public:
         for (const Verfahren& v : verfahren()) {
             val z = val::object();
             z.set("id", std::string(v.id));
-            z.set("name", std::string(v.name));
+            z.set("name", std::string(format::uebersetzt(v.name)));
             liste.call<void>("push", z);
         }
         return liste;
@@ -966,6 +1002,11 @@ EMSCRIPTEN_BINDINGS(trevalo) {
         .function("vorhersagePruefe", &Sitzung::vorhersagePruefe)
         .function("vorhersageStand", &Sitzung::vorhersageStand)
         .function("vorhersageZuruecksetzen", &Sitzung::vorhersageZuruecksetzen)
+        .class_function("setzeSprache", &Sitzung::setzeSprache)
+        .class_function("sprache", &Sitzung::sprache)
+        .class_function("uebersetzt", &Sitzung::uebersetzt)
+        .class_function("satzAus", &Sitzung::satzAus)
+        .class_function("inAnfuehrung", &Sitzung::inAnfuehrung)
         .class_function("gruppiert", &Sitzung::gruppiert)
         .class_function("vergleichsSatz", &Sitzung::vergleichsSatz)
         .class_function("deutscheZahl", &Sitzung::deutscheZahl)

@@ -274,6 +274,14 @@ export interface Sitzung {
 
 export interface SitzungKlasse {
   new (): Sitzung;
+  // The module's language, "de" or "en" (false: unknown, left as it was).
+  setzeSprache(kuerzel: string): boolean;
+  sprache(): string;
+  // A German text of the page, or a pattern with "{0}" … "{3}" filled in,
+  // in the module's language (po/en.po).
+  uebersetzt(deutsch: string): string;
+  satzAus(muster: string, werte: string[]): string;
+  inAnfuehrung(text: string): string;
   gruppiert(z: number): string;
   vergleichsSatz(linear: number, boyerMoore: number): string;
   deutscheZahl(x: number, stellen: number): string;

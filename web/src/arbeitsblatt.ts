@@ -5,6 +5,7 @@
 // its own, each mark with its sign as well as its colour.
 import { $, element } from "./dom";
 import type { BlattKoepfe, BlattSatz, BlattSeite, Verfahren } from "./modul";
+import { t, tf } from "./sprache";
 import type { Schrittstand, Seite } from "./zustand";
 
 const MODUL_VORGABE = 101;
@@ -21,7 +22,7 @@ export function richteArbeitsblattEin(seite: Seite): void {
 }
 
 class Arbeitsblattansicht {
-  private readonly familie: Verfahren[];
+  private familie: Verfahren[];
   private readonly verfahren = $<HTMLSelectElement>("arbeitsblatt-verfahren");
   private readonly text = $<HTMLInputElement>("arbeitsblatt-text");
   private readonly wort = $<HTMLInputElement>("arbeitsblatt-wort");
@@ -38,7 +39,14 @@ class Arbeitsblattansicht {
     const n = Sitzung.maxBlattText();
     this.text.maxLength = n;
     this.wort.maxLength = n;
-    $("arbeitsblatt-text-name").textContent = `Text (höchstens ${n} Zeichen)`;
+    const beschrifte = () => ($("arbeitsblatt-text-name").textContent = tf("Text (höchstens {0} Zeichen)", Sitzung.gruppiert(n)));
+    beschrifte();
+    seite.beiSprache.push(() => {
+      this.familie = Sitzung.familie();
+      this.familie.forEach((a, i) => (this.verfahren.options[i].text = a.name));
+      beschrifte();
+      this.zeige();
+    });
     this.modul.max = String(Sitzung.maxModul());
     this.modul.value = String(MODUL_VORGABE);
     this.varianten.max = String(Sitzung.maxVarianten());
@@ -90,7 +98,7 @@ class Arbeitsblattansicht {
     for (const id of ["saat", "arbeitsblatt-neue-saat", "arbeitsblatt-quelle"]) $<HTMLInputElement>(id).disabled = !variiert;
     const blatt = this.seite.sitzung.blattSatz(Number(this.art.value), anzahl, Number(this.saat.value) || 0, Number(this.quelle.value), i, this.text.value, this.wort.value, gueltig ? q : MODUL_VORGABE);
     const hoechstens = this.seite.modul.Sitzung.maxModul();
-    this.seite.meldung("arbeitsblatt", rabinKarp && !gueltig ? `Der Modul q muss eine ganze Zahl von 1 bis ${this.seite.modul.Sitzung.gruppiert(hoechstens)} sein; das Blatt rechnet mit ${MODUL_VORGABE}.` : "");
+    this.seite.meldung("arbeitsblatt", rabinKarp && !gueltig ? tf("Der Modul q muss eine ganze Zahl von 1 bis {0} sein; das Blatt rechnet mit {1}.", this.seite.modul.Sitzung.gruppiert(hoechstens), String(MODUL_VORGABE)) : "");
     const meldung = blatt.fehler ?? "";
     // Said when it changes, not at each key.
     if (meldung !== $("arbeitsblatt-meldung").textContent && meldung !== "" && !$("ansicht-arbeitsblatt").hidden) this.seite.ansage(meldung);

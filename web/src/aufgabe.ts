@@ -5,6 +5,7 @@
 // zlib) would store unpacked. Nothing read here runs, and no address is
 // taken from it.
 import type { Aufgabe as ModellAufgabe, Modul } from "./modul";
+import { alsKuerzel, type Kuerzel } from "./sprache";
 
 export const ANSICHTEN = ["suche", "schritte", "messreihe", "geburtstag", "fundstellen", "arbeitsblatt"] as const;
 export type LinkAnsicht = (typeof ANSICHTEN)[number];
@@ -19,6 +20,7 @@ export interface Aufgabe {
   q?: number;
   start?: number;
   schritt?: number;
+  sprache?: Kuerzel;
 }
 
 const wert = <T>(x: T | null): T | undefined => (x === null ? undefined : x);
@@ -34,6 +36,7 @@ export function liesAufgabe(modul: Modul, fragment: string): { aufgabe: Aufgabe;
     q: wert(m.q),
     start: wert(m.start),
     schritt: wert(m.schritt),
+    sprache: alsKuerzel(m.lang) ?? undefined,
   };
   if (m.text === "eigen") a.text = { art: "eigen", bytes: new TextEncoder().encode(m.eigenerText) };
   else if (m.text === "stellen") a.text = { art: "pi", stellen: m.piStellen };
@@ -52,7 +55,7 @@ export async function schreibeAufgabe(modul: Modul, a: Aufgabe): Promise<string>
     q: a.q ?? null,
     start: a.start ?? null,
     schritt: a.schritt ?? null,
-    lang: null,
+    lang: a.sprache ?? null,
   };
   const fragment = modul.Sitzung.aufgabenFragment(m);
   if (a.text?.art !== "eigen") return `#${fragment}`;

@@ -2,6 +2,7 @@
 // count for the current search, as trevalo-suche -a alle gives them. Counted
 // when the table is open, and only for texts the page searches in a moment.
 import { $ } from "./dom";
+import { t, tf } from "./sprache";
 import type { Seite } from "./zustand";
 
 // About a third of a second for all six in WebAssembly on this size.
@@ -15,7 +16,7 @@ export interface Familientabelle {
 
 export function richteFamilieEin(seite: Seite): Familientabelle {
   const { modul, sitzung } = seite;
-  const familie = modul.Sitzung.familie();
+  let familie = modul.Sitzung.familie();
   const g = modul.Sitzung.gruppiert;
   const bereich = $<HTMLDetailsElement>("familie");
   const koerper = $("familie-tabelle").querySelector("tbody")!;
@@ -28,13 +29,13 @@ export function richteFamilieEin(seite: Seite): Familientabelle {
     koerper.replaceChildren();
     if (start === null || !bereich.open) return;
     if (sitzung.textLaenge() > FAMILIE_HOECHSTENS) {
-      hinweis.textContent = `Für Texte über ${g(FAMILIE_HOECHSTENS)} Zeichen zählt die Seite nur die beiden Verfahren oben.`;
+      hinweis.textContent = tf("Für Texte über {0} Zeichen zählt die Seite nur die beiden Verfahren oben.", g(FAMILIE_HOECHSTENS));
       return;
     }
     const ergebnisse = sitzung.familienSuche(start, MODUL);
     // Every algorithm finds the same first match; its place is said once.
     const stelle = ergebnisse[0].stelle;
-    $("familie-stelle").textContent = stelle ? `Alle gefunden an ${stelle.text}.` : "Alle: nicht gefunden.";
+    $("familie-stelle").textContent = stelle ? tf("Alle gefunden an {0}.", stelle.text) : t("Alle: nicht gefunden.");
     ergebnisse.forEach((r, i) => {
       const tr = koerper.insertRow();
       const th = document.createElement("th");
@@ -50,6 +51,10 @@ export function richteFamilieEin(seite: Seite): Familientabelle {
     });
   };
   bereich.addEventListener("toggle", zeichne);
+  seite.beiSprache.push(() => {
+    familie = modul.Sitzung.familie();
+    zeichne();
+  });
   return {
     zeige: (s) => {
       start = s;

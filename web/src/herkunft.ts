@@ -4,6 +4,7 @@
 import TrevaloModul from "./trevalo.mjs";
 import type { Modul } from "./modul";
 import type { Auftrag } from "./rechnerdienst";
+import { zuUebersetzen } from "./sprache";
 
 declare const EINZELN: boolean;
 
@@ -35,16 +36,17 @@ export function ladeModul(): Promise<Modul> {
   return TrevaloModul(EINZELN ? modulOptionen(eingebettetesWasm()) : {}) as Promise<Modul>;
 }
 
-// The digits of pi; rejects with the German reason.
+// The digits of pi; rejects with the German reason (marked for the
+// catalogue: it may come before the page knows its language).
 export async function piBytes(): Promise<Uint8Array> {
   if (EINZELN) return new TextEncoder().encode(block("pi-ziffern"));
   let antwort: Response;
   try {
     antwort = await fetch("pi.txt");
   } catch {
-    throw new Error("Pi konnte nicht geladen werden: keine Verbindung zum Server.");
+    throw new Error(zuUebersetzen("Pi konnte nicht geladen werden: keine Verbindung zum Server."));
   }
-  if (!antwort.ok) throw new Error("Pi konnte nicht geladen werden.");
+  if (!antwort.ok) throw new Error(zuUebersetzen("Pi konnte nicht geladen werden."));
   return new Uint8Array(await antwort.arrayBuffer());
 }
 

@@ -4,7 +4,8 @@
 // use without a network, and unpacked into the module as the text that
 // every view then works on. The page's own 10^6 places stay until then.
 import { $ } from "./dom";
-import { textBytes } from "./modul";
+import { textBytes, type SitzungKlasse } from "./modul";
+import { t, tf } from "./sprache";
 import type { Seite } from "./zustand";
 
 // What the build writes beside the page (mehrstellen.json).
@@ -33,14 +34,15 @@ export function richteMehrStellenEin(seite: Seite, zeigeNeuenText: (name: string
   let beschreibung: Beschreibung | null = null;
   let gespeichert: Beschreibung | null = null;
   let laufend: AbortController | null = null;
+  const Z = seite.modul.Sitzung;
 
   const zeige = () => {
     const b = beschreibung ?? gespeichert;
     bereich.hidden = b === null;
     if (!b) return;
-    knopf.textContent = `Mehr Stellen laden (${millionen(b.stellen)}, ${megabyte(b.bytes)})`;
+    knopf.textContent = tf("Mehr Stellen laden ({0}, {1})", millionen(Z, b.stellen), megabyte(Z, b.bytes));
     entfernen.hidden = gespeichert === null || laufend !== null;
-    stand.textContent = gespeichert ? `Für die Nutzung ohne Netz gespeichert: ${megabyte(gespeichert.bytes)}.` : "";
+    stand.textContent = gespeichert ? tf("Für die Nutzung ohne Netz gespeichert: {0}.", megabyte(Z, gespeichert.bytes)) : "";
   };
 
   const lade = async () => {
@@ -50,7 +52,7 @@ export function richteMehrStellenEin(seite: Seite, zeigeNeuenText: (name: string
     // Room for the text first: no download for a device without it.
     const laenge = 2 + b.stellen;
     if (sitzung.puffer(laenge) === 0) {
-      seite.fehler(`Dieses Gerät hat nicht genug Arbeitsspeicher für ${millionen(b.stellen)} Stellen; ${sitzung.laengenText()} bleibt.`);
+      seite.fehler(tf("Dieses Gerät hat nicht genug Arbeitsspeicher für {0} Stellen; {1} bleibt.", millionen(Z, b.stellen), sitzung.laengenText()));
       return;
     }
     laufend = new AbortController();
@@ -62,16 +64,16 @@ export function richteMehrStellenEin(seite: Seite, zeigeNeuenText: (name: string
     try {
       let daten = b === gespeichert ? await holeGespeichert(b) : null;
       if (!daten) {
-        seite.ansage(`Lade ${millionen(b.stellen)} Stellen von Pi …`);
+        seite.ansage(tf("Lade {0} Stellen von Pi …", millionen(Z, b.stellen)));
         daten = await herunterladen(b, laufend.signal, (anteil) => (fortschritt.value = anteil));
         if ((await sha256(daten)) !== b.sha256) {
-          throw new Error("Die geladenen Stellen sind beschädigt (die Prüfsumme stimmt nicht)");
+          throw new Error(t("Die geladenen Stellen sind beschädigt (die Prüfsumme stimmt nicht)"));
         }
         gespeichert = (await speichere({ ...b, daten })) ? b : gespeichert;
       }
       // puffer() may have moved the memory since: the address is asked again.
       const ziel = sitzung.puffer(laenge);
-      if (ziel === 0) throw new Error(`Dieses Gerät hat nicht genug Arbeitsspeicher für ${millionen(b.stellen)} Stellen`);
+      if (ziel === 0) throw new Error(tf("Dieses Gerät hat nicht genug Arbeitsspeicher für {0} Stellen", millionen(Z, b.stellen)));
       entpacke(new Uint8Array(daten), b.stellen, modul.HEAPU8.subarray(ziel, ziel + laenge));
       rechner.abbrechen();
       sitzung.uebernimmRoh();
@@ -80,9 +82,9 @@ export function richteMehrStellenEin(seite: Seite, zeigeNeuenText: (name: string
     } catch (e) {
       sitzung.puffer(0);
       if (laufend.signal.aborted) {
-        seite.ansage(`Laden abgebrochen; ${sitzung.laengenText()} bleibt.`);
+        seite.ansage(tf("Laden abgebrochen; {0} bleibt.", sitzung.laengenText()));
       } else {
-        seite.fehler(`${e instanceof Error ? e.message : String(e)}; ${sitzung.laengenText()} bleibt.`);
+        seite.fehler(tf("{0}; {1} bleibt.", e instanceof Error ? e.message : String(e), sitzung.laengenText()));
       }
     } finally {
       laufend = null;
@@ -99,10 +101,11 @@ export function richteMehrStellenEin(seite: Seite, zeigeNeuenText: (name: string
     void loesche().then(() => {
       gespeichert = null;
       zeige();
-      seite.ansage("Die gespeicherten Stellen sind entfernt.");
+      seite.ansage(t("Die gespeicherten Stellen sind entfernt."));
     });
   });
 
+  seite.beiSprache.push(zeige);
   void Promise.all([holeBeschreibung(), gespeicherteBeschreibung()]).then(([b, g]) => {
     beschreibung = b;
     gespeichert = g;
@@ -111,12 +114,19 @@ export function richteMehrStellenEin(seite: Seite, zeigeNeuenText: (name: string
 }
 
 // "100 Millionen", "10 Millionen", "1,5 Millionen".
-function millionen(n: number): string {
-  return `${(n / 1e6).toLocaleString("de-DE", { maximumFractionDigits: 1 })} Millionen`;
+function millionen(Z: SitzungKlasse, n: number): string {
+  return tf("{0} Millionen", zahl(Z, n / 1e6, 1));
 }
 
-function megabyte(bytes: number): string {
-  return `${(bytes / 1e6).toLocaleString("de-DE", { maximumFractionDigits: bytes < 1e7 ? 1 : 0 })} MB`;
+function megabyte(Z: SitzungKlasse, bytes: number): string {
+  return tf("{0} MB", zahl(Z, bytes / 1e6, bytes < 1e7 ? 1 : 0));
+}
+
+// `x` with at most `stellen` decimals, written by the module in the
+// language's way ("1,5", "1.5"; "100", "1.000").
+function zahl(Z: SitzungKlasse, x: number, stellen: number): string {
+  const r = Math.round(x * 10 ** stellen) / 10 ** stellen;
+  return Number.isInteger(r) ? Z.gruppiert(r) : Z.deutscheZahl(r, stellen);
 }
 
 declare const EINZELN: boolean;
@@ -140,21 +150,21 @@ async function herunterladen(b: Beschreibung, signal: AbortSignal, fortschritt: 
     antwort = await fetch(b.datei, { signal });
   } catch (e) {
     if (signal.aborted) throw e;
-    throw new Error("Die Stellen konnten nicht geladen werden: keine Verbindung zum Server");
+    throw new Error(t("Die Stellen konnten nicht geladen werden: keine Verbindung zum Server"));
   }
-  if (!antwort.ok || !antwort.body) throw new Error("Die Stellen konnten nicht geladen werden");
+  if (!antwort.ok || !antwort.body) throw new Error(t("Die Stellen konnten nicht geladen werden"));
   const daten = new Uint8Array(b.bytes);
   let gelesen = 0;
   const leser = antwort.body.getReader();
   for (;;) {
     const { done, value } = await leser.read();
     if (done) break;
-    if (gelesen + value.length > daten.length) throw new Error("Die geladene Datei ist größer als angegeben");
+    if (gelesen + value.length > daten.length) throw new Error(t("Die geladene Datei ist größer als angegeben"));
     daten.set(value, gelesen);
     gelesen += value.length;
     fortschritt(gelesen / daten.length);
   }
-  if (gelesen !== daten.length) throw new Error("Die geladene Datei ist unvollständig");
+  if (gelesen !== daten.length) throw new Error(t("Die geladene Datei ist unvollständig"));
   return daten.buffer;
 }
 

@@ -7,6 +7,7 @@ import uPlot from "uplot";
 import { $, element } from "./dom";
 import type { Messzeile, Verfahren } from "./modul";
 import { Abgebrochen } from "./rechnerdienst";
+import { t, tf } from "./sprache";
 import type { Seite } from "./zustand";
 
 // A colour and a dash pattern per algorithm of the family, as in the desktop
@@ -39,10 +40,21 @@ interface Einstellungen {
 export function richteMessreiheEin(seite: Seite): void {
   const familie = seite.modul.Sitzung.familie();
   const kaesten = richteKaestenEin(familie);
+  // The names, the table's head and the chart in the new language; rows
+  // already measured keep their numbers until the series runs again.
+  let gemessen: number[] | null = null;
+  seite.beiSprache.push(() => {
+    seite.modul.Sitzung.familie().forEach((a, i) => (kaesten[i].nextSibling!.textContent = ` ${a.name}`));
+    if (gemessen) {
+      seite.sitzung.messreiheLeeren(gemessen);
+      zeigeKopf(seite.sitzung.messreiheKopf());
+    }
+    diagramm.neuZeichnen();
+  });
   const start = $<HTMLButtonElement>("messreihe-start");
   const csv = $<HTMLButtonElement>("messreihe-csv");
   const skript = $<HTMLButtonElement>("messreihe-csv-skript");
-  const diagramm = new Diagramm(seite, familie);
+  const diagramm = new Diagramm(seite);
   let dateien: Dateien = { csv: new Uint8Array(), skript: "" };
   const erlaubeDateien = (ja: boolean) => {
     csv.disabled = !ja;
@@ -55,6 +67,7 @@ export function richteMessreiheEin(seite: Seite): void {
     const einstellungen = liesEinstellungen(seite, kaesten);
     if (!einstellungen) return;
     erlaubeDateien(false);
+    gemessen = einstellungen.algorithmen;
     start.disabled = true;
     $<HTMLButtonElement>("messreihe-abbrechen").disabled = false;
     void fuehreAus(seite, einstellungen, diagramm, (d) => {
@@ -99,12 +112,13 @@ function liesEinstellungen(seite: Seite, kaesten: HTMLInputElement[]): Einstellu
   const saat = wert("messreihe-saat");
   const ganz = (x: number, min: number) => Number.isInteger(x) && x >= min && x <= 1_000_000;
   if (!ganz(von, 1) || !ganz(bis, 1) || von > bis || !ganz(woerter, 1) || !Number.isInteger(saat) || saat < 0) {
-    seite.meldung("messreihe", "Bitte ganze Zahlen eingeben: 1 ≤ von ≤ bis ≤ 1.000.000, Wörter 1 bis 1.000.000, Saat ab 0.");
+    const million = seite.modul.Sitzung.gruppiert(1_000_000);
+    seite.meldung("messreihe", tf("Bitte ganze Zahlen eingeben: 1 ≤ von ≤ bis ≤ {0}, Wörter 1 bis {0}, Saat ab 0.", million));
     return null;
   }
   const algorithmen = kaesten.flatMap((k, i) => (k.checked ? [i] : []));
   if (algorithmen.length === 0) {
-    seite.meldung("messreihe", "Wählen Sie mindestens einen Algorithmus.");
+    seite.meldung("messreihe", t("Wählen Sie mindestens einen Algorithmus."));
     kaesten[0].focus();
     return null;
   }
@@ -131,11 +145,7 @@ async function fuehreAus(
   let gezeichnet = 0;
   diagramm.beginne(e.algorithmen, e.von, e.bis);
   const arbeit = seite.rechner.auftrag({ art: "messreihe", ...e }, (a) => {
-    if (a.art === "kopf") {
-      const kopf = element("tr");
-      for (const k of a.kopf) kopf.appendChild(Object.assign(element("th", k), { scope: "col" }));
-      tabelle.querySelector("thead")!.replaceChildren(kopf);
-    }
+    if (a.art === "kopf") zeigeKopf(a.kopf);
     if (a.art === "zeile") {
       fortschritt.value = a.laenge - e.von + 1;
       dateien = { csv: new Uint8Array(a.csv), skript: a.skript };
@@ -154,16 +164,23 @@ async function fuehreAus(
     return a.art === "fertig";
   });
   try {
-    await seite.beschaeftigt("Messreihe läuft …", arbeit);
-    seite.ansage(`Messreihe fertig: ${zeilen.length} Wortlängen.`);
+    await seite.beschaeftigt(t("Messreihe läuft …"), arbeit);
+    seite.ansage(tf("Messreihe fertig: {0} Wortlängen.", seite.modul.Sitzung.gruppiert(zeilen.length)));
   } catch (fehler) {
-    if (fehler instanceof Abgebrochen) seite.ansage(`Messreihe abgebrochen nach ${zeilen.length} Wortlängen.`);
-    else seite.meldung("messreihe", `Die Messreihe ist gescheitert: ${String(fehler)}`);
+    if (fehler instanceof Abgebrochen) seite.ansage(tf("Messreihe abgebrochen nach {0} Wortlängen.", seite.modul.Sitzung.gruppiert(zeilen.length)));
+    else seite.meldung("messreihe", tf("Die Messreihe ist gescheitert: {0}", String(fehler)));
   }
   if (zeilen.length > 0) {
     diagramm.zeichne(zeilen);
     fertig(dateien);
   }
+}
+
+// The table's head row, from the module's series.
+function zeigeKopf(namen: string[]): void {
+  const kopf = element("tr");
+  for (const k of namen) kopf.appendChild(Object.assign(element("th", k), { scope: "col" }));
+  $("messreihe-tabelle").querySelector("thead")!.replaceChildren(kopf);
 }
 
 // The chart: a line per algorithm measured, comparisons per text character
@@ -172,11 +189,9 @@ class Diagramm {
   private plot: uPlot | null = null;
   private algorithmen: number[] = [];
   private bereich: [number, number] = [1, 2];
+  private zeilen: Messzeile[] = [];
 
-  constructor(
-    private readonly seite: Seite,
-    private readonly familie: Verfahren[],
-  ) {
+  constructor(private readonly seite: Seite) {
     // A phone or tablet turned round: the chart takes the new width.
     new ResizeObserver(() => {
       if (this.plot && $("ansicht-messreihe").clientWidth > 0) this.plot.setSize({ width: breite(), height: HOEHE });
@@ -190,7 +205,16 @@ class Diagramm {
     this.bereich = [von, Math.max(bis, von + 1)];
   }
 
+  // Drawn anew with its texts in the current language.
+  neuZeichnen(): void {
+    if (!this.plot) return;
+    this.plot.destroy();
+    this.plot = null;
+    this.zeichne(this.zeilen);
+  }
+
   zeichne(zeilen: Messzeile[]): void {
+    this.zeilen = zeilen;
     const daten: uPlot.AlignedData = [zeilen.map((z) => z.laenge), ...this.algorithmen.map((_, k) => zeilen.map((z) => z.jeZeichen[k]))];
     if (this.plot) {
       this.plot.setSize({ width: breite(), height: HOEHE });
@@ -198,21 +222,23 @@ class Diagramm {
       return;
     }
     const Z = this.seite.modul.Sitzung;
+    // The names in the current language.
+    const familie = Z.familie();
     const [von, bis] = this.bereich;
     this.plot = new uPlot(
       {
-        title: "Vergleiche je Textzeichen nach Wortlänge",
+        title: t("Vergleiche je Textzeichen nach Wortlänge"),
         width: breite(),
         height: HOEHE,
         scales: { x: { time: false, range: () => [von, bis] } },
         axes: [
-          { label: "Wortlänge" },
-          { label: "Vergleiche je Zeichen", size: 70, values: (_u, werte) => werte.map((v) => Z.deutscheZahl(v, 2)) },
+          { label: t("Wortlänge") },
+          { label: t("Vergleiche je Zeichen"), size: 70, values: (_u, werte) => werte.map((v) => Z.deutscheZahl(v, 2)) },
         ],
         series: [
-          { label: "Wortlänge", value: (_u, v) => (v == null ? "–" : String(v)) },
+          { label: t("Wortlänge"), value: (_u, v) => (v == null ? "–" : String(v)) },
           ...this.algorithmen.map((i) => ({
-            label: this.familie[i].name,
+            label: familie[i].name,
             stroke: STRICHE[i][0],
             dash: STRICHE[i][1],
             width: 2,

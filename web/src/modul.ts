@@ -2,15 +2,16 @@
 // are declared once beside the bindings (web/cpp/sitzung.d.ts), which the
 // module's test checks against the module itself.
 import type { Modul, Sitzung } from "../cpp/sitzung";
+import { t } from "./sprache";
 
 export type * from "../cpp/sitzung";
 
 // Copies `bytes` into the module and runs them through the text pipeline.
-// Returns "" or the German reason why they did not become the text.
+// Returns "" or the reason why they did not become the text.
 export function ladeBytes(modul: Modul, sitzung: Sitzung, bytes: Uint8Array): string {
   const ziel = sitzung.puffer(bytes.length);
   if (ziel === 0 && bytes.length > 0) {
-    return "Der Arbeitsspeicher reicht für diesen Text nicht.";
+    return t("Der Arbeitsspeicher reicht für diesen Text nicht.");
   }
   modul.HEAPU8.set(bytes, ziel);
   return sitzung.uebernimm();

@@ -4,6 +4,7 @@
 import { $ } from "./dom";
 import type { Datum, Fundstellen } from "./modul";
 import { Abgebrochen, type Auftrag } from "./rechnerdienst";
+import { t, tf } from "./sprache";
 import type { Ansicht, Seite } from "./zustand";
 
 const LISTE = 1000;
@@ -23,10 +24,24 @@ async function imRechner<T>(seite: Seite, ansicht: Ansicht, [was, abgebrochen]: 
       }),
     );
   } catch (e) {
-    seite.meldung(ansicht, e instanceof Abgebrochen ? abgebrochen : `Die Suche ist gescheitert: ${String(e)}`);
+    seite.meldung(ansicht, e instanceof Abgebrochen ? abgebrochen : tf("Die Suche ist gescheitert: {0}", String(e)));
     return null;
   }
   return ergebnis;
+}
+
+// Runs `neu` after a change of language: at once if `ansicht` is shown,
+// else when it is next shown.
+function wennSichtbar(seite: Seite, ansicht: Ansicht, neu: () => void): void {
+  let faellig = false;
+  seite.beiSprache.push(() => {
+    faellig = $(`ansicht-${ansicht}`).hidden === true;
+    if (!faellig) neu();
+  });
+  $(`reiter-${ansicht}`).addEventListener("gewaehlt", () => {
+    if (faellig) neu();
+    faellig = false;
+  });
 }
 
 export function richteGeburtstagEin(seite: Seite): void {
@@ -37,11 +52,11 @@ export function richteGeburtstagEin(seite: Seite): void {
     koerper.replaceChildren();
     seite.meldung("geburtstag", "");
     if (!sitzung.pi()) {
-      seite.meldung("geburtstag", "Ein Datum wird nur in Pi gesucht: bitte „Pi laden“.");
+      seite.meldung("geburtstag", t("Ein Datum wird nur in Pi gesucht: bitte „Pi laden“."));
       return;
     }
     const eingabe = $<HTMLInputElement>("geburtstag-datum").value;
-    const r = await imRechner<Datum>(seite, "geburtstag", ["Suche die Datumsformen …", "Die Suche nach dem Datum wurde abgebrochen."], { art: "datum", eingabe, jahr: new Date().getFullYear() }, "datum");
+    const r = await imRechner<Datum>(seite, "geburtstag", [t("Suche die Datumsformen …"), t("Die Suche nach dem Datum wurde abgebrochen.")], { art: "datum", eingabe, jahr: new Date().getFullYear() }, "datum");
     if (!r) return;
     if (r.fehler) {
       seite.meldung("geburtstag", r.fehler);
@@ -62,8 +77,15 @@ export function richteGeburtstagEin(seite: Seite): void {
     }
     seite.ansage(saetze.join(" "));
   });
+  const kopf = () => ($("geburtstag-stellenkopf").textContent = tf("erste {0}", sitzung.stellenBezeichnung()));
+  // Forms and chances written in the other language: asked again when the
+  // view is shown (the worker does one job at a time).
+  seite.beiSprache.push(kopf);
+  wennSichtbar(seite, "geburtstag", () => {
+    if ($("geburtstag-tabelle").querySelector("tbody")!.rows.length > 0) $<HTMLFormElement>("geburtstag-formular").requestSubmit();
+  });
   seite.beiNeuemText.push(() => {
-    $("geburtstag-stellenkopf").textContent = `erste ${sitzung.stellenBezeichnung()}`;
+    kopf();
     $("geburtstag-tabelle").querySelector("tbody")!.replaceChildren();
   });
 }
@@ -79,10 +101,10 @@ export function richteFundstellenEin(seite: Seite): void {
     seite.meldung("fundstellen", "");
     const wort = seite.wort();
     if (sitzung.setzeWort(wort) === 0) {
-      seite.meldung("fundstellen", "Kein Suchwort: Bitte in der Suche eines eingeben.");
+      seite.meldung("fundstellen", t("Kein Suchwort: Bitte in der Suche eines eingeben."));
       return;
     }
-    const r = await imRechner<Fundstellen>(seite, "fundstellen", ["Zähle die Fundstellen …", "Das Zählen wurde abgebrochen."], { art: "fundstellen", wort, hoechstens: LISTE }, "fundstellen");
+    const r = await imRechner<Fundstellen>(seite, "fundstellen", [t("Zähle die Fundstellen …"), t("Das Zählen wurde abgebrochen.")], { art: "fundstellen", wort, hoechstens: LISTE }, "fundstellen");
     if (!r) return;
     $("fundstellen-anzahl").textContent = r.satz;
     seite.ansage(r.satz);
@@ -97,6 +119,10 @@ export function richteFundstellenEin(seite: Seite): void {
       return tr;
     });
     koerper.replaceChildren(...zeilen);
+  });
+  seite.beiSprache.push(() => ($("fundstellen-stellenkopf").textContent = sitzung.stellenBezeichnung()));
+  wennSichtbar(seite, "fundstellen", () => {
+    if ($("fundstellen-anzahl").textContent !== "") $("fundstellen-zaehlen").click();
   });
   seite.beiNeuemText.push(() => {
     $("fundstellen-stellenkopf").textContent = sitzung.stellenBezeichnung();

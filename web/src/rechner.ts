@@ -7,6 +7,7 @@ import TrevaloModul from "./trevalo.mjs";
 import { modulOptionen } from "./herkunft";
 import { ladeBytes, textBytes, type Modul } from "./modul";
 import type { Auftrag } from "./rechnerdienst";
+import { setzeModul, setzeModulSprache, t } from "./sprache";
 
 declare const EINZELN: boolean;
 
@@ -20,12 +21,13 @@ const bereit = new Promise<ArrayBuffer | undefined>((r) => (wasm = r))
   .then((bytes) => TrevaloModul(modulOptionen(bytes)) as Promise<Modul>)
   .then((modul) => {
     sende({ art: "bereit" });
+    setzeModul(modul, "de");
     return { modul, sitzung: new modul.Sitzung() };
   });
 if (!EINZELN) wasm();
 
 let ohneText = false;
-const OHNE_TEXT = "Für diesen Text reicht der Arbeitsspeicher dieses Geräts nicht";
+const keinSpeicher = () => t("Für diesen Text reicht der Arbeitsspeicher dieses Geräts nicht");
 
 self.onmessage = async (e: MessageEvent<Auftrag>) => {
   const a = e.data;
@@ -35,6 +37,9 @@ self.onmessage = async (e: MessageEvent<Auftrag>) => {
   }
   const { modul, sitzung } = await bereit;
   switch (a.art) {
+    case "sprache":
+      setzeModulSprache(a.kuerzel);
+      return;
     case "dekodiere": {
       const grund = ladeBytes(modul, sitzung, new Uint8Array(a.bytes));
       if (grund !== "") {
@@ -70,13 +75,13 @@ self.onmessage = async (e: MessageEvent<Auftrag>) => {
       return;
     }
     case "fundstellen": {
-      if (ohneText) throw new Error(OHNE_TEXT);
+      if (ohneText) throw new Error(keinSpeicher());
       sitzung.setzeWort(a.wort);
       sende({ art: "fundstellen", fundstellen: sitzung.fundstellen(a.hoechstens) });
       return;
     }
     case "datum": {
-      if (ohneText) throw new Error(OHNE_TEXT);
+      if (ohneText) throw new Error(keinSpeicher());
       sende({ art: "datum", datum: sitzung.datum(a.eingabe, a.jahr) });
       return;
     }

@@ -2,11 +2,13 @@
 // "Abbrechen" ends the worker and starts a fresh one with the page's text.
 import { neuerRechner } from "./herkunft";
 import type { Datum, Fundstellen, Messzeile } from "./modul";
+import type { Kuerzel } from "./sprache";
 
 export type Auftrag =
   | { art: "wasm"; bytes: ArrayBuffer }
   | { art: "dekodiere"; bytes: ArrayBuffer }
   | { art: "text"; bytes: ArrayBuffer }
+  | { art: "sprache"; kuerzel: Kuerzel }
   | { art: "messreihe"; von: number; bis: number; woerter: number; zufall: boolean; saat: number; algorithmen: number[] }
   | { art: "fundstellen"; wort: string; hoechstens: number }
   | { art: "datum"; eingabe: string; jahr: number };
@@ -30,6 +32,8 @@ export class Rechnerdienst {
   // Whether a worker ever said it runs: until then an error means it could
   // not load.
   private liefSchon = false;
+  // The page's language, which each worker is told first.
+  private sprache: Kuerzel = "de";
 
   // `text` gives the page's current text, for a fresh worker;
   // `ladeFehler` is told when the first worker cannot load. The worker
@@ -96,6 +100,7 @@ export class Rechnerdienst {
         if (e.data.art === "bereit") this.liefSchon = true;
       };
       this.worker.onerror = (e) => this.pruefeStart(e);
+      this.worker.postMessage({ art: "sprache", kuerzel: this.sprache } satisfies Auftrag);
       this.neuerText(this.text());
     }
     return this.worker;
@@ -103,6 +108,13 @@ export class Rechnerdienst {
 
   private pruefeStart(e: ErrorEvent): void {
     if (!this.liefSchon) this.ladeFehler(e.message ?? "");
+  }
+
+  // The worker's sentences (series table, dates, counts) in this language
+  // from its next job on.
+  setzeSprache(kuerzel: Kuerzel): void {
+    this.sprache = kuerzel;
+    this.worker?.postMessage({ art: "sprache", kuerzel } satisfies Auftrag);
   }
 
   // Hands the page's new text to the worker (after a load it decoded itself

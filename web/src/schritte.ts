@@ -7,6 +7,7 @@
 // where the search view's search started, and follows each new search there.
 import { $, element } from "./dom";
 import type { Marke, SchrittBild, SchrittTabelle, Streifen, Verfahren, Zeichen } from "./modul";
+import { t, tf } from "./sprache";
 import { Vorhersage } from "./vorhersage";
 import type { Schrittstand, Seite, Suchlauf } from "./zustand";
 
@@ -25,7 +26,7 @@ export function richteSchritteEin(seite: Seite): void {
 }
 
 class Schrittansicht {
-  private readonly familie: Verfahren[];
+  private familie: Verfahren[];
   private readonly auswahl = $<HTMLSelectElement>("schritte-verfahren");
   private readonly knoepfe = ["schritte-zurueck", "schritte-schritt", "schritte-ausrichtung", "schritte-ende", "schritte-abspielen", "schritte-vonvorn", "schritte-arbeitsblatt"].map((id) =>
     $<HTMLButtonElement>(id),
@@ -42,6 +43,8 @@ class Schrittansicht {
   // null: not counted (after "Bis zum Treffer" beyond NACHZAEHLEN_HOECHSTENS).
   private erledigt: number | null = 0;
   private letzteArt: SchrittBild["schritt"] = null;
+  // The language changed while the view was hidden: drawn anew when shown.
+  private neuZeigen = false;
 
   constructor(private readonly seite: Seite) {
     this.familie = seite.modul.Sitzung.familie();
@@ -73,12 +76,30 @@ class Schrittansicht {
     );
     this.zeigeModulFeld();
     this.verbinde();
+    seite.beiSprache.push(() => this.neueSprache());
     seite.schrittstand = () => this.stand();
     seite.schritteAufgabe = {
       oeffne: (verfahren, lauf, q, schritte) => this.oeffne(verfahren, lauf, q, schritte),
       stand: () => (this.gestartet < 0 ? null : { verfahren: this.familie[this.gestartet].id, lauf: this.lauf, q: this.modul, schritt: this.erledigt }),
       verfahren: () => this.familie[Number(this.auswahl.value)]?.id ?? "",
     };
+  }
+
+  // Names, pseudocode, legend and the step's sentences anew from the module.
+  private neueSprache(): void {
+    const { modul } = this.seite;
+    this.familie = modul.Sitzung.familie();
+    this.familie.forEach((a, i) => (this.auswahl.options[i].text = a.name));
+    this.spieler.beschrifte();
+    if (this.gestartet < 0) {
+      this.vorhersage.zeige(false);
+      return;
+    }
+    $("schritte-pseudocode").replaceChildren(...modul.Sitzung.pseudocode(this.gestartet).map((z) => element("li", z)));
+    $("schritte-legende").textContent = modul.Sitzung.schrittLegende(this.gestartet);
+    // The strip's width is known once the view is shown.
+    if ($("ansicht-schritte").hidden) this.neuZeigen = true;
+    else this.zeige(false);
   }
 
   // Follows the search view (its searches, the tab opened) and the controls.
@@ -91,6 +112,8 @@ class Schrittansicht {
       else this.seite.geaendert();
     });
     $("reiter-schritte").addEventListener("gewaehlt", () => {
+      if (this.neuZeigen && this.gestartet >= 0) this.zeige(false);
+      this.neuZeigen = false;
       const jetzt = this.wieDieSuche();
       if (this.gestartet < 0 || jetzt.wort !== this.lauf.wort || jetzt.start !== this.lauf.start) this.uebernimm(jetzt);
     });
@@ -222,7 +245,7 @@ class Schrittansicht {
     this.seite.meldung("schritte", "");
     if (sitzung.setzeWort(neu.wort) === 0) {
       this.leere();
-      this.seite.meldung("schritte", "Bitte zuerst in der Suche ein Suchwort eingeben.");
+      this.seite.meldung("schritte", t("Bitte zuerst in der Suche ein Suchwort eingeben."));
       return;
     }
     this.spieler.halte();
@@ -316,7 +339,7 @@ function modulAusFeld(seite: Seite, rabinKarp: boolean): number | null {
   const q = Number(eingabe);
   const hoechstens = seite.modul.Sitzung.maxModul();
   if (!/^\d+$/.test(eingabe) || q < 1 || q > hoechstens) {
-    const text = `Der Modul q muss eine ganze Zahl von 1 bis ${seite.modul.Sitzung.gruppiert(hoechstens)} sein.`;
+    const text = tf("Der Modul q muss eine ganze Zahl von 1 bis {0} sein.", seite.modul.Sitzung.gruppiert(hoechstens));
     seite.meldung("schritte", text);
     feld.focus();
     return null;
@@ -355,22 +378,22 @@ function zeichneStreifen(s: Streifen, n: number, beschreibung: string): void {
   }
   const streifen = $("schritte-streifen");
   streifen.replaceChildren(...reihen);
-  streifen.setAttribute("aria-label", `${beschreibung}. Leertaste oder Pfeil rechts: ein Schritt, Pfeil links: zurück.`);
+  streifen.setAttribute("aria-label", tf("{0}. Leertaste oder Pfeil rechts: ein Schritt, Pfeil links: zurück.", beschreibung));
 }
 
 // Each of the algorithm's tables under its title, with its own column
 // names; the entry in use marked (▶, and said so), and scrolled into sight.
 function zeichneTabellen(tabellen: SchrittTabelle[]): void {
-  const teile = tabellen.map((t) => {
+  const teile = tabellen.map((tab) => {
     const tabelle = element("table", "", "tabelle");
-    tabelle.appendChild(element("caption", t.titel));
+    tabelle.appendChild(element("caption", tab.titel));
     const kopf = tabelle.createTHead().insertRow();
     const marke = element("th", "");
-    marke.appendChild(element("span", "in Gebrauch", "unsichtbar"));
-    kopf.append(marke, element("th", t.kopfName), element("th", t.werteName));
+    marke.appendChild(element("span", t("in Gebrauch"), "unsichtbar"));
+    kopf.append(marke, element("th", tab.kopfName), element("th", tab.werteName));
     for (const th of kopf.children) th.setAttribute("scope", "col");
     const koerper = tabelle.createTBody();
-    for (const z of t.zeilen) {
+    for (const z of tab.zeilen) {
       const tr = koerper.insertRow();
       tr.append(element("td", z.inGebrauch ? "▶" : ""), element("td", z.schluessel), element("td", z.wert, "zahl"));
       if (z.inGebrauch) {
@@ -381,7 +404,7 @@ function zeichneTabellen(tabellen: SchrittTabelle[]): void {
     const rahmen = element("div", "", "rollbar tabellenrahmen");
     rahmen.tabIndex = 0;
     rahmen.setAttribute("role", "region");
-    rahmen.setAttribute("aria-label", t.titel);
+    rahmen.setAttribute("aria-label", tab.titel);
     rahmen.appendChild(tabelle);
     return rahmen;
   });
@@ -431,7 +454,7 @@ class Spieler {
       return;
     }
     this.an = true;
-    this.knopf.textContent = "Anhalten";
+    this.beschrifte();
     this.knopf.setAttribute("aria-pressed", "true");
     this.takt = window.setInterval(this.schritt, pause);
   }
@@ -447,7 +470,12 @@ class Spieler {
     if (this.an && sagen) queueMicrotask(this.angehalten);
     this.an = false;
     clearInterval(this.takt);
-    this.knopf.textContent = "Abspielen";
+    this.beschrifte();
     this.knopf.setAttribute("aria-pressed", "false");
+  }
+
+  // "Anhalten" while playing, else "Abspielen".
+  beschrifte(): void {
+    this.knopf.textContent = this.an ? t("Anhalten") : t("Abspielen");
   }
 }

@@ -1,6 +1,7 @@
 // The page: the module and the worker start, then each view is set up on the
 // shared state (zustand.ts), and pi is loaded as the first text. Until then
 // the watch (wache.ts) keeps the controls off.
+import { liesAufgabe } from "./aufgabe";
 import { richteArbeitsblattEin } from "./arbeitsblatt";
 import { richteAussehenEin } from "./aussehen";
 import { $, richteFokusErsatzEin } from "./dom";
@@ -11,11 +12,12 @@ import { richteMessreiheEin } from "./messreihe";
 import { richteGeburtstagEin, richteFundstellenEin } from "./pi";
 import { Rechnerdienst } from "./rechnerdienst";
 import { richteSchritteEin } from "./schritte";
+import { alsKuerzel, browserSprache, gespeicherteSprache, sammleTexte, setzeModul, setzeModulSprache, speichereSprache, sprache, tf, zeigeTexte, type Kuerzel } from "./sprache";
 import { richteSucheEin } from "./suche";
 import { eingebettet, richteLinkEin } from "./teilen";
 import { richteTextquelleEin } from "./textquelle";
 import type { Start } from "./wache";
-import { neueSeite } from "./zustand";
+import { neueSeite, type Seite } from "./zustand";
 
 declare const EINZELN: boolean;
 const wache = (window as unknown as { trevaloStart?: Start }).trevaloStart;
@@ -46,7 +48,33 @@ function richteReiterEin(): void {
   });
 }
 
+// The switch "Deutsch / English": the choice is kept for the next visit.
+function richteSprachwahlEin(seite: Seite): void {
+  const wahl = $<HTMLSelectElement>("sprache");
+  wahl.value = sprache();
+  wahl.addEventListener("change", () => {
+    const k = alsKuerzel(wahl.value) ?? "de";
+    speichereSprache(k);
+    seite.setzeSprache(k);
+  });
+  seite.setzeSprache = (k: Kuerzel) => {
+    wahl.value = k;
+    if (k === sprache()) return;
+    setzeModulSprache(k);
+    seite.rechner.setzeSprache(k);
+    zeigeTexte();
+    // A message of the other language is stale now.
+    for (const id of ["fehler", "suche-fehler", "schritte-fehler", "arbeitsblatt-fehler", "messreihe-fehler", "geburtstag-fehler", "fundstellen-fehler"]) {
+      $(id).textContent = "";
+    }
+    for (const f of seite.beiSprache) f();
+    seite.geaendert();
+  };
+}
+
 async function starte(): Promise<void> {
+  // index.html's texts as written, before any view writes into the page.
+  sammleTexte();
   // Embedded in another page: the one view of the link, without the tabs.
   if (eingebettet()) document.body.classList.add("eingebettet");
   richteReiterEin();
@@ -61,6 +89,11 @@ async function starte(): Promise<void> {
     (grund) => wache?.melde("rechner", grund),
   );
   const modul = await ladeModul();
+  // The language: the link's, else the one chosen before, else the browser's.
+  const anfang = liesAufgabe(modul, location.hash).aufgabe.sprache ?? gespeicherteSprache() ?? browserSprache();
+  setzeModul(modul, anfang);
+  rechner.setzeSprache(anfang);
+  zeigeTexte();
   const sitzung = new modul.Sitzung();
   holeText = () => textBytes(modul, sitzung);
   const seite = neueSeite(modul, sitzung, rechner);
@@ -73,6 +106,7 @@ async function starte(): Promise<void> {
   richteGeburtstagEin(seite);
   richteFundstellenEin(seite);
   richteMehrStellenEin(seite, quelle.zeigeNeuenText);
+  richteSprachwahlEin(seite);
 
   await quelle.ladePi(piAnfrage);
   const link = richteLinkEin(seite, quelle);
@@ -93,5 +127,5 @@ if (!EINZELN && "serviceWorker" in navigator && location.protocol !== "file:") {
 
 starte().catch((e) => {
   if (wache) wache.melde("start", String(e));
-  else $("fehler").textContent = `Trevalo konnte nicht starten: ${String(e)}`;
+  else $("fehler").textContent = tf("Trevalo konnte nicht starten: {0}", String(e));
 });

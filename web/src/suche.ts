@@ -5,12 +5,13 @@
 import { $ } from "./dom";
 import { richteFamilieEin, type Familientabelle } from "./familie";
 import { textBytes } from "./modul";
+import { t, tf } from "./sprache";
 import { Textansicht } from "./textansicht";
 import type { Seite } from "./zustand";
 
 export function richteSucheEin(seite: Seite): void {
   const { modul, sitzung } = seite;
-  const algorithmen = modul.Sitzung.algorithmen();
+  let algorithmen = modul.Sitzung.algorithmen();
   const ansicht = new Textansicht($("textansicht"), (von, bis) => textBytes(modul, sitzung, von, bis), seite.zeichen);
   const familientabelle = richteFamilieEin(seite);
   const suchwort = $<HTMLInputElement>("suchwort");
@@ -18,12 +19,23 @@ export function richteSucheEin(seite: Seite): void {
 
   // One row per routine, from the module's list.
   const koerper = $("ergebnisse").querySelector("tbody")!;
-  for (const a of algorithmen) {
+  const zeilen = algorithmen.map((a) => {
     const tr = document.createElement("tr");
     tr.innerHTML = `<th scope="row"></th><td><span class="art"></span> <span id="${a.id}-stelle"></span></td><td class="zahl"><span id="${a.id}-vergleiche"></span></td>`;
     tr.querySelector("th")!.textContent = a.name;
     koerper.appendChild(tr);
-  }
+    return tr;
+  });
+  // In another language the names and the results shown are written anew
+  // (the search counted again, without a new announcement).
+  seite.beiSprache.push(() => {
+    algorithmen = modul.Sitzung.algorithmen();
+    algorithmen.forEach((a, i) => (zeilen[i].querySelector("th")!.textContent = a.name));
+    const lauf = seite.letzterSuchlauf;
+    if (lauf && $("statuszeile").textContent !== "" && sitzung.setzeWort(lauf.wort) > 0) {
+      zeigeErgebnisse(seite, lauf.start);
+    }
+  });
   const leere = () => leereErgebnisse(seite, familientabelle);
 
   const beginneNeu = () => {
@@ -37,7 +49,7 @@ export function richteSucheEin(seite: Seite): void {
     seite.meldung("suche", "");
     const wort = suchwort.value;
     if (sitzung.setzeWort(wort) === 0) {
-      seite.meldung("suche", "Bitte ein Suchwort eingeben.");
+      seite.meldung("suche", t("Bitte ein Suchwort eingeben."));
       suchwort.focus();
       return;
     }
@@ -51,7 +63,7 @@ export function richteSucheEin(seite: Seite): void {
       weiter.disabled = false;
     } else {
       ansicht.markiere(0, 0);
-      saetze.push("Der Suchtext wurde nicht gefunden!");
+      saetze.push(t("Der Suchtext wurde nicht gefunden!"));
       beginneNeu();
     }
     seite.letzterSuchlauf = lauf;
@@ -113,7 +125,7 @@ function zeigeErgebnisse(seite: Seite, start: number): { gefunden: number; saetz
     $(`${a.id}-stelle`).textContent = r.stelle?.zahl ?? "--";
     if (r.position > 0) gefunden = r.position;
     $(`${a.id}-vergleiche`).textContent = r.vergleicheText;
-    saetze.push(`${a.name}: ${art.textContent} ${$(`${a.id}-stelle`).textContent}, ${r.vergleicheText} Vergleiche.`);
+    saetze.push(tf("{0}: {1} {2}, {3} Vergleiche.", a.name, art.textContent ?? "", $(`${a.id}-stelle`).textContent ?? "", r.vergleicheText));
   });
   if (vergleiche.length >= 2) {
     $("vergleichssatz").textContent = modul.Sitzung.vergleichsSatz(vergleiche[0], vergleiche[1]);
@@ -134,7 +146,7 @@ function filtereSuchwort(seite: Seite): void {
   const davor = seite.modul.Sitzung.nurZiffern(alt.slice(0, cursor)).ziffern.length;
   suchwort.value = ziffern;
   suchwort.setSelectionRange(davor, davor);
-  if (verworfen) seite.meldung("suche", "Im Pi-Modus zählen nur Ziffern.");
+  if (verworfen) seite.meldung("suche", t("Im Pi-Modus zählen nur Ziffern."));
 }
 
 function richteZiffernfilterEin(seite: Seite, beginneNeu: () => void): void {

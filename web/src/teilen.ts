@@ -5,6 +5,7 @@
 import qrcode from "qrcode-generator";
 import { eigenerTextFehler, liesAufgabe, schreibeAufgabe, ANSICHTEN, type Aufgabe, type LinkAnsicht } from "./aufgabe";
 import { $ } from "./dom";
+import { browserSprache, sprache, t, zuUebersetzen } from "./sprache";
 import type { Textquelle } from "./textquelle";
 import type { Seite } from "./zustand";
 
@@ -32,6 +33,8 @@ export function richteLinkEin(seite: Seite, quelle: Textquelle): Link {
 
   const aufgabe = (ansicht = gewaehlteAnsicht()): Aufgabe & { ansicht: LinkAnsicht } => {
     const a: Aufgabe & { ansicht: LinkAnsicht } = { ansicht };
+    // The address names the language where the browser would pick another.
+    if (sprache() !== browserSprache()) a.sprache = sprache();
     if (seite.eigenerText && passtInDenLink(seite)) a.text = { art: "eigen", bytes: seite.eigenerText };
     const stand = seite.schritteAufgabe.stand();
     if (a.ansicht === "schritte" && stand) {
@@ -97,6 +100,7 @@ export function richteLinkEin(seite: Seite, quelle: Textquelle): Link {
     anwenden = true;
     try {
       const { aufgabe: a, fehler } = liesAufgabe(seite.modul, location.hash);
+      if (a.sprache) seite.setzeSprache(a.sprache);
       await wendeAn(seite, quelle, a, fehler);
       if (fehler.length > 0) seite.fehler(fehler.join(" "));
     } finally {
@@ -116,7 +120,7 @@ async function wendeAn(seite: Seite, quelle: Textquelle, a: Aufgabe, fehler: str
     const neu = a.text.bytes;
     const jetzt = seite.eigenerText;
     const gleich = jetzt !== null && jetzt.length === neu.length && jetzt.every((b, i) => b === neu[i]);
-    if (!gleich && !(await quelle.ladeEigenes(neu, "(Text aus dem Link)"))) return;
+    if (!gleich && !(await quelle.ladeEigenes(neu, zuUebersetzen("(Text aus dem Link)"), true))) return;
   } else if (seite.eigenerText !== null) {
     await quelle.ladePi();
   }
@@ -160,19 +164,22 @@ function richteTeilenEin(seite: Seite): void {
   const link = $<HTMLInputElement>("teilen-link");
   const schnipsel = $<HTMLTextAreaElement>("teilen-einbetten");
   zeigeTeilen = () => {
-    const adresse = location.href.replace(/\?einbetten(?=#|$)/, "");
+    const adresse = mitSprache(location.href.replace(/\?einbetten(?=#|$)/, ""));
     link.value = adresse;
     const ohneFragment = adresse.split("#")[0];
-    const eingebettet = `${ohneFragment}${ohneFragment.includes("?") ? "&" : "?"}einbetten${location.hash}`;
+    const eingebettet = `${ohneFragment}${ohneFragment.includes("?") ? "&" : "?"}einbetten${adresse.slice(ohneFragment.length)}`;
     schnipsel.value = `<iframe src="${eingebettet.replaceAll("&", "&amp;").replaceAll('"', "&quot;")}" width="800" height="600" title="Trevalo"></iframe>`;
     const qr = qrBild(adresse);
     $("teilen-qr-rahmen").replaceChildren(...(qr ? [qr] : []));
-    $("teilen-hinweis").textContent = qr ? "" : "Der Link ist zu lang für einen QR-Code.";
+    $("teilen-hinweis").textContent = qr ? "" : t("Der Link ist zu lang für einen QR-Code.");
     // Why the link opens pi instead of the own text, in the model's words.
     if (seite.eigenerText && !passtInDenLink(seite)) {
       $("teilen-hinweis").textContent = eigenerTextFehler(seite.modul, seite.eigenerText) ?? "";
     }
   };
+  seite.beiSprache.push(() => {
+    if (bereich.open || $("teilen-qr-rahmen").childElementCount > 0) zeigeTeilen();
+  });
   $("teilen").addEventListener("click", () => {
     zeigeTeilen();
     bereich.showModal();
@@ -187,8 +194,16 @@ function richteTeilenEin(seite: Seite): void {
     } catch {
       document.execCommand("copy");
     }
-    seite.ansage("Link kopiert.");
+    seite.ansage(t("Link kopiert."));
   });
+}
+
+// A shared link opens in the language it was shared in.
+function mitSprache(adresse: string): string {
+  const ohne = adresse.split("#")[0];
+  const fragment = adresse.slice(ohne.length + 1);
+  if (fragment === "") return `${ohne}#lang=${sprache()}`;
+  return /(^|&)lang=/.test(fragment) ? adresse : `${adresse}&lang=${sprache()}`;
 }
 
 // The link as a QR code, drawn as an SVG from the library's modules, dark
@@ -213,7 +228,7 @@ function qrBild(text: string): SVGSVGElement | null {
   svg.id = "teilen-qr";
   svg.setAttribute("viewBox", `0 0 ${seite} ${seite}`);
   svg.setAttribute("role", "img");
-  svg.setAttribute("aria-label", "QR-Code des Links");
+  svg.setAttribute("aria-label", t("QR-Code des Links"));
   svg.setAttribute("shape-rendering", "crispEdges");
   const grund = document.createElementNS(SVG, "rect");
   grund.setAttribute("width", String(seite));

@@ -5,6 +5,7 @@ import { $ } from "./dom";
 import { piBytes } from "./herkunft";
 import { ladeBytes, textBytes } from "./modul";
 import { Abgebrochen } from "./rechnerdienst";
+import { inAnfuehrung, t, tf, zuUebersetzen } from "./sprache";
 import { HOECHSTE_DATEI, type Seite } from "./zustand";
 
 export interface Textquelle {
@@ -13,48 +14,57 @@ export interface Textquelle {
   // pi) to the page and the views.
   zeigeNeuenText(name: string): void;
   // Loads `bytes` as an own text (through the pipeline); whether it became the text.
-  ladeEigenes(bytes: Uint8Array, name: string): Promise<boolean>;
+  // `uebersetzt`: the name is a German label (zuUebersetzen), not a file's.
+  ladeEigenes(bytes: Uint8Array, name: string, uebersetzt?: boolean): Promise<boolean>;
 }
 
 export function richteTextquelleEin(seite: Seite): Textquelle {
   const { modul, sitzung, rechner } = seite;
 
-  const neuerText = (name: string) => {
+  // The text's name as shown: a file's name, or a German label marked for
+  // the catalogue, which follows the language.
+  let name = { text: "", uebersetzt: false };
+  const zeigeName = () => {
     $("textlaenge").textContent = sitzung.laengenText();
-    $("dateiname").textContent = name;
+    $("dateiname").textContent = name.uebersetzt ? t(name.text) : name.text;
+  };
+  seite.beiSprache.push(zeigeName);
+  const neuerText = (neu: string, uebersetzt = false) => {
+    name = { text: neu, uebersetzt };
+    zeigeName();
     seite.fehler("");
     for (const f of seite.beiNeuemText) f();
-    seite.ansage(`${sitzung.laengenText()} geladen.`);
+    seite.ansage(tf("{0} geladen.", sitzung.laengenText()));
   };
 
   // The bytes go through the text pipeline in the worker; the page takes
   // the finished text. Returns whether they became the text.
-  const uebernimm = async (bytes: Uint8Array, name: string): Promise<boolean> => {
-    const text = await dekodiere(seite, bytes, name);
+  const uebernimm = async (bytes: Uint8Array, name: string, uebersetzt = false): Promise<boolean> => {
+    const text = await dekodiere(seite, bytes, uebersetzt ? t(name) : name);
     if (text === null) return false;
     const ziel = sitzung.puffer(text.length);
     if (ziel === 0 && text.length > 0) {
-      seite.fehler("Der Arbeitsspeicher reicht für diesen Text nicht; der bisherige Text bleibt.");
+      seite.fehler(t("Der Arbeitsspeicher reicht für diesen Text nicht; der bisherige Text bleibt."));
       rechner.neuerText(textBytes(modul, sitzung));
       return false;
     }
     modul.HEAPU8.set(text, ziel);
     sitzung.uebernimmRoh();
     seite.eigenerText = bytes;
-    neuerText(name);
+    neuerText(name, uebersetzt);
     return true;
   };
 
   const ladeDatei = async (datei: File) => {
     if (datei.size > HOECHSTE_DATEI) {
-      seite.fehler(`„${datei.name}“ ist größer als 100 MiB. So große Dateien öffnet die Seite nicht; der bisherige Text bleibt.`);
+      seite.fehler(tf("{0} ist größer als 100 MiB. So große Dateien öffnet die Seite nicht; der bisherige Text bleibt.", inAnfuehrung(datei.name)));
       return;
     }
     let bytes: Uint8Array;
     try {
       bytes = new Uint8Array(await datei.arrayBuffer());
     } catch {
-      seite.fehler(`„${datei.name}“ konnte nicht gelesen werden; der bisherige Text bleibt.`);
+      seite.fehler(tf("{0} konnte nicht gelesen werden; der bisherige Text bleibt.", inAnfuehrung(datei.name)));
       return;
     }
     await uebernimm(bytes, datei.name);
@@ -67,13 +77,13 @@ export function richteTextquelleEin(seite: Seite): Textquelle {
     try {
       bytes = await anfrage;
     } catch (e) {
-      seite.fehler((e as Error).message);
+      seite.fehler(t((e as Error).message));
       return;
     }
     rechner.abbrechen();
     const grund = ladeBytes(modul, sitzung, bytes);
     if (grund !== "") {
-      seite.fehler(`Pi konnte nicht geladen werden: ${grund}`);
+      seite.fehler(tf("Pi konnte nicht geladen werden: {0}", grund));
       return;
     }
     rechner.neuerText(textBytes(modul, sitzung));
@@ -87,16 +97,16 @@ export function richteTextquelleEin(seite: Seite): Textquelle {
   $("abbrechen").addEventListener("click", () => rechner.abbrechen());
   return {
     ladePi,
-    zeigeNeuenText: (name) => {
+    zeigeNeuenText: (neu) => {
       seite.eigenerText = null;
-      neuerText(name);
+      neuerText(neu);
     },
     ladeEigenes: uebernimm,
   };
 }
 
 // "Text einfügen …": a text area that opens, and "Übernehmen".
-function richteEinfuegenEin(seite: Seite, uebernimm: (bytes: Uint8Array, name: string) => Promise<boolean>): void {
+function richteEinfuegenEin(seite: Seite, uebernimm: (bytes: Uint8Array, name: string, uebersetzt: boolean) => Promise<boolean>): void {
   const zeigen = $("einfuegen-zeigen");
   zeigen.addEventListener("click", () => {
     const bereich = $("einfuegen-bereich");
@@ -107,15 +117,15 @@ function richteEinfuegenEin(seite: Seite, uebernimm: (bytes: Uint8Array, name: s
   $("einfuegen-uebernehmen").addEventListener("click", () => {
     const bytes = new TextEncoder().encode($<HTMLTextAreaElement>("einfuegen-text").value);
     if (bytes.length === 0) {
-      seite.fehler("Das Feld „Eigener Text“ ist leer: Es gibt nichts zu übernehmen; der bisherige Text bleibt.");
+      seite.fehler(t("Das Feld „Eigener Text“ ist leer: Es gibt nichts zu übernehmen; der bisherige Text bleibt."));
       $("einfuegen-text").focus();
       return;
     }
     if (bytes.length > HOECHSTE_DATEI) {
-      seite.fehler("Der eingefügte Text ist größer als 100 MiB; der bisherige Text bleibt.");
+      seite.fehler(t("Der eingefügte Text ist größer als 100 MiB; der bisherige Text bleibt."));
       return;
     }
-    void uebernimm(bytes, "(eingefügter Text)");
+    void uebernimm(bytes, zuUebersetzen("(eingefügter Text)"), true);
   });
 }
 
@@ -143,7 +153,7 @@ async function dekodiere(seite: Seite, bytes: Uint8Array, name: string): Promise
   const kopie = bytes.slice();
   try {
     await seite.beschaeftigt(
-      name === "" ? "Lade Pi …" : `Lade „${name}“ …`,
+      name === "" ? t("Lade Pi …") : tf("Lade {0} …", inAnfuehrung(name)),
       seite.rechner.auftrag(
         { art: "dekodiere", bytes: kopie.buffer },
         (a) => {
@@ -156,11 +166,11 @@ async function dekodiere(seite: Seite, bytes: Uint8Array, name: string): Promise
     );
   } catch (e) {
     if (e instanceof Abgebrochen) {
-      seite.ansage("Laden abgebrochen; der bisherige Text bleibt.");
+      seite.ansage(t("Laden abgebrochen; der bisherige Text bleibt."));
       return null;
     }
     grund = String(e);
   }
-  if (text === null) seite.fehler(`„${name || "pi.txt"}“ konnte nicht geladen werden: ${grund}`);
+  if (text === null) seite.fehler(tf("{0} konnte nicht geladen werden: {1}", inAnfuehrung(name || "pi.txt"), grund));
   return text;
 }

@@ -3,6 +3,7 @@
 import { $, fokussiere } from "./dom";
 import type { Modul, Sitzung } from "./modul";
 import type { Rechnerdienst } from "./rechnerdienst";
+import type { Kuerzel } from "./sprache";
 
 // Files above this size stay with the desktop program.
 export const HOECHSTE_DATEI = 100 * 1024 * 1024;
@@ -43,6 +44,10 @@ export interface Seite {
   zeichen: string[];
   // Called after each new text.
   beiNeuemText: (() => void)[];
+  // Called after the language changed: each view redraws its texts.
+  beiSprache: (() => void)[];
+  // Switches the page (and the worker) to another language.
+  setzeSprache(kuerzel: Kuerzel): void;
   // Called after each search the search view runs.
   beiSuchlauf: ((lauf: Suchlauf) => void)[];
   letzterSuchlauf: Suchlauf | null;
@@ -78,6 +83,8 @@ export function neueSeite(modul: Modul, sitzung: Sitzung, rechner: Rechnerdienst
     rechner,
     zeichen: modul.Sitzung.zeichentabelle(),
     beiNeuemText: [],
+    beiSprache: [],
+    setzeSprache: () => undefined,
     beiSuchlauf: [],
     letzterSuchlauf: null,
     suchStart: 0,

@@ -110,8 +110,9 @@ test("Teilen shows the link, a QR code that reads back as the link, filling the 
     await seite.setViewportSize({ width: breite, height: hoehe });
     await seite.click("#teilen");
     const link = await seite.inputValue("#teilen-link");
-    assert.equal(link, await seite.evaluate(() => location.href));
-    assert.match(link, /#ansicht=schritte&wort=999999&verfahren=rabin-karp&q=13&schritt=17$/);
+    // The address, and the language it was shared in.
+    assert.equal(link, `${await seite.evaluate(() => location.href)}&lang=de`);
+    assert.match(link, /#ansicht=schritte&wort=999999&verfahren=rabin-karp&q=13&schritt=17&lang=de$/);
     assert.equal(
       await seite.inputValue("#teilen-einbetten"),
       `<iframe src="${link.replace("#", "?einbetten#").replaceAll("&", "&amp;")}" width="800" height="600" title="Trevalo"></iframe>`,

@@ -31,7 +31,7 @@ after(async () => {
 // search for 999999 done and every view filled: all six, a step after a
 // shift, a worksheet, a short series, a birthday, all occurrences.
 async function gefuellteSeite(optionen) {
-  const kontext = await chromium.kontext.browser().newContext(optionen);
+  const kontext = await chromium.kontext.browser().newContext({ locale: "de-DE", ...optionen });
   const s = await kontext.newPage();
   await s.goto(dienst.url);
   await s.waitForSelector("body[data-bereit=ja]", { timeout: 20_000 });

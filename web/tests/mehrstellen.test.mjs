@@ -74,7 +74,7 @@ test("a file whose digest differs is refused and pi's 10^6 places stay", async (
 test("Abbrechen stops the download and keeps the text", async () => {
   // Without the service worker, whose own fetch the page's slow network
   // would not slow down.
-  const kontext = await chromium.kontext.browser().newContext({ serviceWorkers: "block" });
+  const kontext = await chromium.kontext.browser().newContext({ locale: "de-DE", serviceWorkers: "block" });
   const s = await neueSeite(kontext);
   const cdp = await kontext.newCDPSession(s);
   await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: 1_000_000, uploadThroughput: 1_000_000 });
@@ -167,7 +167,7 @@ test("the digits stay for use without their file, with their size shown, until r
 // A device without the memory: the module's memory cannot grow (10^7
 // places still fit in its first 64 MB, so only the 10^8 are checked).
 test("a device without the memory for the digits says so and keeps its text", { skip: STELLEN < 1e8 && "needs TREVALO_STELLEN=100000000" }, async () => {
-  const kontext = await chromium.kontext.browser().newContext({ serviceWorkers: "block" });
+  const kontext = await chromium.kontext.browser().newContext({ locale: "de-DE", serviceWorkers: "block" });
   await kontext.addInitScript(() => {
     WebAssembly.Memory.prototype.grow = () => {
       throw new RangeError("WebAssembly.Memory.grow(): Maximum memory size exceeded");

@@ -906,7 +906,7 @@ test("no horizontal scrolling and 44 px targets at 1024×768, 390×844 and 200 %
     ["zoom200", { width: 640, height: 400 }, 2], // a 1280×800 screen at 200 %
   ];
   for (const [name, groesse, faktor] of groessen) {
-    const kontext = await chromium.kontext.browser()?.newContext({ viewport: groesse, deviceScaleFactor: faktor });
+    const kontext = await chromium.kontext.browser()?.newContext({ locale: "de-DE", viewport: groesse, deviceScaleFactor: faktor });
     const s = kontext ? await kontext.newPage() : await chromium.kontext.newPage();
     if (!kontext) await s.setViewportSize(groesse);
     await s.goto(dienst.url);

@@ -42,7 +42,9 @@ export async function server(verzeichnis = SEITE) {
   return { url, stop: () => p.kill() };
 }
 
-export async function browser() {
+// `locale`: the browser's language (navigator.languages), German unless
+// a test asks for another, whatever this machine's language.
+export async function browser({ locale = "de-DE" } = {}) {
   const profil = mkdtempSync(path.join(tmpdir(), "trevalo-chromium-"));
   const kontext = await chromium.launchPersistentContext(profil, {
     executablePath: "/usr/bin/chromium",
@@ -58,6 +60,7 @@ export async function browser() {
       "--disable-sync",
     ],
     viewport: { width: 1024, height: 768 },
+    locale,
     acceptDownloads: true,
   });
   return {
