@@ -5,7 +5,7 @@
 // its own, each mark with its sign as well as its colour.
 import { $, element } from "./dom";
 import type { BlattKoepfe, BlattSatz, BlattSeite, Verfahren } from "./modul";
-import { t, tf } from "./sprache";
+import { tf } from "./sprache";
 import type { Schrittstand, Seite } from "./zustand";
 
 const MODUL_VORGABE = 101;
