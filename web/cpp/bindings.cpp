@@ -12,6 +12,7 @@
 #include "lessons/anzeige/aufgabe.h"
 #include "lessons/anzeige/marken.h"
 #include "lessons/anzeige/messreihe.h"
+#include "lessons/anzeige/pistellen.h"
 #include "lessons/anzeige/schrittanzeige.h"
 #include "lessons/anzeige/schrittsaetze.h"
 #include "lessons/anzeige/tabellen.h"
@@ -938,6 +939,10 @@ public:
     static std::string eigenerTextFehler(const std::string& utf8) {
         return anzeige::eigenerTextFehler(utf8);
     }
+    static std::string piStellenHinweis(double verlangt, double vorhanden, bool mehrLadbar) {
+        return anzeige::piStellenHinweis(static_cast<std::int64_t>(verlangt),
+                                         static_cast<std::int64_t>(vorhanden), mehrLadbar);
+    }
     static double maxTextLaenge() { return zahl(static_cast<std::int64_t>(kMaxTextLength)); }
 
 private:
@@ -1025,5 +1030,6 @@ EMSCRIPTEN_BINDINGS(trevalo) {
         .class_function("arbeitsblattVarianten", &Sitzung::arbeitsblattVarianten)
         .class_function("aufgabenFragment", &Sitzung::aufgabenFragment)
         .class_function("liesAufgabe", &Sitzung::liesAufgabe)
-        .class_function("eigenerTextFehler", &Sitzung::eigenerTextFehler);
+        .class_function("eigenerTextFehler", &Sitzung::eigenerTextFehler)
+        .class_function("piStellenHinweis", &Sitzung::piStellenHinweis);
 }

@@ -301,6 +301,8 @@ export interface SitzungKlasse {
   aufgabenFragment(aufgabe: Aufgabe): string;
   liesAufgabe(fragment: string): AufgabeGelesen;
   eigenerTextFehler(utf8: string): string;
+  // Why a link's pi:N is not what the page has loaded; "" when it is.
+  piStellenHinweis(verlangt: number, vorhanden: number, mehrLadbar: boolean): string;
 }
 
 export interface Modul {

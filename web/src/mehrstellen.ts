@@ -106,11 +106,21 @@ export function richteMehrStellenEin(seite: Seite, zeigeNeuenText: (name: string
   });
 
   seite.beiSprache.push(zeige);
-  void Promise.all([holeBeschreibung(), gespeicherteBeschreibung()]).then(([b, g]) => {
+  const bereit = Promise.all([holeBeschreibung(), gespeicherteBeschreibung()]).then(([b, g]) => {
     beschreibung = b;
     gespeichert = g;
     zeige();
   });
+  // A link asking for these places: taken from storage without asking, but
+  // never downloaded unasked (50 MB).
+  seite.mehrStellen = async (stellen) => {
+    await bereit;
+    if (gespeichert?.stellen === stellen) {
+      await lade();
+      return seite.sitzung.pi() && seite.sitzung.angezeigteLaenge() === stellen ? "geladen" : "nein";
+    }
+    return beschreibung?.stellen === stellen ? "ladbar" : "nein";
+  };
 }
 
 // "100 Millionen", "10 Millionen", "1,5 Millionen".

@@ -36,6 +36,10 @@ export function richteLinkEin(seite: Seite, quelle: Textquelle): Link {
     // The address names the language where the browser would pick another.
     if (sprache() !== browserSprache()) a.sprache = sprache();
     if (seite.eigenerText && passtInDenLink(seite)) a.text = { art: "eigen", bytes: seite.eigenerText };
+    // Pi with more (or fewer) places than the page's own: the link says how many.
+    else if (!seite.eigenerText && seite.sitzung.pi() && seite.sitzung.angezeigteLaenge() !== seite.piStellen) {
+      a.text = { art: "pi", stellen: seite.sitzung.angezeigteLaenge() };
+    }
     const stand = seite.schritteAufgabe.stand();
     if (a.ansicht === "schritte" && stand) {
       a.wort = stand.lauf.wort;
@@ -121,8 +125,16 @@ async function wendeAn(seite: Seite, quelle: Textquelle, a: Aufgabe, fehler: str
     const jetzt = seite.eigenerText;
     const gleich = jetzt !== null && jetzt.length === neu.length && jetzt.every((b, i) => b === neu[i]);
     if (!gleich && !(await quelle.ladeEigenes(neu, zuUebersetzen("(Text aus dem Link)"), true))) return;
-  } else if (seite.eigenerText !== null) {
-    await quelle.ladePi();
+  } else {
+    // Pi: with the places the link names, else with the page's own.
+    const verlangt = a.text?.stellen ?? seite.piStellen;
+    if (seite.eigenerText !== null || (verlangt === seite.piStellen && sitzung.angezeigteLaenge() !== verlangt)) {
+      await quelle.ladePi();
+    }
+    if (verlangt !== sitzung.angezeigteLaenge()) {
+      const stand = await seite.mehrStellen(verlangt);
+      if (stand !== "geladen") fehler.push(seite.modul.Sitzung.piStellenHinweis(verlangt, sitzung.angezeigteLaenge(), stand === "ladbar"));
+    }
   }
   const suchwort = $<HTMLInputElement>("suchwort");
   if (a.wort !== undefined && a.wort !== suchwort.value) {

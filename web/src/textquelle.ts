@@ -88,6 +88,7 @@ export function richteTextquelleEin(seite: Seite): Textquelle {
     }
     rechner.neuerText(textBytes(modul, sitzung));
     seite.eigenerText = null;
+    seite.piStellen = sitzung.angezeigteLaenge();
     neuerText("");
   };
 

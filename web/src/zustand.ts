@@ -63,6 +63,13 @@ export interface Seite {
   sucheAb(start: number): void;
   // The bytes of the own text as given (pasted, a file, a link); null for pi.
   eigenerText: Uint8Array | null;
+  // The decimal places of the page's own pi (0 until it is loaded); a link
+  // names any other number of places (text=pi:N).
+  piStellen: number;
+  // Makes pi with `stellen` places the text if the page keeps them (stored
+  // by "Mehr Stellen laden"): "geladen"; "ladbar" when it offers them for
+  // download; else "nein".
+  mehrStellen(stellen: number): Promise<"geladen" | "ladbar" | "nein">;
   // Called by the views when what a task link holds has changed.
   geaendert(): void;
   // The one live region: every result is said through it once.
@@ -94,6 +101,8 @@ export function neueSeite(modul: Modul, sitzung: Sitzung, rechner: Rechnerdienst
     schritteAufgabe: { oeffne: () => false, stand: () => null, verfahren: () => "" },
     sucheAb: () => undefined,
     eigenerText: null,
+    piStellen: 0,
+    mehrStellen: async () => "nein",
     geaendert: () => undefined,
     ansage: (text) => {
       $("ansage").textContent = text;

@@ -169,6 +169,14 @@ test("a broken link says what it passes over, and the page works on", async () =
   await seite.click("#suchen");
   const csv = csvZeilen(suche("--csv", "14159"));
   assert.equal(await seite.textContent("#linear-vergleiche"), gruppiert(csv[0].vergleiche));
+  // Pi with other places than the page has: said, and the page's own pi stays.
+  await seite.evaluate(() => (location.hash = "#text=pi:500&wort=1"));
+  await seite.waitForFunction(() => document.getElementById("fehler").textContent.includes("500"));
+  assert.equal(
+    await seite.textContent("#fehler"),
+    "Der Link rechnet mit Pi mit 500 Stellen; geladen ist Pi mit 1.000.000 Stellen. Wo das Wort erst dahinter steht, zählt diese Seite anders.",
+  );
+  assert.equal(await seite.textContent("#textlaenge"), "Pi mit 1.000.000 Stellen");
   // A packed text that unpacks far beyond 2,000 characters is passed over too.
   const riesig = `eigen:${deflateRawSync(Buffer.alloc(1 << 20, 0x61)).toString("base64url")}`;
   await seite.goto(`${dienst.url}#text=${riesig}&wort=1`);

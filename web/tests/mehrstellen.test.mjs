@@ -149,6 +149,13 @@ test("the digits stay for use without their file, with their size shown, until r
   renameSync(datei, `${datei}.weg`);
   try {
     await ladeStellen(s);
+    // The task link names the places, and brings them back from storage.
+    await s.waitForFunction((n) => location.hash.includes(`text=pi%3A${n}`) || location.hash.includes(`text=pi:${n}`), STELLEN);
+    await s.click("#pi-laden");
+    await s.waitForFunction(() => document.getElementById("textlaenge").textContent === "Pi mit 1.000.000 Stellen");
+    await s.evaluate((n) => (location.hash = `#text=pi:${n}&wort=569540`), STELLEN);
+    await s.waitForFunction((t) => document.getElementById("textlaenge").textContent === t, `Pi mit ${gruppiert(STELLEN)} Stellen`);
+    assert.equal(await s.textContent("#fehler"), "");
   } finally {
     renameSync(`${datei}.weg`, datei);
   }
