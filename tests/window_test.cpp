@@ -320,7 +320,14 @@ void WindowTest::menuAndDialogs() {
     QCOMPARE(f.kind<QMenu>("MMDatei")->actions(),
              (QList<QAction*>{f->MMTextoeffnen, f->MMAufgabeTeilen, f->N1, f->MMBeenden}));
     QCOMPARE(f.kind<QMenu>("Ansicht1")->actions(),
-             (QList<QAction*>{f->Textart1->menuAction(), f->N2, f->Schriftart1, f->MMBeamer}));
+             (QList<QAction*>{f->Textart1->menuAction(), f->N2, f->Schriftart1, f->MMBeamer,
+                              f->Sprache1->menuAction()}));
+    // Each language named in its own, the current one checked.
+    QCOMPARE(f.kind<QMenu>("Sprache1")->actions(),
+             (QList<QAction*>{f->SMDeutsch, f->SMEnglisch}));
+    QCOMPARE(f->SMDeutsch->text(), QStringLiteral("Deutsch"));
+    QCOMPARE(f->SMEnglisch->text(), QStringLiteral("English"));
+    QVERIFY(f->SMDeutsch->isChecked());
     QVERIFY(f->SMPi->isChecked());
     QVERIFY(!f->SMnormalerText->isChecked());
 
