@@ -135,16 +135,18 @@ TEST(Schrittsaetze, OneSentencePerAlignmentOfEveryAlgorithm) {
     }
 }
 
+// The sentence after alignment `zeile` (0-based) of a walk.
+struct Erwartet {
+    Algorithm a;
+    std::string text;
+    std::string wort;
+    bool pi;
+    std::size_t zeile;
+    std::string satz;
+};
+
 // The sentences word for word, where each algorithm explains its shift.
 TEST(Schrittsaetze, SentencesWordForWord) {
-    struct Erwartet {
-        Algorithm a;
-        std::string text;
-        std::string wort;
-        bool pi;
-        std::size_t zeile;
-        std::string satz;
-    };
     const std::vector<Erwartet> faelle = {
         {Algorithm::horspool, kPi, "1415", true, 0,
          "Verschiebung um 2: Tabelle[\u201E4\u201C] = 2"},
@@ -194,14 +196,6 @@ TEST(Schrittsaetze, SentencesWordForWord) {
 // and numbers; the strip's marks, the tables and the pseudocode follow.
 TEST(Schrittsaetze, InEnglish) {
     format::setzeSprache(format::Sprache::englisch);
-    struct Erwartet {
-        Algorithm a;
-        std::string text;
-        std::string wort;
-        bool pi;
-        std::size_t zeile;
-        std::string satz;
-    };
     const std::vector<Erwartet> faelle = {
         {Algorithm::horspool, kPi, "1415", true, 0, "Shift by 2: table[\u201C4\u201D] = 2"},
         {Algorithm::horspool, kPi, "1415", true, 1,

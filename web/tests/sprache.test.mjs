@@ -6,7 +6,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import path from "node:path";
-import { BUILD, HIER, browser, server, oeffne } from "./umgebung.mjs";
+import { BUILD, HIER, browser, server, oeffne, spalteErklaerung } from "./umgebung.mjs";
 import { modul, sitzungMit } from "./wasm.mjs";
 
 // Words that give German away, at the start of a word.
@@ -49,14 +49,7 @@ function sucheEnglisch(...argumente) {
 
 // The column erklaerung of --schritte --erklaerung, in English.
 function erklaerungenEnglisch(algorithmus, wort) {
-  return sucheEnglisch("--schritte", "--erklaerung", "-a", algorithmus, wort, PI)
-    .trimEnd()
-    .split("\n")
-    .slice(1)
-    .map((z) => {
-      const satz = z.split(";").slice(5).join(";");
-      return satz.startsWith('"') ? satz.slice(1, -1).replaceAll('""', '"') : satz;
-    });
+  return spalteErklaerung(sucheEnglisch("--schritte", "--erklaerung", "-a", algorithmus, wort, PI));
 }
 
 // Whether the lesson model speaks English yet (in this build).

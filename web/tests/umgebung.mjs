@@ -108,7 +108,11 @@ export const gruppiert = (s) => String(s).replace(/\B(?=(\d{3})+(?!\d))/g, ".");
 // the step view's sentence once each alignment is done, one per row. `modul`:
 // Rabin-Karp's q.
 export function erklaerungen(algorithmus, wort, datei, modul = 101) {
-  const csv = suche("--schritte", "--erklaerung", "-a", algorithmus, "--modul", String(modul), wort, ...(datei ? [datei] : []));
+  return spalteErklaerung(suche("--schritte", "--erklaerung", "-a", algorithmus, "--modul", String(modul), wort, ...(datei ? [datei] : [])));
+}
+
+// The last column (erklaerung) of --schritte --erklaerung's rows.
+export function spalteErklaerung(csv) {
   return csv
     .trimEnd()
     .split("\n")
