@@ -519,13 +519,13 @@ void TBeideForm::zeigeZeile(std::size_t i) {
     setzeAchse(hoechster);
 }
 
-// The sentence under the table: the winner by character comparisons, and
-// what Rabin-Karp computes besides (anzeige::vergleichsSatz).
 bool TBeideForm::alleFertig() const {
     return std::all_of(ergebnisse_.begin(), ergebnisse_.end(),
                        [](const auto& e) { return e.has_value(); });
 }
 
+// The sentence under the table: the winner by character comparisons, and
+// what Rabin-Karp computes besides (anzeige::vergleichsSatz).
 void TBeideForm::zeigeSatz() {
     if (!alleFertig()) {
         return;
