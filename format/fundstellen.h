@@ -2,6 +2,7 @@
 // The list of "Alle Fundstellen" as it is shown and written: each occurrence
 // with its place and the characters on either side of it.
 
+#include "format/sprache.h"
 #include "format/stelle.h"
 
 #include <cstdint>
@@ -25,7 +26,8 @@ struct FundstellenTeile {
 FundstellenTeile fundstellenTeile(std::string_view text, std::int64_t offset,
                                   std::int64_t wortLaenge);
 
-// The table: a header (place word, "davor", "Fundstelle", "danach"), then one
+// The table: a header (place word, "davor", "Fundstelle", "danach", in the
+// reader's language: a spreadsheet's, not a script's), then one
 // row per offset: the place as a number, the three pieces as text (converted
 // by `alsUtf8` from the text's code page), so that a spreadsheet keeps the
 // leading zeros of a digit string. `Tabelle` is format::Csv or
@@ -34,7 +36,8 @@ template <class Tabelle>
 void fundstellenTabelle(Tabelle& t, std::string_view text, const std::vector<std::int64_t>& offsets,
                         std::int64_t wortLaenge, bool pi,
                         const std::function<std::string(std::string_view)>& alsUtf8) {
-    t.zeile({stellenBezeichnung(pi), "davor", "Fundstelle", "danach"});
+    t.zeile({stellenBezeichnung(pi), uebersetzt("davor"), uebersetzt("Fundstelle"),
+             uebersetzt("danach")});
     for (const std::int64_t o : offsets) {
         const FundstellenTeile teile = fundstellenTeile(text, o, wortLaenge);
         t.zahl(angezeigteStelle(o + 1, pi).zahl)

@@ -4,14 +4,16 @@
 
 namespace format {
 
-const std::vector<std::string>& messreiheKopf() {
-    static const std::vector<std::string> kopf = {"Wortlänge",
-                                                  "Wörter",
-                                                  "Vergleiche linear (Mittel)",
-                                                  "Vergleiche Boyer-Moore (Mittel)",
-                                                  "Verhältnis linear : Boyer-Moore",
-                                                  "Vergleiche je Zeichen linear",
-                                                  "Vergleiche je Zeichen Boyer-Moore"};
+std::vector<std::string> messreiheKopf() {
+    std::vector<std::string> kopf;
+    for (const char* k : {zuUebersetzen("Wortlänge"), zuUebersetzen("Wörter"),
+                          zuUebersetzen("Vergleiche linear (Mittel)"),
+                          zuUebersetzen("Vergleiche Boyer-Moore (Mittel)"),
+                          zuUebersetzen("Verhältnis linear : Boyer-Moore"),
+                          zuUebersetzen("Vergleiche je Zeichen linear"),
+                          zuUebersetzen("Vergleiche je Zeichen Boyer-Moore")}) {
+        kopf.push_back(uebersetzung(k));
+    }
     return kopf;
 }
 

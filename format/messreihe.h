@@ -3,6 +3,7 @@
 // written.
 
 #include "format/csv.h"
+#include "format/sprache.h"
 #include "search/series.h"
 
 #include <optional>
@@ -11,12 +12,13 @@
 
 namespace format {
 
-// The column headers of the window's table and of the spreadsheet CSV (UTF-8).
-const std::vector<std::string>& messreiheKopf();
+// The column headers of the spreadsheet CSV and the workbook (UTF-8), in the
+// reader's language.
+std::vector<std::string> messreiheKopf();
 
 // The series as CSV, one row per length, figures to 4 places, empty fields
-// where a figure has no value. tabelle: the German headers of messreiheKopf;
-// skript: the header
+// where a figure has no value. tabelle: the headers of messreiheKopf;
+// skript: the header, the same in every language,
 // laenge;woerter;linear_vergleiche;boyer_moore_vergleiche;verhaeltnis;linear_je_zeichen;boyer_moore_je_zeichen.
 std::string messreiheCsv(CsvArt art, const std::vector<search::SeriesRow>& rows);
 
@@ -31,11 +33,11 @@ std::string messreiheCsvAlgorithmen(const std::vector<search::SeriesRow>& rows,
 std::optional<double> mittelVon(const search::SeriesRow& row, search::Algorithm algorithm);
 
 // The same tables for any builder with the calls of format::Csv (a Csv, or
-// a SheetBuilder for a workbook): `deutsch` chooses the German headers of
-// the window's table over the command line's column names.
+// a SheetBuilder for a workbook): `lesbar` chooses the headers a reader
+// reads, in the reader's language, over the command line's column names.
 template <class Tabelle>
-void messreiheTabelle(Tabelle& t, bool deutsch, const std::vector<search::SeriesRow>& rows) {
-    if (deutsch) {
+void messreiheTabelle(Tabelle& t, bool lesbar, const std::vector<search::SeriesRow>& rows) {
+    if (lesbar) {
         for (const std::string& k : messreiheKopf()) {
             t.text(k);
         }
@@ -57,14 +59,14 @@ void messreiheTabelle(Tabelle& t, bool deutsch, const std::vector<search::Series
 }
 
 template <class Tabelle>
-void messreiheTabelleAlgorithmen(Tabelle& t, bool deutsch,
+void messreiheTabelleAlgorithmen(Tabelle& t, bool lesbar,
                                  const std::vector<search::SeriesRow>& rows,
                                  const std::vector<search::Algorithm>& algorithms) {
-    t.text(deutsch ? "Wortlänge" : "laenge").text(deutsch ? "Wörter" : "woerter");
+    t.text(lesbar ? uebersetzung("Wortlänge") : "laenge")
+        .text(lesbar ? uebersetzung("Wörter") : "woerter");
     for (search::Algorithm a : algorithms) {
-        t.text(deutsch
-                   ? "Vergleiche " + std::string(search::algorithmInfo(a).displayName) + " (Mittel)"
-                   : search::columnName(a) + "_vergleiche");
+        t.text(lesbar ? satzAus("Vergleiche {0} (Mittel)", {verfahrenName(a)})
+                      : search::columnName(a) + "_vergleiche");
     }
     t.ende();
     for (const search::SeriesRow& z : rows) {

@@ -9,6 +9,7 @@
 #include "lessons/anzeige/vergleich.h"
 #include "lessons/zahltext.h"
 #include "search/algorithms.h"
+#include "sprache/texte.h"
 #include "text/cp1252.h"
 #include "textview/FeldAccessible.h"
 
@@ -17,6 +18,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -60,8 +62,16 @@ QString utf8(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The algorithm's name in the reader's language.
 QString anzeigeName(std::size_t i) {
-    return utf8(search::allAlgorithms()[i].displayName);
+    return utf8(format::verfahrenName(search::allAlgorithms()[i].algorithm));
+}
+
+// Numbers on the chart's axis grouped as the reader's language groups them.
+QLocale zahlenLocale() {
+    return format::sprache() == format::Sprache::englisch
+               ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+               : QLocale(QLocale::German, QLocale::Germany);
 }
 
 // The step between two labels of an axis up to `hoechster`: 1, 2 or 5 times
@@ -84,7 +94,7 @@ TBeideForm::TBeideForm(Hauptfenster& haupt, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , haupt_(haupt) {
     setObjectName(QStringLiteral("BeideForm"));
-    setWindowTitle(QStringLiteral("Algorithmen vergleichen"));
+    setWindowTitle(tx("Algorithmen vergleichen"));
     setFont(haupt_.dialogSchrift());
 
     LErklaerung = new QLabel(this);
@@ -138,27 +148,43 @@ void TBeideForm::zeigeLetztenLauf() {
     if (const auto lauf = haupt_.letzterSuchlauf()) {
         zeigeLauf(*lauf);
     } else {
-        leeren(QStringLiteral("Suchen Sie im Hauptfenster: hier erscheinen dann alle "
-                              "Algorithmen mit demselben Suchwort vom selben Start."));
+        leeren(trevalo::zuUebersetzen("Suchen Sie im Hauptfenster: hier erscheinen dann alle "
+                                      "Algorithmen mit demselben Suchwort vom selben Start."));
     }
 }
 
 QMenuBar* TBeideForm::baueMenue() {
     Menue = new QMenuBar(this);
     Menue->setObjectName(QStringLiteral("Menue"));
-    MBeispiele = Menue->addMenu(QStringLiteral("&Beispiele"));
+    MBeispiele = Menue->addMenu(tx("&Beispiele"));
     MBeispiele->setObjectName(QStringLiteral("MBeispiele"));
-    const auto& liste = anzeige::beispiele();
-    for (std::size_t i = 0; i < liste.size(); ++i) {
-        QString titel = QString::fromStdString(liste[i].titel);
-        titel.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* eintrag = MBeispiele->addAction(titel);
-        eintrag->setToolTip(QString::fromStdString(liste[i].erklaerung));
+    for (std::size_t i = 0; i < anzeige::beispiele().size(); ++i) {
+        QAction* eintrag = MBeispiele->addAction(QString());
         eintrag->setObjectName(QStringLiteral("MBeispiel%1").arg(i + 1));
         connect(eintrag, &QAction::triggered, this, [this, i] { ladeBeispiel(i); });
     }
     MBeispiele->setToolTipsVisible(true);
+    beschrifteBeispiele();
     return Menue;
+}
+
+// The examples' titles and explanations in the reader's language.
+void TBeideForm::beschrifteBeispiele() {
+    const auto& liste = anzeige::beispiele();
+    const QList<QAction*> eintraege = MBeispiele->actions();
+    for (std::size_t i = 0; i < liste.size() && i < static_cast<std::size_t>(eintraege.size());
+         ++i) {
+        QString titel = QString::fromStdString(liste[i].titel);
+        titel.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        eintraege[static_cast<qsizetype>(i)]->setText(titel);
+        eintraege[static_cast<qsizetype>(i)]->setToolTip(
+            QString::fromStdString(liste[i].erklaerung));
+    }
+    if (gezeigtesBeispiel_) {
+        const anzeige::Beispiel& b = liste.at(*gezeigtesBeispiel_);
+        LErklaerung->setText(QString::fromStdString(b.titel) + QStringLiteral("\n") +
+                             QString::fromStdString(b.erklaerung));
+    }
 }
 
 // Rabin-Karp's modulus; a change compares the last task again.
@@ -171,8 +197,8 @@ QWidget* TBeideForm::baueModulZeile() {
     EdModul->setGroupSeparatorShown(false);
     EdModul->setKeyboardTracking(false); // one new run per entry, not per digit
     EdModul->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    EdModul->setAccessibleName(QStringLiteral("Modul q f\u00fcr Rabin-Karp"));
-    auto* beschriftung = new QLabel(QStringLiteral("&Modul q f\u00fcr Rabin-Karp:"), zeile);
+    EdModul->setAccessibleName(tx("Modul q f\u00fcr Rabin-Karp"));
+    auto* beschriftung = new QLabel(tx("&Modul q f\u00fcr Rabin-Karp:"), zeile);
     beschriftung->setBuddy(EdModul);
     auto* reihe = new QHBoxLayout(zeile);
     reihe->setContentsMargins(0, 0, 0, 0);
@@ -189,16 +215,20 @@ QWidget* TBeideForm::baueModulZeile() {
     return zeile;
 }
 
+// Headers of two lines where one would widen the column beyond its figures,
+// so that the window's default width shows every column.
+void TBeideForm::beschrifteTabelle() {
+    Tabelle->setHorizontalHeaderLabels({tx("Algorithmus"), stellenWort(haupt_.piModus()),
+                                        tx("Vergleiche"), tx("Hash-\nVergleiche"),
+                                        tx("je Text-\nzeichen"), tx("gegen\u00fcber\nlinear"),
+                                        tx("falsche\nTreffer")});
+}
+
 QTableWidget* TBeideForm::baueTabelle() {
     Tabelle = new QTableWidget(static_cast<int>(kAlgorithmen), SAnzahl, this);
     Tabelle->setObjectName(QStringLiteral("Tabelle"));
-    Tabelle->setAccessibleName(QStringLiteral("Vergleich der Algorithmen"));
-    // Headers of two lines where one would widen the column beyond its
-    // figures, so that the window's default width shows every column.
-    Tabelle->setHorizontalHeaderLabels(
-        {QStringLiteral("Algorithmus"), QStringLiteral("Position"), QStringLiteral("Vergleiche"),
-         QStringLiteral("Hash-\nVergleiche"), QStringLiteral("je Text-\nzeichen"),
-         QStringLiteral("gegen\u00fcber\nlinear"), QStringLiteral("falsche\nTreffer")});
+    Tabelle->setAccessibleName(tx("Vergleich der Algorithmen"));
+    beschrifteTabelle();
     Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabelle->setTabKeyNavigation(false);
     Tabelle->verticalHeader()->setVisible(false);
@@ -231,15 +261,15 @@ int TBeideForm::tabellenBreite() const {
         name = std::max(name, kMarke + anzeigeName(i),
                         [](const QString& a, const QString& b) { return a.size() < b.size(); });
     }
-    const QString zahl = QStringLiteral("9.999.999.999");
+    const QString zahl = gruppiert(9'999'999'999);
     const std::array<QStringList, SAnzahl> muster = {
         QStringList{name},
-        {QStringLiteral("nicht gefunden"), QStringLiteral("2.147.483.647")},
-        {zahl, QStringLiteral("abgebrochen")},
+        {tx("nicht gefunden"), gruppiert(2'147'483'647)},
+        {zahl, tx("abgebrochen")},
         {zahl},
-        {QStringLiteral("99,999")},
-        {QStringLiteral("etwa ein Zw\u00f6lftel"), QStringLiteral("99,9-mal so viele"),
-         QStringLiteral("etwas weniger")},
+        {deutscheZahl(99.999, 3)},
+        {QString::fromStdString(anzeige::anteilText(11, 130)),
+         QString::fromStdString(anzeige::anteilText(999, 10)), tx("etwas weniger")},
         {zahl}};
     QFont fett = font();
     fett.setBold(true);
@@ -261,9 +291,9 @@ int TBeideForm::tabellenBreite() const {
 // A bar per algorithm, top to bottom in the family's order: its character
 // comparisons, and Rabin-Karp's hash comparisons stacked on its bar.
 QChartView* TBeideForm::baueDiagramm() {
-    Balken = new QBarSet(QStringLiteral("Zeichenvergleiche"));
+    Balken = new QBarSet(QString());
     Balken->setObjectName(QStringLiteral("Balken"));
-    BalkenHash = new QBarSet(QStringLiteral("Hash-Vergleiche"));
+    BalkenHash = new QBarSet(QString());
     BalkenHash->setObjectName(QStringLiteral("BalkenHash"));
     // Light grey with hatching: told apart from the character comparisons
     // also in black and white.
@@ -280,7 +310,6 @@ QChartView* TBeideForm::baueDiagramm() {
     chart_ = new QChart;
     chart_->addSeries(balken);
     chart_->setLocalizeNumbers(true);
-    chart_->setLocale(QLocale(QLocale::German, QLocale::Germany));
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->legend()->setFont(font());
     chart_->setMargins(QMargins(4, 4, 4, 4));
@@ -290,7 +319,6 @@ QChartView* TBeideForm::baueDiagramm() {
     chart_->addAxis(achseY, Qt::AlignLeft);
     balken->attachAxis(achseY);
     achseX_ = new QValueAxis;
-    achseX_->setTitleText(QStringLiteral("Vergleiche"));
     achseX_->setTitleFont(font());
     achseX_->setLabelFormat(QStringLiteral("%.0f"));
     achseX_->setLabelsFont(font());
@@ -300,7 +328,8 @@ QChartView* TBeideForm::baueDiagramm() {
     balken->attachAxis(achseX_);
     Diagramm = new QChartView(chart_, this); // takes the chart
     Diagramm->setObjectName(QStringLiteral("Diagramm"));
-    Diagramm->setAccessibleName(QStringLiteral("Balkendiagramm der Vergleiche"));
+    Diagramm->setAccessibleName(tx("Balkendiagramm der Vergleiche"));
+    beschrifteDiagramm();
     Diagramm->setRenderHint(QPainter::Antialiasing);
     // Room for the six names beside their bars: a chart squeezed lower
     // shortens them to "...".
@@ -310,8 +339,18 @@ QChartView* TBeideForm::baueDiagramm() {
     return Diagramm;
 }
 
+// The chart's texts that are no widget's: the legend, the axis title, and
+// the numbers on the axis.
+void TBeideForm::beschrifteDiagramm() {
+    Balken->setLabel(tx("Zeichenvergleiche"));
+    BalkenHash->setLabel(tx("Hash-Vergleiche"));
+    achseX_->setTitleText(tx("Vergleiche"));
+    chart_->setLocale(zahlenLocale());
+}
+
 // Bold with a marker in the table, a marker and another colour in the chart.
 void TBeideForm::markiereHauptfenster(bool linear) {
+    markiertLinear_ = linear;
     const std::size_t haupt = linear ? 0 : 1;
     auto* achse = qobject_cast<QBarCategoryAxis*>(chart_->axes(Qt::Vertical).value(0));
     QStringList namen;
@@ -324,8 +363,7 @@ void TBeideForm::markiereHauptfenster(bool linear) {
     for (std::size_t i = 0; i < kAlgorithmen; ++i) {
         QTableWidgetItem* name = Tabelle->item(static_cast<int>(i), SAlgorithmus);
         name->setText((i == haupt ? kMarke : QString()) + anzeigeName(i));
-        name->setToolTip(i == haupt ? QStringLiteral("Der Algorithmus des Hauptfensters")
-                                    : QString());
+        name->setToolTip(i == haupt ? tx("Der Algorithmus des Hauptfensters") : QString());
         for (int spalte = 0; spalte < SAnzahl; ++spalte) {
             QTableWidgetItem* zelle = Tabelle->item(static_cast<int>(i), spalte);
             QFont f = font();
@@ -357,8 +395,9 @@ void TBeideForm::setzeAchse(std::int64_t hoechster) {
     achseX_->setRange(0, static_cast<qreal>(oben));
 }
 
-void TBeideForm::leeren(const QString& hinweis) {
+void TBeideForm::leeren(const char* hinweis) {
     arbeit->brichAbUndWarte();
+    hinweis_ = hinweis;
     lauf_.reset();
     ergebnisse_ = {};
     LWort->clear();
@@ -370,20 +409,25 @@ void TBeideForm::leeren(const QString& hinweis) {
         Balken->replace(static_cast<int>(kAlgorithmen - 1 - i), 0);
         BalkenHash->replace(static_cast<int>(kAlgorithmen - 1 - i), 0);
     }
-    LSatz->setText(hinweis);
+    LSatz->setText(tx(hinweis));
     setzeAchse(0);
 }
 
 void TBeideForm::zeigeLauf(const Suchlauf& lauf) {
     if (lauf.ergebnis == 0 || !lauf.vergleiche) {
-        leeren(QStringLiteral("Es lief keine Suche: das Suchwort oder der Text ist leer."));
+        leeren(trevalo::zuUebersetzen("Es lief keine Suche: das Suchwort oder der Text ist leer."));
         return;
     }
     lauf_ = lauf;
-    LWort->setText(QStringLiteral("Suchwort \u201E%1\u201C ").arg(wortAnzeige(lauf.wort)) +
-                   abStartText(lauf.start, haupt_.piModus()));
+    zeigeWort();
     markiereHauptfenster(lauf.linear);
     starteVergleich();
+}
+
+void TBeideForm::zeigeWort() {
+    LWort->setText(QString::fromStdString(format::satzAus(
+        "Suchwort {0} {1}", {format::inAnfuehrung(wortAnzeige(lauf_->wort).toStdString()),
+                             format::abStartText(lauf_->start, haupt_.piModus())})));
 }
 
 // Every algorithm on the task of lauf_, one after the other in the worker;
@@ -396,13 +440,12 @@ void TBeideForm::starteVergleich() {
         for (int spalte = SPosition; spalte < SAnzahl; ++spalte) {
             Tabelle->item(static_cast<int>(i), spalte)->setText(QString());
         }
-        Tabelle->item(static_cast<int>(i), SVergleiche)
-            ->setText(QStringLiteral("l\u00e4uft\u2026"));
+        Tabelle->item(static_cast<int>(i), SVergleiche)->setText(tx("l\u00e4uft\u2026"));
         Balken->replace(static_cast<int>(kAlgorithmen - 1 - i), 0);
         BalkenHash->replace(static_cast<int>(kAlgorithmen - 1 - i), 0);
     }
     setzeAchse(0);
-    LSatz->setText(QStringLiteral("Die Algorithmen laufen\u2026"));
+    LSatz->setText(tx("Die Algorithmen laufen\u2026"));
 
     // The text stays valid and unchanged until textWirdErsetzt, which stops
     // this worker before it returns.
@@ -428,13 +471,13 @@ void TBeideForm::starteVergleich() {
             if (fortschritt.cancel) {
                 for (std::size_t i = 0; i < kAlgorithmen; ++i) {
                     if (!ergebnisse_[i]) {
-                        Tabelle->item(static_cast<int>(i), SVergleiche)
-                            ->setText(QStringLiteral("abgebrochen"));
+                        Tabelle->item(static_cast<int>(i), SVergleiche)->setText(tx("abgebrochen"));
                     }
                 }
-                LSatz->setText(QStringLiteral("Abgebrochen."));
+                LSatz->setText(tx("Abgebrochen."));
             } else {
                 zeigeSatz();
+                sprichSatz();
             }
         });
 }
@@ -448,8 +491,8 @@ void TBeideForm::zeigeZeile(std::size_t i) {
     const auto setze = [this, zeile](int spalte, const QString& s) {
         Tabelle->item(zeile, spalte)->setText(s);
     };
-    setze(SPosition, c.position > 0 ? stellenZahl(c.position, haupt_.piModus())
-                                    : QStringLiteral("nicht gefunden"));
+    setze(SPosition,
+          c.position > 0 ? stellenZahl(c.position, haupt_.piModus()) : tx("nicht gefunden"));
     setze(SVergleiche, gruppiert(c.comparisons));
     setze(SJeZeichen,
           zeichen > 0
@@ -476,11 +519,15 @@ void TBeideForm::zeigeZeile(std::size_t i) {
     setzeAchse(hoechster);
 }
 
+bool TBeideForm::alleFertig() const {
+    return std::all_of(ergebnisse_.begin(), ergebnisse_.end(),
+                       [](const auto& e) { return e.has_value(); });
+}
+
 // The sentence under the table: the winner by character comparisons, and
 // what Rabin-Karp computes besides (anzeige::vergleichsSatz).
 void TBeideForm::zeigeSatz() {
-    if (!std::all_of(ergebnisse_.begin(), ergebnisse_.end(),
-                     [](const auto& e) { return e.has_value(); })) {
+    if (!alleFertig()) {
         return;
     }
     std::vector<anzeige::Vergleichszeile> zeilen;
@@ -489,21 +536,57 @@ void TBeideForm::zeigeSatz() {
                           ergebnisse_[i]->hashComparisons});
     }
     LSatz->setText(QString::fromStdString(anzeige::vergleichsSatz(zeilen)));
-    // One sentence for screen readers: each algorithm's place and counters,
-    // then the sentence under the table.
+}
+
+// One sentence for screen readers: each algorithm's place and counters, then
+// the sentence under the table.
+void TBeideForm::sprichSatz() {
+    if (!alleFertig()) {
+        return;
+    }
     QStringList teile;
     for (std::size_t i = 0; i < kAlgorithmen; ++i) {
         const auto zeile = static_cast<int>(i);
-        QString teil = QStringLiteral("%1: %2, %3 Vergleiche")
+        QString teil = tx("%1: %2, %3 Vergleiche")
                            .arg(anzeigeName(i), Tabelle->item(zeile, SPosition)->text(),
                                 Tabelle->item(zeile, SVergleiche)->text());
-        if (!anzeige::vergleichtNurZeichen(zeilen[i].algorithmus)) {
-            teil += QStringLiteral(", %1 Hash-Vergleiche")
-                        .arg(Tabelle->item(zeile, SHashVergleiche)->text());
+        if (!anzeige::vergleichtNurZeichen(search::allAlgorithms()[i].algorithm)) {
+            teil += tx(", %1 Hash-Vergleiche").arg(Tabelle->item(zeile, SHashVergleiche)->text());
         }
         teile << teil;
     }
     sprichErgebnis(*this, teile.join(QStringLiteral("; ")) + QStringLiteral(". ") + LSatz->text());
+}
+
+// Everything the window composed, anew in the language just chosen; a
+// comparison running goes on.
+void TBeideForm::changeEvent(QEvent* ereignis) {
+    QWidget::changeEvent(ereignis);
+    if (ereignis->type() != QEvent::LanguageChange || Tabelle == nullptr) {
+        return;
+    }
+    beschrifteBeispiele();
+    beschrifteTabelle();
+    beschrifteDiagramm();
+    markiereHauptfenster(markiertLinear_);
+    if (!lauf_) {
+        LSatz->setText(tx(hinweis_));
+        return;
+    }
+    zeigeWort();
+    for (std::size_t i = 0; i < kAlgorithmen; ++i) {
+        if (ergebnisse_[i]) {
+            zeigeZeile(i);
+        } else {
+            Tabelle->item(static_cast<int>(i), SVergleiche)
+                ->setText(laeuft() ? tx("l\u00e4uft\u2026") : tx("abgebrochen"));
+        }
+    }
+    if (alleFertig()) {
+        zeigeSatz();
+    } else {
+        LSatz->setText(laeuft() ? tx("Die Algorithmen laufen\u2026") : tx("Abgebrochen."));
+    }
 }
 
 // The example is loaded as "Text \u00f6ffnen" loads it, with its modulus;
@@ -516,12 +599,13 @@ void TBeideForm::ladeBeispiel(std::size_t nummer) {
         const QSignalBlocker still(EdModul);
         EdModul->setValue(static_cast<int>(b.modul));
     }
-    LErklaerung->setText(QString::fromStdString(b.titel) + QStringLiteral("\n") +
-                         QString::fromStdString(b.erklaerung));
+    gezeigtesBeispiel_ = nummer;
+    beschrifteBeispiele();
     LErklaerung->show();
     wartendesBeispiel_ = nummer;
     if (!::ladeBeispiel(haupt_, b, this, Menue)) {
         wartendesBeispiel_.reset();
+        gezeigtesBeispiel_.reset();
         LErklaerung->hide();
     }
 }
@@ -537,6 +621,7 @@ void TBeideForm::textDa() {
             return;
         }
     }
+    gezeigtesBeispiel_.reset();
     LErklaerung->hide();
-    leeren(QStringLiteral("Ein neuer Text ist geladen. Suchen Sie im Hauptfenster."));
+    leeren(trevalo::zuUebersetzen("Ein neuer Text ist geladen. Suchen Sie im Hauptfenster."));
 }

@@ -59,10 +59,10 @@ public:
     // Controls, named as their objectName.
     QMenuBar* Menue;
     QMenu* MBeispiele;
-    QLabel* LErklaerung;   // the loaded example's title and explanation
-    QLabel* LWort;         // which word from which start
-    QSpinBox* EdModul;     // Rabin-Karp's q
-    QTableWidget* Tabelle; // a row per algorithm, in the family's order
+    QLabel* LErklaerung;             // the loaded example's title and explanation
+    QLabel* LWort;                   // which word from which start
+    QSpinBox* EdModul;               // Rabin-Karp's q
+    QTableWidget* Tabelle = nullptr; // a row per algorithm, in the family's order
     THintergrundarbeit* arbeit;
     QLabel* LSatz; // the winner by character comparisons, and Rabin-Karp's hash work
     QChartView* Diagramm;
@@ -71,20 +71,31 @@ public:
     QBarSet* Balken;
     QBarSet* BalkenHash;
 
+protected:
+    // A switch of language: every text the window composed is made anew.
+    void changeEvent(QEvent* ereignis) override;
+
 private:
     QMenuBar* baueMenue();
     QWidget* baueModulZeile();
     QTableWidget* baueTabelle();
     QChartView* baueDiagramm();
+    void beschrifteBeispiele();
+    void beschrifteTabelle();
+    void beschrifteDiagramm();
+    void zeigeWort();
     void zeigeLetztenLauf();
     void starteVergleich();
     void zeigeZeile(std::size_t zeile);
+    bool alleFertig() const;
     void zeigeSatz();
+    void sprichSatz();
     void markiereHauptfenster(bool linear);
     void setzeAchse(std::int64_t hoechster);
     // The width the table needs to show every column with its widest entry.
     int tabellenBreite() const;
-    void leeren(const QString& hinweis);
+    // Empties the table and says `hinweis` (German, translated where shown).
+    void leeren(const char* hinweis);
     void textDa();
 
     Hauptfenster& haupt_;
@@ -93,4 +104,7 @@ private:
     QChart* chart_;
     QValueAxis* achseX_;
     std::optional<std::size_t> wartendesBeispiel_; // loading, not yet searched
+    std::optional<std::size_t> gezeigtesBeispiel_; // explained above the table
+    const char* hinweis_ = "";                     // the hint shown while nothing is compared
+    bool markiertLinear_ = true;                   // the main window's algorithm marked
 };

@@ -1,6 +1,7 @@
 #include "lessons/Bildschirm.h"
 
 #include "lessons/anzeige/fensterplatz.h"
+#include "sprache/texte.h"
 #include "textview/schrift.h"
 
 #include <QEvent>
@@ -240,7 +241,7 @@ Fensterflaeche rollbareFlaeche(QWidget* fenster) {
     // Not a stop of its own: Tab goes to the controls inside, and the area
     // scrolls each into sight as it gets the focus.
     rolle->setFocusPolicy(Qt::NoFocus);
-    rolle->setAccessibleName(QStringLiteral("Fensterinhalt"));
+    rolle->setAccessibleName(tx("Fensterinhalt"));
     auto* inhalt = new Inhalt(rolle);
     inhalt->setObjectName(QStringLiteral("Inhalt"));
     rolle->setWidget(inhalt);

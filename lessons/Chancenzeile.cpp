@@ -3,6 +3,7 @@
 #include "format/stelle.h"
 #include "pi/odds.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QResizeEvent>
 
@@ -17,17 +18,24 @@ TChancenLabel::TChancenLabel(QWidget* parent)
 }
 
 void TChancenLabel::zeigeChance(bool piModus, std::string_view wort, std::string_view text) {
-    satz_.clear();
+    aufgabe_.reset();
     if (piModus && !wort.empty()) {
         // The places as the length display counts them.
-        const std::int64_t n = std::max<std::int64_t>(format::angezeigteLaenge(text, true), 0);
-        formen_.clear();
-        for (const std::string& f : pi::chancenFormen(static_cast<int>(wort.size()), n)) {
+        aufgabe_ = Aufgabe{static_cast<int>(wort.size()),
+                           std::max<std::int64_t>(format::angezeigteLaenge(text, true), 0)};
+    }
+    zeigeSatz();
+}
+
+// The sentence of aufgabe_ in the reader's language.
+void TChancenLabel::zeigeSatz() {
+    satz_.clear();
+    formen_.clear();
+    if (aufgabe_) {
+        for (const std::string& f : pi::chancenFormen(aufgabe_->ziffern, aufgabe_->stellen)) {
             formen_ << QString::fromStdString(f);
         }
         satz_ = formen_.value(0);
-    } else {
-        formen_.clear();
     }
     setToolTip(satz_);
     // Screen readers read a label by its name: the whole sentence, not the
@@ -38,6 +46,13 @@ void TChancenLabel::zeigeChance(bool piModus, std::string_view wort, std::string
 
 void TChancenLabel::leere() {
     zeigeChance(false, {}, {});
+}
+
+void TChancenLabel::changeEvent(QEvent* ereignis) {
+    QLabel::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::LanguageChange) {
+        zeigeSatz();
+    }
 }
 
 void TChancenLabel::resizeEvent(QResizeEvent* ereignis) {

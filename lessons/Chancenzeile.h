@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 class TChancenLabel : public QLabel {
@@ -24,9 +26,18 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    // A switch of language: the sentence anew.
+    void changeEvent(QEvent* ereignis) override;
 
 private:
+    void zeigeSatz();
     void kuerze();
+    // What the sentence speaks of: a word of `ziffern` digits in `stellen` places.
+    struct Aufgabe {
+        int ziffern;
+        std::int64_t stellen;
+    };
+    std::optional<Aufgabe> aufgabe_;
     QString satz_;
     QStringList formen_; // longest first
 };

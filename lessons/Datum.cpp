@@ -8,9 +8,11 @@
 #include "lessons/zahltext.h"
 #include "pi/odds.h"
 #include "search/occurrences.h"
+#include "sprache/texte.h"
 #include "textview/FeldAccessible.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,30 +37,36 @@ QTableWidgetItem* zelle(const QString& text, Qt::Alignment ausrichtung = Qt::Ali
     return item;
 }
 
+// A form's name as the reader's language spells its letters: "TTMMJJJJ",
+// "DDMMYYYY". The form itself keeps its German name (trevalo-suche writes it
+// for scripts).
+QString formName(const std::string& form) {
+    return QString::fromUtf8(format::uebersetzt(form));
+}
+
 } // namespace
 
 TDatumForm::TDatumForm(Hauptfenster& haupt, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , haupt_(haupt) {
     setObjectName(QStringLiteral("DatumForm"));
-    setWindowTitle(QStringLiteral("Datum in Pi suchen"));
+    setWindowTitle(tx("Datum in Pi suchen"));
     setFont(haupt_.dialogSchrift());
 
-    auto* LDatum = new QLabel(QStringLiteral("&Datum:"), this);
+    auto* LDatum = new QLabel(tx("&Datum:"), this);
     EdDatum = new QLineEdit(this);
     EdDatum->setObjectName(QStringLiteral("EdDatum"));
-    EdDatum->setPlaceholderText(QStringLiteral("z. B. 14.3.1879"));
+    EdDatum->setPlaceholderText(tx("z. B. 14.3.1879"));
     LDatum->setBuddy(EdDatum);
-    BSuchen = new QPushButton(QStringLiteral("&Suchen"), this);
+    BSuchen = new QPushButton(tx("&Suchen"), this);
     BSuchen->setObjectName(QStringLiteral("BSuchen"));
     BSuchen->setDefault(true);
 
     TFormen = new QTableWidget(0, spalten, this);
     TFormen->setObjectName(QStringLiteral("TFormen"));
-    TFormen->setAccessibleName(QStringLiteral("Datumsformen"));
-    TFormen->setHorizontalHeaderLabels({QStringLiteral("Form"), QStringLiteral("Ziffern"),
-                                        QStringLiteral("erste Dezimalstelle"),
-                                        QStringLiteral("Chance")});
+    TFormen->setAccessibleName(tx("Datumsformen"));
+    TFormen->setHorizontalHeaderLabels(
+        {tx("Form"), tx("Ziffern"), ersteStelle(haupt_.piModus()), tx("Chance")});
     TFormen->verticalHeader()->hide();
     TFormen->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     TFormen->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -66,20 +74,12 @@ TDatumForm::TDatumForm(Hauptfenster& haupt, QWidget* parent)
     TFormen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TFormen->horizontalHeader()->setStretchLastSection(true);
     zeigeAlleSpalten(TFormen);
-    TFormen->setToolTip(QStringLiteral("Doppelklick sucht die Form im Hauptfenster."));
+    TFormen->setToolTip(tx("Doppelklick sucht die Form im Hauptfenster."));
 
     LHinweis = new QLabel(this);
     LHinweis->setObjectName(QStringLiteral("LHinweis"));
     LHinweis->setWordWrap(true);
-    LHinweis->setText(
-        QStringLiteral(
-            "Ein Datum als Tag.Monat.Jahr eingeben. Zweistellige Jahre zählen als das letzte "
-            "solche Jahr bis heute (%1: %2, %3: %4). Die Chance ist die Wahrscheinlichkeit, "
-            "dass eine Ziffernfolge dieser Länge in den geladenen Stellen vorkommt.")
-            .arg(QDate::currentDate().year() % 100, 2, 10, QLatin1Char('0'))
-            .arg(QDate::currentDate().year())
-            .arg((QDate::currentDate().year() + 1) % 100, 2, 10, QLatin1Char('0'))
-            .arg(QDate::currentDate().year() + 1 - 100));
+    zeigeHinweis();
 
     auto* fortschrittsZeile = new QWidget(this);
     arbeit = new THintergrundarbeit(fortschrittsZeile);
@@ -115,6 +115,39 @@ TDatumForm::~TDatumForm() {
     arbeit->brichAbUndWarte();
 }
 
+// "erste Dezimalstelle", "erste Position": the header of the places.
+QString TDatumForm::ersteStelle(bool piModus) {
+    return piModus ? tx("erste Dezimalstelle") : tx("erste Position");
+}
+
+void TDatumForm::zeigeHinweis() {
+    const int jahr = QDate::currentDate().year();
+    LHinweis->setText(
+        tx("Ein Datum als Tag.Monat.Jahr eingeben. Zweistellige Jahre zählen als das letzte "
+           "solche Jahr bis heute (%1: %2, %3: %4). Die Chance ist die Wahrscheinlichkeit, "
+           "dass eine Ziffernfolge dieser Länge in den geladenen Stellen vorkommt.")
+            .arg(jahr % 100, 2, 10, QLatin1Char('0'))
+            .arg(jahr)
+            .arg((jahr + 1) % 100, 2, 10, QLatin1Char('0'))
+            .arg(jahr + 1 - 100));
+}
+
+// The hint, the headers and the table anew in the language just chosen; a
+// search running goes on, a finished one keeps its places.
+void TDatumForm::changeEvent(QEvent* ereignis) {
+    QWidget::changeEvent(ereignis);
+    if (ereignis->type() != QEvent::LanguageChange || LHinweis == nullptr) {
+        return;
+    }
+    zeigeHinweis();
+    TFormen->setHorizontalHeaderLabels(
+        {tx("Form"), tx("Ziffern"), ersteStelle(haupt_.piModus()), tx("Chance")});
+    fuelleTabelle();
+    if (suche_ && !arbeit->laeuft()) {
+        zeigePlaetze();
+    }
+}
+
 void TDatumForm::BSuchenClick() {
     arbeit->brichAbUndWarte();
     const pi::DatumsEingabe e =
@@ -122,7 +155,7 @@ void TDatumForm::BSuchenClick() {
     if (!e.datum) {
         formen_.clear();
         TFormen->setRowCount(0);
-        haupt_.meldung(EdDatum, QMessageBox::Warning, QStringLiteral("Warnung"),
+        haupt_.meldung(EdDatum, QMessageBox::Warning, tx("Warnung"),
                        QString::fromStdString(e.fehler));
         return;
     }
@@ -130,22 +163,27 @@ void TDatumForm::BSuchenClick() {
     sucheFormen();
 }
 
-void TDatumForm::sucheFormen() {
-    arbeit->brichAbUndWarte();
+// The forms of formen_ with their digits and chances; their places "…".
+void TDatumForm::fuelleTabelle() {
     const bool piModus = haupt_.piModus();
     const std::int64_t n = stellenImText(haupt_.text(), piModus);
-    TFormen->horizontalHeaderItem(stelle)->setText(QStringLiteral("erste ") + stellenWort(piModus));
+    TFormen->horizontalHeaderItem(stelle)->setText(ersteStelle(piModus));
     TFormen->setRowCount(static_cast<int>(formen_.size()));
     for (int z = 0; z < TFormen->rowCount(); ++z) {
         const pi::Datumsform& f = formen_[static_cast<std::size_t>(z)];
         const auto k = static_cast<int>(f.ziffern.size());
-        TFormen->setItem(z, form, zelle(QString::fromStdString(f.form)));
+        TFormen->setItem(z, form, zelle(formName(f.form)));
         TFormen->setItem(z, ziffern, zelle(QString::fromStdString(f.ziffern)));
         TFormen->setItem(z, stelle, zelle(QStringLiteral("…"), Qt::AlignRight));
         TFormen->setItem(
             z, chance,
             zelle(QString::fromStdString(pi::prozentText(pi::wahrscheinlichkeit(k, n)))));
     }
+}
+
+void TDatumForm::sucheFormen() {
+    arbeit->brichAbUndWarte();
+    fuelleTabelle();
 
     auto suche = std::make_shared<Suche>();
     suche_ = suche;
@@ -171,10 +209,23 @@ void TDatumForm::sucheFormen() {
 }
 
 void TDatumForm::zeigeFunde() {
+    zeigePlaetze();
+    // Each row, spoken as it reads: form, digits, first place.
+    QStringList zeilen;
+    for (int z = 0; z < TFormen->rowCount(); ++z) {
+        zeilen << QStringLiteral("%1, %2: %3 %4")
+                      .arg(TFormen->item(z, form)->text(), TFormen->item(z, ziffern)->text(),
+                           TFormen->horizontalHeaderItem(stelle)->text(),
+                           TFormen->item(z, stelle)->text());
+    }
+    sprichErgebnis(*this, zeilen.join(QStringLiteral("; ")));
+}
+
+void TDatumForm::zeigePlaetze() {
     const bool piModus = haupt_.piModus();
     const std::int64_t n = stellenImText(haupt_.text(), piModus);
     for (int z = 0; z < TFormen->rowCount(); ++z) {
-        QString text = QStringLiteral("abgebrochen");
+        QString text = tx("abgebrochen");
         if (static_cast<std::size_t>(z) < suche_->offsets.size()) {
             const std::int64_t o = suche_->offsets[static_cast<std::size_t>(z)];
             if (o < 0) {
@@ -186,15 +237,6 @@ void TDatumForm::zeigeFunde() {
         TFormen->item(z, stelle)->setText(text);
     }
     TFormen->resizeColumnsToContents();
-    // Each row, spoken as it reads: form, digits, first place.
-    QStringList zeilen;
-    for (int z = 0; z < TFormen->rowCount(); ++z) {
-        zeilen << QStringLiteral("%1, %2: %3 %4")
-                      .arg(TFormen->item(z, form)->text(), TFormen->item(z, ziffern)->text(),
-                           TFormen->horizontalHeaderItem(stelle)->text(),
-                           TFormen->item(z, stelle)->text());
-    }
-    sprichErgebnis(*this, zeilen.join(QStringLiteral("; ")));
 }
 
 void TDatumForm::sucheZeile(int zeile) {

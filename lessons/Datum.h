@@ -28,7 +28,7 @@ public:
     QLineEdit* EdDatum;
     QPushButton* BSuchen;
     QTableWidget* TFormen;
-    QLabel* LHinweis;
+    QLabel* LHinweis = nullptr;
     THintergrundarbeit* arbeit;
 
 public slots:
@@ -37,15 +37,25 @@ public slots:
     // Searches the form of the table's row in the main window.
     void sucheZeile(int zeile);
 
+protected:
+    // A switch of language: the hint and the table anew.
+    void changeEvent(QEvent* ereignis) override;
+
 private:
     struct Suche {
         trevalo::Progress scan; // its cancel stops the whole search
         std::atomic<int> promille{0};
         std::vector<std::int64_t> offsets; // first occurrence of each form, -1 none
     };
+    static QString ersteStelle(bool piModus);
+    void zeigeHinweis();
+    // The table of formen_, without places yet.
+    void fuelleTabelle();
     // Fills the table with formen_ and looks for them in the background.
     void sucheFormen();
+    // The places found, then said to screen readers.
     void zeigeFunde();
+    void zeigePlaetze();
     void textWirdErsetzt();
 
     Hauptfenster& haupt_;

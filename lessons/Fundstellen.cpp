@@ -12,10 +12,12 @@
 #include "lessons/Werkzeugfenster.h"
 #include "lessons/speichern.h"
 #include "lessons/zahltext.h"
+#include "sprache/texte.h"
 #include "text/cp1252.h"
 #include "textview/FeldAccessible.h"
 
 #include <QAbstractTableModel>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -71,6 +73,13 @@ public:
         return ergebnis_->offsets[static_cast<std::size_t>(zeile)];
     }
     std::int64_t wortLaenge() const { return laenge_; }
+    // The headers and the grouped places anew, in the language just chosen.
+    void sprachWechsel() {
+        emit headerDataChanged(Qt::Horizontal, 0, spalten - 1);
+        if (rowCount() > 0) {
+            emit dataChanged(index(0, stelle), index(rowCount() - 1, stelle), {Qt::DisplayRole});
+        }
+    }
     bool pi() const { return pi_; }
 
     // The place shown: the decimal place in pi mode, else the position.
@@ -121,11 +130,11 @@ public:
         case stelle:
             return stellenWort(pi_);
         case davor:
-            return QStringLiteral("davor");
+            return tx("davor");
         case fundstelle:
-            return QStringLiteral("Fundstelle");
+            return tx("Fundstelle");
         default:
-            return QStringLiteral("danach");
+            return tx("danach");
         }
     }
 
@@ -170,7 +179,7 @@ TFundstellenForm::TFundstellenForm(Hauptfenster& haupt, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , haupt_(haupt) {
     setObjectName(QStringLiteral("FundstellenForm"));
-    setWindowTitle(QStringLiteral("Alle Fundstellen"));
+    setWindowTitle(tx("Alle Fundstellen"));
     setFont(haupt_.dialogSchrift());
 
     LAnzahl = new QLabel(this);
@@ -181,7 +190,7 @@ TFundstellenForm::TFundstellenForm(Hauptfenster& haupt, QWidget* parent)
     modell_ = new TFundstellenModell(haupt_, this);
     TFundstellen = new QTableView(this);
     TFundstellen->setObjectName(QStringLiteral("TFundstellen"));
-    TFundstellen->setAccessibleName(QStringLiteral("Fundstellen"));
+    TFundstellen->setAccessibleName(tx("Fundstellen"));
     TFundstellen->setModel(modell_);
     TFundstellen->setSelectionBehavior(QAbstractItemView::SelectRows);
     TFundstellen->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -199,14 +208,14 @@ TFundstellenForm::TFundstellenForm(Hauptfenster& haupt, QWidget* parent)
     auto* fortschrittsZeile = new QWidget(this);
     arbeit = new THintergrundarbeit(fortschrittsZeile);
 
-    BZaehlen = new QPushButton(QStringLiteral("&Neu zählen"), this);
+    BZaehlen = new QPushButton(tx("&Neu zählen"), this);
     BZaehlen->setObjectName(QStringLiteral("BZaehlen"));
-    BSpeichern = new QPushButton(QStringLiteral("Als &CSV speichern…"), this);
+    BSpeichern = new QPushButton(tx("Als &CSV speichern…"), this);
     BSpeichern->setObjectName(QStringLiteral("BSpeichern"));
     BSpeichern->setEnabled(false);
     connect(BZaehlen, &QPushButton::clicked, this, &TFundstellenForm::zaehle);
     connect(BSpeichern, &QPushButton::clicked, this, &TFundstellenForm::BSpeichernClick);
-    BTabelle = new QPushButton(QStringLiteral("Als Tabe&lle speichern\u2026"), this);
+    BTabelle = new QPushButton(tx("Als Tabe&lle speichern\u2026"), this);
     BTabelle->setObjectName(QStringLiteral("BTabelle"));
     BTabelle->setEnabled(false);
     connect(BTabelle, &QPushButton::clicked, this, &TFundstellenForm::BTabelleClick);
@@ -241,10 +250,13 @@ void TFundstellenForm::zaehle() {
     BTabelle->setEnabled(false);
     wort_ = haupt_.suchwort();
     if (wort_.empty()) {
-        LAnzahl->setText(QStringLiteral("Kein Suchwort: Bitte im Hauptfenster eines eingeben."));
+        setzeAnzahl([] { return tx("Kein Suchwort: Bitte im Hauptfenster eines eingeben."); });
         return;
     }
-    LAnzahl->setText(QStringLiteral("Zähle „%1“ …").arg(alsText(wort_)));
+    setzeAnzahl([this] {
+        return QString::fromStdString(
+            format::satzAus("Zähle {0} …", {format::inAnfuehrung(alsText(wort_).toStdString())}));
+    });
     auto fortschritt = std::make_shared<trevalo::Progress>();
     auto ergebnis = std::make_shared<search::Occurrences>();
     fortschritt_ = fortschritt;
@@ -267,24 +279,44 @@ void TFundstellenForm::zaehle() {
 
 void TFundstellenForm::zeigeErgebnis() {
     const search::Occurrences& e = *ergebnis_;
-    const QString wort = alsText(wort_);
-    QString text;
-    if (e.cancelled) {
-        text = QStringLiteral("Abgebrochen: Bis dahin %1-mal „%2“.").arg(gruppiert(e.count), wort);
-    } else {
-        text = QString::fromStdString(format::anzahlSatz(wort.toStdString(), e.count));
-    }
-    if (const std::string liste =
-            format::listenSatz(e.count, static_cast<std::int64_t>(e.offsets.size()));
-        !liste.empty()) {
-        text += QLatin1Char(' ') + QString::fromStdString(liste);
-    }
-    LAnzahl->setText(text);
+    // The result of this word, whatever wort_ is by the time the language changes.
+    setzeAnzahl([ergebnis = ergebnis_, wort = alsText(wort_).toStdString()] {
+        const search::Occurrences& e = *ergebnis;
+        std::string text =
+            e.cancelled ? format::satzAus("Abgebrochen: Bis dahin {0}-mal {1}.",
+                                          {format::gruppiert(e.count), format::inAnfuehrung(wort)})
+                        : format::anzahlSatz(wort, e.count);
+        if (const std::string liste =
+                format::listenSatz(e.count, static_cast<std::int64_t>(e.offsets.size()));
+            !liste.empty()) {
+            text += ' ' + liste;
+        }
+        return QString::fromStdString(text);
+    });
     modell_->setze(ergebnis_, static_cast<std::int64_t>(wort_.size()), haupt_.piModus());
     TFundstellen->resizeColumnsToContents();
     BSpeichern->setEnabled(!e.offsets.empty());
     BTabelle->setEnabled(!e.offsets.empty());
-    sprichErgebnis(*this, text);
+    sprichErgebnis(*this, LAnzahl->text());
+}
+
+void TFundstellenForm::setzeAnzahl(std::function<QString()> satz) {
+    anzahl_ = std::move(satz);
+    LAnzahl->setText(anzahl_ ? anzahl_() : QString());
+}
+
+// The sentence and the list's headers and places anew, in the language just
+// chosen; a count running goes on.
+void TFundstellenForm::changeEvent(QEvent* ereignis) {
+    QWidget::changeEvent(ereignis);
+    if (ereignis->type() != QEvent::LanguageChange || LAnzahl == nullptr) {
+        return;
+    }
+    if (anzahl_) {
+        LAnzahl->setText(anzahl_());
+    }
+    modell_->sprachWechsel();
+    TFundstellen->resizeColumnsToContents();
 }
 
 void TFundstellenForm::zeigeZeile(int zeile) {
@@ -305,7 +337,7 @@ void TFundstellenForm::textWirdErsetzt() {
     modell_->setze(nullptr, 0, haupt_.piModus());
     BSpeichern->setEnabled(false);
     BTabelle->setEnabled(false);
-    LAnzahl->clear();
+    setzeAnzahl({});
 }
 
 // The list as the spreadsheet CSV or as a workbook, through one function.
@@ -321,9 +353,9 @@ template <class Tabelle> void TFundstellenForm::fuelle(Tabelle& t) const {
 void TFundstellenForm::speichere(QWidget* anlass, const QString& datei, const std::string& inhalt) {
     const QString fehler = speichereAtomar(datei, inhalt);
     if (!fehler.isEmpty()) {
-        haupt_.meldung(anlass, QMessageBox::Critical, QStringLiteral("Fehler"),
-                       QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
-                           .arg(datei, fehler));
+        haupt_.meldung(
+            anlass, QMessageBox::Critical, tx("Fehler"),
+            tx("Die Datei \u201E%1\u201C konnte nicht geschrieben werden: %2").arg(datei, fehler));
     }
 }
 
@@ -331,9 +363,9 @@ void TFundstellenForm::BSpeichernClick() {
     if (modell_->rowCount() == 0) {
         return;
     }
-    const QString datei = haupt_.speicherOrt(this, QStringLiteral("Fundstellen speichern"),
-                                             QStringLiteral("fundstellen.csv"),
-                                             QStringLiteral("CSV-Dateien (*.csv)"));
+    const QString datei =
+        haupt_.speicherOrt(this, tx("Fundstellen speichern"), QStringLiteral("fundstellen.csv"),
+                           tx("CSV-Dateien (*.csv)"));
     if (datei.isEmpty()) {
         return;
     }
@@ -346,22 +378,22 @@ void TFundstellenForm::BTabelleClick() {
     if (modell_->rowCount() == 0) {
         return;
     }
-    QString datei = haupt_.speicherOrt(this, QStringLiteral("Fundstellen als Tabelle speichern"),
-                                       QStringLiteral("fundstellen.xlsx"),
-                                       QStringLiteral("Excel-Arbeitsmappen (*.xlsx)"));
+    QString datei =
+        haupt_.speicherOrt(this, tx("Fundstellen als Tabelle speichern"),
+                           QStringLiteral("fundstellen.xlsx"), tx("Excel-Arbeitsmappen (*.xlsx)"));
     if (datei.isEmpty()) {
         return;
     }
     if (!datei.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
         datei += QStringLiteral(".xlsx");
     }
-    format::SheetBuilder blatt("Fundstellen");
+    format::SheetBuilder blatt(format::uebersetzung("Fundstellen"));
     fuelle(blatt);
     try {
         speichere(BTabelle, datei, format::xlsxBytes(blatt.sheet()));
     } catch (const format::XlsxError& e) {
-        haupt_.meldung(BTabelle, QMessageBox::Critical, QStringLiteral("Fehler"),
-                       QStringLiteral("Die Arbeitsmappe konnte nicht erstellt werden: %1")
+        haupt_.meldung(BTabelle, QMessageBox::Critical, tx("Fehler"),
+                       tx("Die Arbeitsmappe konnte nicht erstellt werden: %1")
                            .arg(QString::fromUtf8(e.what())));
     }
 }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,7 +25,7 @@ public:
     explicit TFundstellenForm(Hauptfenster& haupt, QWidget* parent = nullptr);
     ~TFundstellenForm() override;
 
-    QLabel* LAnzahl;
+    QLabel* LAnzahl = nullptr;
     QTableView* TFundstellen;
     QPushButton* BZaehlen;
     QPushButton* BSpeichern;
@@ -41,7 +42,14 @@ public slots:
     // "Als Tabelle speichern…": the same list as a workbook.
     void BTabelleClick();
 
+protected:
+    // A switch of language: the sentence and the list's headers anew.
+    void changeEvent(QEvent* ereignis) override;
+
 private:
+    // Shows the sentence `satz` makes (none: empty), and makes it again when
+    // the language changes.
+    void setzeAnzahl(std::function<QString()> satz);
     void sucheGelaufen(const Suchlauf& lauf);
     void textWirdErsetzt();
     void zeigeErgebnis();
@@ -53,4 +61,5 @@ private:
     std::string wort_; // the word of the list shown or being counted
     std::shared_ptr<trevalo::Progress> fortschritt_;
     std::shared_ptr<search::Occurrences> ergebnis_;
+    std::function<QString()> anzahl_;
 };

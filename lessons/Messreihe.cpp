@@ -10,11 +10,13 @@
 #include "lessons/anzeige/messreihe.h"
 #include "lessons/speichern.h"
 #include "lessons/zahltext.h"
+#include "sprache/texte.h"
 #include "textview/FeldAccessible.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFormLayout>
@@ -42,12 +44,20 @@
 
 namespace {
 
+// The locale whose separators the reader's language writes: "100.000" in
+// German, "100,000" in English.
+QLocale zahlenLocale() {
+    return format::sprache() == format::Sprache::englisch
+               ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+               : QLocale(QLocale::German, QLocale::Germany);
+}
+
 QSpinBox* zahlFeld(const char* name, int min, int max, int wert, QWidget* eltern) {
     auto* feld = new QSpinBox(eltern);
     feld->setObjectName(QString::fromLatin1(name));
     feld->setRange(min, max);
     feld->setValue(wert);
-    feld->setLocale(QLocale(QLocale::German, QLocale::Germany)); // "100.000"
+    feld->setLocale(zahlenLocale());
     feld->setGroupSeparatorShown(true);
     return feld;
 }
@@ -78,7 +88,7 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , haupt_(haupt) {
     setObjectName(QStringLiteral("MessreiheForm"));
-    setWindowTitle(QStringLiteral("Messreihe"));
+    setWindowTitle(tx("Messreihe"));
     setFont(haupt_.dialogSchrift());
 
     // Settings, chart and table scroll where the screen is small; the row
@@ -106,8 +116,8 @@ TMessreiheForm::TMessreiheForm(Hauptfenster& haupt, QWidget* parent)
     setzeLaeuft(false);
     zeigeLinien();
     zeigeZeilen();
-    LStatus->setText(QStringLiteral("Stellen Sie die Messreihe ein und klicken Sie "
-                                    "\u201EStarten\u201C."));
+    setzeStatus(
+        [] { return tx("Stellen Sie die Messreihe ein und klicken Sie \u201EStarten\u201C."); });
     richteWerkzeugfensterEin(*this);
 }
 
@@ -123,13 +133,13 @@ QLayout* TMessreiheForm::baueLaengen() {
     EdSaat = zahlFeld("EdSaat", 0, 2147483647, 1, this);
     EdSaat->setGroupSeparatorShown(false);
     auto* laengen = new QHBoxLayout;
-    auto* lVon = new QLabel(QStringLiteral("Wortl\u00e4nge &von"), this);
+    auto* lVon = new QLabel(tx("Wortl\u00e4nge &von"), this);
     lVon->setBuddy(EdVon);
-    auto* lBis = new QLabel(QStringLiteral("&bis"), this);
+    auto* lBis = new QLabel(tx("&bis"), this);
     lBis->setBuddy(EdBis);
-    auto* lWoerter = new QLabel(QStringLiteral("&W\u00f6rter je L\u00e4nge"), this);
+    auto* lWoerter = new QLabel(tx("&W\u00f6rter je L\u00e4nge"), this);
     lWoerter->setBuddy(EdWoerter);
-    auto* lSaat = new QLabel(QStringLiteral("S&aat"), this);
+    auto* lSaat = new QLabel(tx("S&aat"), this);
     lSaat->setBuddy(EdSaat);
     for (QWidget* w : std::initializer_list<QWidget*>{lVon, EdVon, lBis, EdBis, lWoerter, EdWoerter,
                                                       lSaat, EdSaat}) {
@@ -140,12 +150,12 @@ QLayout* TMessreiheForm::baueLaengen() {
 }
 
 QGroupBox* TMessreiheForm::baueWortArt() {
-    auto* art = new QGroupBox(QStringLiteral("Suchw\u00f6rter"), this);
+    auto* art = new QGroupBox(tx("Suchw\u00f6rter"), this);
     art->setObjectName(QStringLiteral("RGArt"));
-    RBText = new QRadioButton(QStringLiteral("von zuf\u00e4lligen Stellen des &Textes"), art);
+    RBText = new QRadioButton(tx("von zuf\u00e4lligen Stellen des &Textes"), art);
     RBText->setObjectName(QStringLiteral("RBText"));
     RBText->setChecked(true);
-    RBZufall = new QRadioButton(QStringLiteral("&zuf\u00e4llig aus den Zeichen des Textes"), art);
+    RBZufall = new QRadioButton(tx("&zuf\u00e4llig aus den Zeichen des Textes"), art);
     RBZufall->setObjectName(QStringLiteral("RBZufall"));
     auto* artZeile = new QHBoxLayout(art);
     artZeile->addWidget(RBText);
@@ -156,20 +166,21 @@ QGroupBox* TMessreiheForm::baueWortArt() {
 
 // The algorithms to measure, a check box each, in two rows of three.
 QGroupBox* TMessreiheForm::baueAlgorithmen() {
-    auto* gruppe = new QGroupBox(QStringLiteral("Algorithmen"), this);
+    auto* gruppe = new QGroupBox(tx("Algorithmen"), this);
     gruppe->setObjectName(QStringLiteral("RGAlgorithmen"));
     // Alt keys that no other control of the window uses.
+    using trevalo::zuUebersetzen;
     static constexpr std::array<std::pair<const char*, const char*>, 6> kKaesten = {{
-        {"CBLinear", "li&neare Suche"},
-        {"CBBoyerMoore", "Boyer-Moore (&Horspool)"},
+        {"CBLinear", zuUebersetzen("li&neare Suche")},
+        {"CBBoyerMoore", zuUebersetzen("Boyer-Moore (&Horspool)")},
         {"CBKnuthMorrisPratt", "&Knuth-Morris-Pratt"},
-        {"CBBoyerMooreVoll", "Boyer-Moore (v&ollst\u00e4ndig)"},
+        {"CBBoyerMooreVoll", zuUebersetzen("Boyer-Moore (v&ollst\u00e4ndig)")},
         {"CBSunday", "S&unday (Quick Search)"},
         {"CBRabinKarp", "&Rabin-Karp"},
     }};
     auto* raster = new QGridLayout(gruppe);
     for (std::size_t i = 0; i < CBAlgorithmen.size(); ++i) {
-        auto* kasten = new QCheckBox(QString::fromUtf8(kKaesten[i].second), gruppe);
+        auto* kasten = new QCheckBox(tx(kKaesten[i].second), gruppe);
         kasten->setObjectName(QString::fromLatin1(kKaesten[i].first));
         kasten->setChecked(i < 2);
         raster->addWidget(kasten, static_cast<int>(i / 3), static_cast<int>(i % 3));
@@ -191,7 +202,7 @@ std::vector<search::Algorithm> TMessreiheForm::gewaehlte() const {
 
 // "Starten", and the running series' progress with "Abbrechen".
 QLayout* TMessreiheForm::baueStartZeile() {
-    BStart = new QPushButton(QStringLiteral("&Starten"), this);
+    BStart = new QPushButton(tx("&Starten"), this);
     BStart->setObjectName(QStringLiteral("BStart"));
     auto* fortschrittsZeile = new QWidget(this);
     arbeit = new THintergrundarbeit(fortschrittsZeile);
@@ -208,9 +219,6 @@ QChartView* TMessreiheForm::baueDiagramm() {
     for (std::size_t i = 0; i < Linien.size(); ++i) {
         auto* linie = new QLineSeries;
         linie->setObjectName(QStringLiteral("Linie%1").arg(i + 1));
-        linie->setName(QString::fromUtf8(
-            search::allAlgorithms()[i].displayName.data(),
-            static_cast<qsizetype>(search::allAlgorithms()[i].displayName.size())));
         linie->setPointsVisible(true);
         // A colour and a dash pattern each, so that lines differ in print
         // and for eyes that tell the colours apart badly.
@@ -233,7 +241,6 @@ QChartView* TMessreiheForm::baueDiagramm() {
     // Rabin-Karp's colour, thinner and dotted with hollow points.
     LinieHash = new QLineSeries;
     LinieHash->setObjectName(QStringLiteral("LinieHash"));
-    LinieHash->setName(QStringLiteral("Rabin-Karp (Hash-Vergleiche)"));
     LinieHash->setPointsVisible(true);
     LinieHash->setPen(QPen(QColor::fromRgb(0x505050), 1, Qt::DotLine));
     chart_ = new QChart;
@@ -241,10 +248,8 @@ QChartView* TMessreiheForm::baueDiagramm() {
         chart_->addSeries(linie);
     }
     chart_->addSeries(LinieHash);
-    chart_->setTitle(QStringLiteral("Vergleiche je Textzeichen nach Wortl\u00e4nge"));
     chart_->setTitleFont(font());
     chart_->setLocalizeNumbers(true);
-    chart_->setLocale(QLocale(QLocale::German, QLocale::Germany));
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->legend()->setFont(font());
     // Little frame around the plot, so that a small window keeps its labels.
@@ -252,10 +257,8 @@ QChartView* TMessreiheForm::baueDiagramm() {
     chart_->setBackgroundRoundness(0);
     chart_->layout()->setContentsMargins(0, 0, 0, 0);
     achseX_ = new QValueAxis;
-    achseX_->setTitleText(QStringLiteral("Wortl\u00e4nge"));
     achseX_->setLabelFormat(QStringLiteral("%.0f"));
     achseY_ = new QValueAxis;
-    achseY_->setTitleText(QStringLiteral("Vergleiche je Zeichen"));
     achseY_->setLabelFormat(QStringLiteral("%.2f"));
     for (QValueAxis* achse : {achseX_, achseY_}) {
         achse->setLabelsFont(font());
@@ -271,11 +274,26 @@ QChartView* TMessreiheForm::baueDiagramm() {
     LinieHash->attachAxis(achseY_);
     Diagramm = new QChartView(chart_, this); // takes the chart
     Diagramm->setObjectName(QStringLiteral("Diagramm"));
-    Diagramm->setAccessibleName(chart_->title());
     Diagramm->setRenderHint(QPainter::Antialiasing);
+    beschrifteDiagramm();
     Diagramm->setMinimumHeight(190);
     haltePlatzFuerAchsen(Diagramm);
     return Diagramm;
+}
+
+// The chart's texts, which are no widget's (the title, the axes, the
+// legend), and its numbers in the reader's language.
+void TMessreiheForm::beschrifteDiagramm() {
+    for (std::size_t i = 0; i < Linien.size(); ++i) {
+        const std::string_view name = format::verfahrenName(search::allAlgorithms()[i].algorithm);
+        Linien[i]->setName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    LinieHash->setName(tx("Rabin-Karp (Hash-Vergleiche)"));
+    chart_->setTitle(tx("Vergleiche je Textzeichen nach Wortl\u00e4nge"));
+    chart_->setLocale(zahlenLocale());
+    achseX_->setTitleText(tx("Wortl\u00e4nge"));
+    achseY_->setTitleText(tx("Vergleiche je Zeichen"));
+    Diagramm->setAccessibleName(chart_->title());
 }
 
 // One row per word length, the columns of the CSV; the headers follow the
@@ -283,7 +301,7 @@ QChartView* TMessreiheForm::baueDiagramm() {
 QTableWidget* TMessreiheForm::baueTabelle() {
     Tabelle = new QTableWidget(0, 0, this);
     Tabelle->setObjectName(QStringLiteral("Tabelle"));
-    Tabelle->setAccessibleName(QStringLiteral("Messwerte"));
+    Tabelle->setAccessibleName(tx("Messwerte"));
     Tabelle->setTabKeyNavigation(false);
     Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabelle->verticalHeader()->setVisible(false);
@@ -310,11 +328,11 @@ QLayout* TMessreiheForm::baueUntereZeile() {
     LStatus = new QLabel(this);
     LStatus->setObjectName(QStringLiteral("LStatus"));
     LStatus->setWordWrap(true);
-    BCsv = new QPushButton(QStringLiteral("Als &CSV speichern\u2026"), this);
+    BCsv = new QPushButton(tx("Als &CSV speichern\u2026"), this);
     BCsv->setObjectName(QStringLiteral("BCsv"));
-    BBild = new QPushButton(QStringLiteral("Als B&ild speichern\u2026"), this);
+    BBild = new QPushButton(tx("Als B&ild speichern\u2026"), this);
     BBild->setObjectName(QStringLiteral("BBild"));
-    BTabelle = new QPushButton(QStringLiteral("Als Tabe&lle speichern\u2026"), this);
+    BTabelle = new QPushButton(tx("Als Tabe&lle speichern\u2026"), this);
     BTabelle->setObjectName(QStringLiteral("BTabelle"));
     auto* unten = new QHBoxLayout;
     unten->addWidget(LStatus, 1);
@@ -335,7 +353,7 @@ void TMessreiheForm::verbinde() {
         if (laeuft()) {
             arbeit->brichAbUndWarte();
             setzeLaeuft(false);
-            LStatus->setText(QStringLiteral("Abgebrochen: ein neuer Text wird geladen."));
+            setzeStatus([] { return tx("Abgebrochen: ein neuer Text wird geladen."); });
         }
     });
 }
@@ -374,8 +392,8 @@ void TMessreiheForm::BStartClick() {
         return;
     }
     if (gewaehlte().empty()) {
-        haupt_.meldung(CBAlgorithmen[0], QMessageBox::Warning, QStringLiteral("Messreihe"),
-                       QStringLiteral("W\u00e4hlen Sie mindestens einen Algorithmus."));
+        haupt_.meldung(CBAlgorithmen[0], QMessageBox::Warning, tx("Messreihe"),
+                       tx("W\u00e4hlen Sie mindestens einen Algorithmus."));
         CBAlgorithmen[0]->setFocus();
         return;
     }
@@ -401,7 +419,7 @@ void TMessreiheForm::BStartClick() {
         [this, ergebnis](const trevalo::Progress&) { fertig(*ergebnis); });
     zeilen_.clear();
     zeigeZeilen();
-    LStatus->setText(QStringLiteral("Die Messreihe l\u00e4uft\u2026"));
+    setzeStatus([] { return tx("Die Messreihe l\u00e4uft\u2026"); });
     setzeLaeuft(true);
     zeigeGanz(Diagramm);
 }
@@ -412,30 +430,56 @@ void TMessreiheForm::BAbbrechenClick() {
 
 void TMessreiheForm::fertig(const search::SeriesResult& ergebnis) {
     zeilen_ = ergebnis.rows;
-    const auto laengen = optionen_.maxLength - optionen_.minLength + 1;
-    if (ergebnis.cancelled) {
-        LStatus->setText(QStringLiteral("Abgebrochen nach %1 von %2 Wortl\u00e4ngen.")
-                             .arg(zeilen_.size())
-                             .arg(laengen));
-    } else {
+    if (!ergebnis.cancelled) {
         Fortschritt->setRange(0, 1000);
         Fortschritt->setValue(Fortschritt->maximum());
-        LStatus->setText(QStringLiteral("Fertig: %1 Wortl\u00e4ngen mit je %2 W\u00f6rtern.")
-                             .arg(laengen)
-                             .arg(gruppiert(optionen_.wordsPerLength)));
     }
-    // Who compared least over all the words searched, fairly: Rabin-Karp's
-    // hash comparisons are said, and it is never the winner.
-    const std::string satz = anzeige::vergleichsSatz(
-        anzeige::messreiheSummen(zeilen_, search::seriesAlgorithms(optionen_)));
-    if (!zeilen_.empty() && !satz.empty()) {
-        LStatus->setText(LStatus->text() + QLatin1Char(' ') + QString::fromStdString(satz));
-    }
+    setzeStatus([this, abgebrochen = ergebnis.cancelled] {
+        const auto laengen = optionen_.maxLength - optionen_.minLength + 1;
+        QString status =
+            abgebrochen
+                ? tx("Abgebrochen nach %1 von %2 Wortl\u00e4ngen.").arg(zeilen_.size()).arg(laengen)
+                : tx("Fertig: %1 Wortl\u00e4ngen mit je %2 W\u00f6rtern.")
+                      .arg(gruppiert(laengen))
+                      .arg(gruppiert(optionen_.wordsPerLength));
+        // Who compared least over all the words searched, fairly: Rabin-Karp's
+        // hash comparisons are said, and it is never the winner.
+        const std::string satz = anzeige::vergleichsSatz(
+            anzeige::messreiheSummen(zeilen_, search::seriesAlgorithms(optionen_)));
+        if (!zeilen_.empty() && !satz.empty()) {
+            status += QLatin1Char(' ') + QString::fromStdString(satz);
+        }
+        return status;
+    });
     zeigeZeilen();
     setzeLaeuft(false);
     // The longer status (the fair sentence) may have pushed the chart down.
     zeigeGanz(Diagramm);
     sprichErgebnis(*this, LStatus->text());
+}
+
+void TMessreiheForm::setzeStatus(std::function<QString()> status) {
+    status_ = std::move(status);
+    LStatus->setText(status_());
+}
+
+// Everything the window composed, anew in the language just chosen: the
+// chart's texts, the table's headers and figures, the status; a series
+// running goes on.
+void TMessreiheForm::changeEvent(QEvent* ereignis) {
+    QWidget::changeEvent(ereignis);
+    if (ereignis->type() != QEvent::LanguageChange || LStatus == nullptr) {
+        return;
+    }
+    for (QSpinBox* feld : {EdVon, EdBis, EdWoerter, EdSaat}) {
+        feld->setLocale(zahlenLocale());
+    }
+    beschrifteDiagramm();
+    zeigeLinien();
+    zeigeZeilen();
+    if (status_) {
+        LStatus->setText(status_());
+    }
 }
 
 // The lines and table columns of the algorithms of optionen_.
@@ -519,9 +563,8 @@ void TMessreiheForm::zeigeAchsen(double hoechster) {
 }
 
 void TMessreiheForm::BCsvClick() {
-    QString datei =
-        haupt_.speicherOrt(this, QStringLiteral("Als CSV speichern"),
-                           QStringLiteral("messreihe.csv"), QStringLiteral("CSV-Dateien (*.csv)"));
+    QString datei = haupt_.speicherOrt(this, tx("Als CSV speichern"),
+                                       QStringLiteral("messreihe.csv"), tx("CSV-Dateien (*.csv)"));
     if (datei.isEmpty()) {
         return;
     }
@@ -530,25 +573,22 @@ void TMessreiheForm::BCsvClick() {
         datei, anzeige::messreiheCsvTabelle(zeilen_, search::seriesAlgorithms(optionen_)));
     if (!fehler.isEmpty()) {
         haupt_.meldung(
-            BCsv, QMessageBox::Critical, QStringLiteral("Fehler"),
-            QStringLiteral("Die Datei \u201E%1\u201C konnte nicht geschrieben werden: %2")
-                .arg(datei, fehler));
+            BCsv, QMessageBox::Critical, tx("Fehler"),
+            tx("Die Datei \u201E%1\u201C konnte nicht geschrieben werden: %2").arg(datei, fehler));
     }
 }
 
 void TMessreiheForm::BBildClick() {
-    QString datei =
-        haupt_.speicherOrt(this, QStringLiteral("Als Bild speichern"),
-                           QStringLiteral("messreihe.png"), QStringLiteral("PNG-Bilder (*.png)"));
+    QString datei = haupt_.speicherOrt(this, tx("Als Bild speichern"),
+                                       QStringLiteral("messreihe.png"), tx("PNG-Bilder (*.png)"));
     if (datei.isEmpty()) {
         return;
     }
     datei = mitEndung(datei, QStringLiteral("png"));
     const QImage bild = this->bild();
     if (!speichereAtomar(datei, [&bild](QIODevice& f) { return bild.save(&f, "PNG"); }).isEmpty()) {
-        haupt_.meldung(
-            BBild, QMessageBox::Critical, QStringLiteral("Fehler"),
-            QStringLiteral("Das Bild \u201E%1\u201C konnte nicht geschrieben werden.").arg(datei));
+        haupt_.meldung(BBild, QMessageBox::Critical, tx("Fehler"),
+                       tx("Das Bild \u201E%1\u201C konnte nicht geschrieben werden.").arg(datei));
     }
 }
 
@@ -557,21 +597,21 @@ QImage TMessreiheForm::bild() const {
     const search::SeriesOptions& o = optionen_;
     QStringList verfahren;
     for (const search::Algorithm a : search::seriesAlgorithms(o)) {
-        verfahren << QString::fromUtf8(search::algorithmInfo(a).displayName);
+        verfahren << QString::fromUtf8(format::verfahrenName(a));
     }
     const bool pi = haupt_.piModus();
+    const QString laenge = gruppiert(format::angezeigteLaenge(haupt_.text(), pi));
     const QString beschriftung =
-        QStringLiteral("Messreihe über %1 %2: Wortlängen %3 bis %4, %5 Wörter je Länge %6, "
-                       "Saat %7; %8")
-            .arg(pi ? QStringLiteral("Pi mit") : QStringLiteral("einen Text mit"),
-                 gruppiert(format::angezeigteLaenge(haupt_.text(), pi)) +
-                     (pi ? QStringLiteral(" Stellen") : QStringLiteral(" Zeichen")))
+        (pi ? tx("Messreihe über Pi mit %1 Stellen: Wortlängen %2 bis %3, %4 Wörter je Länge %5, "
+                 "Saat %6; %7")
+            : tx("Messreihe über einen Text mit %1 Zeichen: Wortlängen %2 bis %3, %4 Wörter je "
+                 "Länge %5, Saat %6; %7"))
+            .arg(laenge)
             .arg(o.minLength)
             .arg(o.maxLength)
-            .arg(gruppiert(o.wordsPerLength),
-                 o.kind == search::WordKind::random
-                     ? QStringLiteral("(zufällig aus den Zeichen des Textes)")
-                     : QStringLiteral("(von zufälligen Stellen des Textes)"))
+            .arg(gruppiert(o.wordsPerLength), o.kind == search::WordKind::random
+                                                  ? tx("(zufällig aus den Zeichen des Textes)")
+                                                  : tx("(von zufälligen Stellen des Textes)"))
             .arg(o.seed)
             .arg(verfahren.join(QStringLiteral(", ")));
     const QSize diagramm = Diagramm->size();
@@ -595,28 +635,27 @@ QImage TMessreiheForm::bild() const {
 
 // The table of the CSV as a workbook: the figures stay numbers there.
 void TMessreiheForm::BTabelleClick() {
-    QString datei = haupt_.speicherOrt(this, QStringLiteral("Als Tabelle speichern"),
-                                       QStringLiteral("messreihe.xlsx"),
-                                       QStringLiteral("Excel-Arbeitsmappen (*.xlsx)"));
+    QString datei =
+        haupt_.speicherOrt(this, tx("Als Tabelle speichern"), QStringLiteral("messreihe.xlsx"),
+                           tx("Excel-Arbeitsmappen (*.xlsx)"));
     if (datei.isEmpty()) {
         return;
     }
     datei = mitEndung(datei, QStringLiteral("xlsx"));
-    format::SheetBuilder blatt("Messreihe");
+    format::SheetBuilder blatt(format::uebersetzung("Messreihe"));
     anzeige::fuelleMessreihe(blatt, zeilen_, search::seriesAlgorithms(optionen_));
     QString fehler;
     try {
         fehler = speichereAtomar(datei, format::xlsxBytes(blatt.sheet()));
     } catch (const format::XlsxError& e) {
-        haupt_.meldung(BTabelle, QMessageBox::Critical, QStringLiteral("Fehler"),
-                       QStringLiteral("Die Arbeitsmappe konnte nicht erstellt werden: %1")
+        haupt_.meldung(BTabelle, QMessageBox::Critical, tx("Fehler"),
+                       tx("Die Arbeitsmappe konnte nicht erstellt werden: %1")
                            .arg(QString::fromUtf8(e.what())));
         return;
     }
     if (!fehler.isEmpty()) {
         haupt_.meldung(
-            BTabelle, QMessageBox::Critical, QStringLiteral("Fehler"),
-            QStringLiteral("Die Datei \u201E%1\u201C konnte nicht geschrieben werden: %2")
-                .arg(datei, fehler));
+            BTabelle, QMessageBox::Critical, tx("Fehler"),
+            tx("Die Datei \u201E%1\u201C konnte nicht geschrieben werden: %2").arg(datei, fehler));
     }
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -65,7 +66,7 @@ public:
     THintergrundarbeit* arbeit;
     QPushButton* BAbbrechen;   // arbeit's
     QProgressBar* Fortschritt; // arbeit's
-    QLabel* LStatus;
+    QLabel* LStatus = nullptr;
     QChartView* Diagramm;
     // A line per algorithm, in the family's order: (length, comparisons per
     // character passed); only the chosen ones show.
@@ -80,6 +81,10 @@ public:
     QPushButton* BBild;
     QPushButton* BTabelle;
 
+protected:
+    // A switch of language: every text the window composed is made anew.
+    void changeEvent(QEvent* ereignis) override;
+
 private:
     // Building the window, top to bottom.
     QLayout* baueLaengen();
@@ -89,6 +94,7 @@ private:
     void zeigeLinien();
     QLayout* baueStartZeile();
     QChartView* baueDiagramm();
+    void beschrifteDiagramm();
     QTableWidget* baueTabelle();
     QSplitter* baueTeiler();
     QLayout* baueUntereZeile();
@@ -100,6 +106,9 @@ private:
     void zeigeZeilen();
     void zeigeAchsen(double hoechster);
     void setzeLaeuft(bool laeuft);
+    // Shows the status `status` makes, and makes it again when the language
+    // changes.
+    void setzeStatus(std::function<QString()> status);
 
     Hauptfenster& haupt_;
     search::SeriesOptions optionen_; // of the series shown
@@ -107,4 +116,5 @@ private:
     QValueAxis* achseX_;
     QValueAxis* achseY_;
     std::vector<search::SeriesRow> zeilen_;
+    std::function<QString()> status_;
 };

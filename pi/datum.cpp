@@ -129,11 +129,13 @@ std::vector<Datumsform> datumsformen(const Datum& d) {
     const std::string m = std::to_string(d.monat);
     const std::string jj = zweistellig(d.jahr);
     const std::string jjjj = vierstellig(d.jahr);
-    const std::array<Datumsform, 5> alle = {{{"TTMMJJJJ", tt + mm + jjjj},
-                                             {"TTMMJJ", tt + mm + jj},
-                                             {"TMJJJJ", t + m + jjjj},
-                                             {"TMJJ", t + m + jj},
-                                             {"JJJJMMTT", jjjj + mm + tt}}};
+    // The names stay German here (trevalo-suche writes them for scripts);
+    // a window shows them in the reader's letters (DDMMYYYY).
+    const std::array<Datumsform, 5> alle = {{{zuUebersetzen("TTMMJJJJ"), tt + mm + jjjj},
+                                             {zuUebersetzen("TTMMJJ"), tt + mm + jj},
+                                             {zuUebersetzen("TMJJJJ"), t + m + jjjj},
+                                             {zuUebersetzen("TMJJ"), t + m + jj},
+                                             {zuUebersetzen("JJJJMMTT"), jjjj + mm + tt}}};
     std::vector<Datumsform> formen;
     for (const Datumsform& f : alle) {
         bool neu = true;

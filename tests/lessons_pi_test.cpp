@@ -1,11 +1,13 @@
 // The mathematics lesson's windows (every occurrence, birthdays, more digits)
 // and the odds label, driven through a fake main window.
+#include "format/sprache.h"
 #include "lessons/Chancenzeile.h"
 #include "lessons/Datum.h"
 #include "lessons/Fundstellen.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Hintergrundarbeit.h"
 #include "lessons/MehrStellen.h"
+#include "sprache/fensteruebersetzer.h"
 
 #include "support/fakehaupt.h"
 
@@ -25,6 +27,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
+#include <memory>
 #include <sys/types.h>
 
 #include <string>
@@ -58,6 +62,7 @@ private slots:
     void mehrStellenSurvivesTheEndOfPigen();
     void mehrStellenWithoutPigen();
     void chanceLabelElidesAndExplains();
+    void windowsInEnglishAndBack();
 };
 
 void LessonsPiTest::fundstellenCountsListsAndSelects() {
@@ -422,6 +427,96 @@ void LessonsPiTest::chanceLabelElidesAndExplains() {
     QCOMPARE(label.accessibleName(), satz);
     label.zeigeChance(false, "14031879", text);
     QVERIFY(label.text().isEmpty() && label.toolTip().isEmpty());
+}
+
+// Each window opened in English speaks English, its numbers grouped with
+// ","; switched back to German (as "Ansicht → Sprache" does: the fixed texts
+// translated, then LanguageChange) its composed texts are German again,
+// without running its job anew.
+void LessonsPiTest::windowsInEnglishAndBack() {
+    // "3." and 1,200 ones, then CR LF.
+    std::string einsen(1204, '1');
+    einsen.replace(0, 2, "3.");
+    einsen.replace(1202, 2, "\r\n");
+    struct Fall {
+        const char* name;
+        // Opens the window over `haupt` into `fenster` and runs its job.
+        std::function<void(FakeHaupt& haupt, std::unique_ptr<QWidget>& fenster)> oeffne;
+        std::function<QStringList(QWidget& w)> texte;
+        QStringList englisch;
+        QStringList deutsch;
+    };
+    const Fall faelle[] = {
+        {"Alle Fundstellen",
+         [&](FakeHaupt& haupt, std::unique_ptr<QWidget>& fenster) {
+             haupt.inhalt = einsen;
+             haupt.wort = std::string("1");
+             auto* f = new TFundstellenForm(haupt);
+             fenster.reset(f);
+             QTRY_VERIFY(!f->arbeit->laeuft());
+         },
+         [](QWidget& w) {
+             const auto& f = static_cast<TFundstellenForm&>(w);
+             const QAbstractItemModel* m = f.TFundstellen->model();
+             return QStringList{f.windowTitle(),
+                                f.LAnzahl->text(),
+                                m->headerData(0, Qt::Horizontal).toString(),
+                                m->headerData(1, Qt::Horizontal).toString(),
+                                zelle(m, 1199, 0),
+                                f.BZaehlen->text()};
+         },
+         {"All occurrences", "“1” occurs 1,200 times in the text.", "decimal place", "before",
+          "1,200", "Count &again"},
+         {"Alle Fundstellen", "„1“ steht 1.200-mal im Text.", "Dezimalstelle", "davor", "1.200",
+          "&Neu zählen"}},
+        {"Datum in Pi suchen",
+         [&](FakeHaupt& haupt, std::unique_ptr<QWidget>& fenster) {
+             haupt.inhalt = einsen;
+             auto* f = new TDatumForm(haupt);
+             fenster.reset(f);
+             f->EdDatum->setText(QStringLiteral("14.3.1879"));
+             f->BSuchen->click();
+             QTRY_VERIFY(!f->arbeit->laeuft());
+         },
+         [](QWidget& w) {
+             const auto& f = static_cast<TDatumForm&>(w);
+             return QStringList{f.windowTitle(),
+                                f.TFormen->horizontalHeaderItem(2)->text(),
+                                f.TFormen->item(0, 0)->text(),
+                                f.TFormen->item(0, 2)->text(),
+                                f.TFormen->item(4, 0)->text(),
+                                f.LHinweis->text().section(QLatin1Char('.'), 0, 0)};
+         },
+         {"Find a date in pi", "first decimal place", "DDMMYYYY", "not in the first 1,200 digits",
+          "YYYYMMDD", "Enter a date as day"},
+         {"Datum in Pi suchen", "erste Dezimalstelle", "TTMMJJJJ",
+          "nicht in den ersten 1.200 Stellen", "JJJJMMTT", "Ein Datum als Tag"}},
+        {"Chance in der Statuszeile",
+         [&](FakeHaupt&, std::unique_ptr<QWidget>& fenster) {
+             auto* l = new TChancenLabel;
+             fenster.reset(l);
+             l->zeigeChance(true, "1415", einsen);
+         },
+         [](QWidget& w) { return QStringList{static_cast<TChancenLabel&>(w).satz()}; },
+         {"A 4-digit sequence stands in 1,200 digits with a probability of about 11 %; it is "
+          "expected only around place 10,000."},
+         {"Eine 4-stellige Ziffernfolge steht in 1.200 Stellen mit etwa 11 % Wahrscheinlichkeit; "
+          "erwartet wird sie erst um Stelle 10.000."}},
+    };
+    for (const Fall& fall : faelle) {
+        FakeHaupt haupt;
+        std::unique_ptr<QWidget> fenster;
+        format::setzeSprache(format::Sprache::englisch);
+        fall.oeffne(haupt, fenster);
+        const QStringList englisch = fall.texte(*fenster);
+        format::setzeSprache(format::Sprache::deutsch);
+        QVERIFY2(!QTest::currentTestFailed(), fall.name);
+        QCOMPARE(englisch, fall.englisch);
+        uebersetzeFenster(fenster.get());
+        QEvent wechsel(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(fenster.get(), &wechsel);
+        QCOMPARE(fall.texte(*fenster), fall.deutsch);
+    }
 }
 
 QTEST_MAIN(LessonsPiTest)

@@ -3,6 +3,7 @@
 // vergleichen" from the real main window. Charts are checked by their
 // series' data, counts against the plain reference loops.
 
+#include "format/sprache.h"
 #include "format/zahl.h"
 #include "lessons/Beide.h"
 #include "lessons/Hauptfenster.h"
@@ -14,6 +15,7 @@
 #include "search/algorithms.h"
 #include "search/count.h"
 #include "search/series.h"
+#include "sprache/fensteruebersetzer.h"
 #include "window/Main.h"
 #include "window/Zugang.h"
 
@@ -45,6 +47,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -125,6 +128,7 @@ private slots:
     void messreiheSpeichert();
     void messreiheAbbrechen();
     void fensterPassenIn640x480();
+    void fensterInEnglischUndZurueck();
 };
 
 void VergleichTest::vergleichNachSuche_data() {
@@ -774,6 +778,106 @@ void VergleichTest::fensterPassenIn640x480() {
                                 .arg(w->objectName())
                                 .arg(kleinste.width())
                                 .arg(kleinste.height())));
+    }
+}
+
+// Each window opened in English speaks English, its numbers grouped with
+// ","; switched back to German (as "Ansicht → Sprache" does: the fixed texts
+// translated, then LanguageChange) its composed texts are German again,
+// without running its job anew.
+void VergleichTest::fensterInEnglischUndZurueck() {
+    struct Fall {
+        const char* name;
+        // Opens the window over `haupt` into `fenster` and runs its job.
+        std::function<void(FakeHaupt& haupt, std::unique_ptr<QWidget>& fenster)> oeffne;
+        std::function<QStringList(QWidget& w)> texte;
+        QStringList englisch;
+        QStringList deutsch;
+    };
+    const Fall faelle[] = {
+        {"Algorithmen vergleichen",
+         [](FakeHaupt& haupt, std::unique_ptr<QWidget>& fenster) {
+             haupt.inhalt = std::string(1500, 'a') + "b";
+             auto* f = new TBeideForm(haupt);
+             fenster.reset(f);
+             haupt.sucheMit("ab", 0, true);
+             QTRY_VERIFY(!f->laeuft());
+         },
+         [](QWidget& w) {
+             const auto& f = static_cast<TBeideForm&>(w);
+             return QStringList{f.windowTitle(),
+                                f.Tabelle->horizontalHeaderItem(TBeideForm::SPosition)->text(),
+                                f.Tabelle->horizontalHeaderItem(TBeideForm::SAnteil)->text(),
+                                zeile(f, 0).join(QLatin1Char('|')),
+                                zeile(f, 1).join(QLatin1Char('|')),
+                                f.LWort->text(),
+                                f.LSatz->text(),
+                                f.Diagramm->chart()->axes(Qt::Horizontal).value(0)->titleText(),
+                                f.BalkenHash->label()};
+         },
+         {"Compare algorithms", "position", "against\nlinear",
+          "\u25B6 linear search|1,500|3,001||1.999|as many|",
+          "Boyer-Moore (Horspool)|1,500|1,501||1.000|about half|",
+          "Search word \u201Cab\u201D from position 1 (from the beginning)",
+          "Boyer-Moore (Horspool) needs the fewest comparisons: about half of the comparisons of "
+          "the linear search. Rabin-Karp compares only 2 characters, but computes 1,500 hash "
+          "values for it.",
+          "Comparisons", "Hash comparisons"},
+         {"Algorithmen vergleichen", "Position", "gegen\u00fcber\nlinear",
+          "\u25B6 lineare Suche|1.500|3.001||1,999|gleich viele|",
+          "Boyer-Moore (Horspool)|1.500|1.501||1,000|etwa die H\u00e4lfte|",
+          "Suchwort \u201Eab\u201C ab Position 1 (vom Anfang)",
+          "Am wenigsten Vergleiche braucht Boyer-Moore (Horspool): etwa die H\u00e4lfte der "
+          "Vergleiche der linearen Suche. Rabin-Karp vergleicht nur 2 Zeichen, rechnet daf\u00fcr "
+          "aber 1.500 Hashwerte nach.",
+          "Vergleiche", "Hash-Vergleiche"}},
+        {"Messreihe",
+         [](FakeHaupt& haupt, std::unique_ptr<QWidget>& fenster) {
+             haupt.inhalt = "3.14159265358979323846264338327950288419716939937510";
+             haupt.pi = true;
+             auto* f = new TMessreiheForm(haupt);
+             fenster.reset(f);
+             f->EdBis->setValue(2);
+             f->EdWoerter->setValue(1000);
+             f->BStart->click();
+             QTRY_VERIFY(!f->laeuft());
+         },
+         [](QWidget& w) {
+             const auto& f = static_cast<TMessreiheForm&>(w);
+             return QStringList{f.windowTitle(),
+                                f.LStatus->text(),
+                                f.Tabelle->horizontalHeaderItem(0)->text(),
+                                f.Tabelle->item(0, 1)->text(),
+                                f.EdWoerter->text(),
+                                f.Diagramm->chart()->axes(Qt::Vertical).value(0)->titleText(),
+                                f.LinieLinear->name(),
+                                f.BStart->text(),
+                                f.CBAlgorithmen[3]->text()};
+         },
+         {"Series",
+          "Done: 2 word lengths with 1,000 words each. Boyer-Moore (Horspool) needs the fewest "
+          "comparisons: about 63 % of the comparisons of the linear search.",
+          "Word length", "1,000", "1,000", "Comparisons per character", "linear search", "&Start",
+          "Boyer-Moore (fu&ll)"},
+         {"Messreihe",
+          "Fertig: 2 Wortl\u00e4ngen mit je 1.000 W\u00f6rtern. Am wenigsten Vergleiche braucht "
+          "Boyer-Moore (Horspool): etwa 63 % der Vergleiche der linearen Suche.",
+          "Wortl\u00e4nge", "1.000", "1.000", "Vergleiche je Zeichen", "lineare Suche", "&Starten",
+          "Boyer-Moore (v&ollst\u00e4ndig)"}},
+    };
+    for (const Fall& fall : faelle) {
+        FakeHaupt haupt;
+        std::unique_ptr<QWidget> fenster;
+        format::setzeSprache(format::Sprache::englisch);
+        fall.oeffne(haupt, fenster);
+        const QStringList englisch = fall.texte(*fenster);
+        format::setzeSprache(format::Sprache::deutsch);
+        QVERIFY2(!QTest::currentTestFailed(), fall.name);
+        QCOMPARE(englisch, fall.englisch);
+        uebersetzeFenster(fenster.get());
+        QEvent wechsel(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(fenster.get(), &wechsel);
+        QCOMPARE(fall.texte(*fenster), fall.deutsch);
     }
 }
 
