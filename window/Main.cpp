@@ -550,9 +550,14 @@ void TMainForm::meldeSuchergebnis() {
         QAccessible::updateAccessibility(&wert);
     }
     // Spoken where the user is, as one sentence: the place and the count.
-    sprichErgebnis(*this, QStringLiteral("%1 %2, %3 %4")
-                              .arg(LGefundenPos->text(), EdGefundenePos->text(),
-                                   LAnzVergleiche->text(), EdAnzahlVergleiche->text()));
+    angesagt_ = ergebnisSatz();
+    sprichErgebnis(*this, angesagt_);
+}
+
+QString TMainForm::ergebnisSatz() const {
+    return QStringLiteral("%1 %2, %3 %4")
+        .arg(LGefundenPos->text(), EdGefundenePos->text(), LAnzVergleiche->text(),
+             EdAnzahlVergleiche->text());
 }
 
 void TMainForm::setzeTitel(const QString& titel) {
@@ -628,6 +633,12 @@ void TMainForm::sageInStatuszeile(const QString& text) {
 }
 
 void TMainForm::uebersetzeZusammengesetztes() {
+    // The last sentence spoken stays readable as the announcement's name; it
+    // is said anew (not spoken again) when it was the result or the status.
+    auto* ansage = findChild<TAnsage*>(QString(), Qt::FindDirectChildrenOnly);
+    const QString gesagt = ansage != nullptr ? ansage->accessibleName() : QString();
+    const bool ergebnisGesagt = !gesagt.isEmpty() && gesagt == angesagt_;
+    const bool statusGesagt = !gesagt.isEmpty() && gesagt == statusText_;
     aktualisiereLaengenLabel();
     if (gezeigterFund_) {
         const auto [position, pi] = *gezeigterFund_;
@@ -654,6 +665,12 @@ void TMainForm::uebersetzeZusammengesetztes() {
         if (const auto lauf = zugang->letzterSuchlauf()) {
             LChance->zeigeChance(piModus_, lauf->wort, textfeld->text());
         }
+    }
+    if (ergebnisGesagt) {
+        angesagt_ = ergebnisSatz();
+        ansage->setAccessibleName(angesagt_);
+    } else if (statusGesagt) {
+        ansage->setAccessibleName(statusText_);
     }
 }
 

@@ -248,6 +248,8 @@ private:
     int entwurf(int pixel) const;
     // Announces the result fields to assistive technology after a search.
     void meldeSuchergebnis();
+    // That sentence: the found line and place, the comparisons' label and count.
+    QString ergebnisSatz() const;
     void setzeTitel(const QString& titel);
     // The error box of a failed load: the file name and the reason.
     void meldeLadefehler(const QString& dateiname, const QString& grund);
@@ -305,6 +307,8 @@ private:
     // The status bar's last word, shown as `statusText_`, and how to make it.
     std::function<QString()> statusSatz_;
     QString statusText_;
+    // The last search result spoken (meldeSuchergebnis).
+    QString angesagt_;
     double massstab_ = 1.0;
     // The search line's text at its last change event.
     QString letztesSuchwort;

@@ -145,7 +145,7 @@ void TMainForm::starteLadung(const QString& dateiname, bool hauptfensterVorn) {
             } catch (const TextLoadCancelled&) {
                 l.ergebnis.abgebrochen = true;
             } catch (const TextLoadError& fehler) {
-                l.ergebnis.grund = QString::fromUtf8(fehler.what());
+                l.ergebnis.grund = tx(fehler.what()); // a text of the catalogue
             } catch (const std::bad_alloc&) {
                 l.ergebnis.grund = tx("Für diese Datei reicht der Arbeitsspeicher nicht.");
             } catch (...) {
@@ -300,7 +300,8 @@ void TMainForm::meldeLadefehler(const QString& dateiname, const QString& grund) 
             // has it as "\n".
             tx("Konnte die Datei %1\nnicht öffnen")
                 .replace(QLatin1Char('\n'), QStringLiteral("\r\n"))
-                .arg(dateiname), grund);
+                .arg(dateiname),
+            grund);
 }
 
 void TMainForm::MMTextoeffnenClick() {
