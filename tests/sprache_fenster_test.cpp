@@ -411,10 +411,17 @@ void SpracheFensterTest::umschaltenImMenue() {
                 .startsWith(QStringLiteral("gefunden an")));
     QVERIFY(!deutscheTexte(deutsch).isEmpty());
 
+    // A window with sentences of its own, open while the language changes.
+    f->form->MMMehrStellen->trigger();
+    auto* mehr = f->form->findChild<QWidget*>(QStringLiteral("MehrStellenForm"));
+    QVERIFY(mehr != nullptr);
+    QVERIFY(!deutscheTexte(texteVon(mehr)).isEmpty());
+
     f->form->SMEnglisch->trigger();
     QCOMPARE(format::sprache(), format::Sprache::englisch);
     const Texte englisch = texteVon(f->form.get());
-    const QStringList fehler = deutscheTexte(englisch);
+    QStringList fehler = deutscheTexte(englisch);
+    fehler << deutscheTexte(texteVon(mehr));
     QVERIFY2(keineFunde(fehler, "German after switching to English"),
              "German after switching to English (listed above)");
     // The composed texts are the new language's, numbers grouped as English does.
@@ -425,6 +432,7 @@ void SpracheFensterTest::umschaltenImMenue() {
     QVERIFY(englisch.at(QStringLiteral("MainForm/StatusBar1:message"))
                 .contains(QStringLiteral("1,000,000")));
 
+    mehr->close();
     f->form->SMDeutsch->trigger();
     QCOMPARE(format::sprache(), format::Sprache::deutsch);
     const Texte wieder = texteVon(f->form.get());
