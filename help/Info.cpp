@@ -3,6 +3,7 @@
 #include "help/Hilfefenster.h"
 
 #include "common/build_info.h"
+#include "sprache/texte.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -20,15 +21,15 @@
 #include <memory>
 
 QString infoText() {
-    return QStringLiteral("Trevalo Version %1\n"
-                          "\n"
-                          "Das Programm dient im Mathematikunterricht der Suche\n"
-                          "in der Zahl Pi, zum Beispiel nach Telefonnummern,\n"
-                          "\n"
-                          "und im Informatikunterricht dem Vergleich\n"
-                          "von Algorithmen zur Textsuche.\n"
-                          "\n"
-                          "Trevalo-Projekt, Dezember 2026")
+    return tx("Trevalo Version %1\n"
+              "\n"
+              "Das Programm dient im Mathematikunterricht der Suche\n"
+              "in der Zahl Pi, zum Beispiel nach Telefonnummern,\n"
+              "\n"
+              "und im Informatikunterricht dem Vergleich\n"
+              "von Algorithmen zur Textsuche.\n"
+              "\n"
+              "Trevalo-Projekt, Dezember 2026")
         .arg(QLatin1String(trevalo::kVersion));
 }
 
@@ -93,12 +94,12 @@ void oeffneImBrowser(const QUrl& adresse, std::function<void()> gescheitert) {
 
 TInfoForm::TInfoForm(QWidget* parent)
     : QDialog(parent)
-    , BOk(new QPushButton(QStringLiteral("&OK"), this))
+    , BOk(new QPushButton(tx("&OK"), this))
     , Panel1(new QFrame(this))
-    , myLabel1(new QLabel(QStringLiteral("Programmname, Version usw."), Panel1))
-    , myLabel2(new QLabel(QStringLiteral("Internetadresse"), Panel1))
+    , myLabel1(new QLabel(tx("Programmname, Version usw."), Panel1))
+    , myLabel2(new QLabel(tx("Internetadresse"), Panel1))
     , PopupMenu1(new QMenu(this))
-    , Schlieen1(new QAction(QStringLiteral("Schließen"), this)) {
+    , Schlieen1(new QAction(tx("Schließen"), this)) {
     oeffneUrl = oeffneImBrowser;
     meldung = [](QMessageBox::Icon symbol, const QString& titel, const QString& text) {
         QMessageBox box(symbol, titel, text, QMessageBox::Ok);
@@ -106,7 +107,7 @@ TInfoForm::TInfoForm(QWidget* parent)
         box.exec();
     };
     setObjectName(QStringLiteral("InfoForm"));
-    setWindowTitle(QStringLiteral("Info"));
+    setWindowTitle(tx("Info"));
     richteHilfefensterEin(*this, QSize(365, 180));
 
     BOk->setObjectName(QStringLiteral("BOk"));
@@ -198,9 +199,8 @@ bool TInfoForm::myLabel2Event(QEvent* ereignis) {
 void TInfoForm::myLabel2Click() {
     const QString adresse = QString::fromLatin1(kWebadresse);
     oeffneUrl(QUrl(adresse), [melde = meldung, adresse] {
-        melde(QMessageBox::Warning, QStringLiteral("Warnung"),
-              QStringLiteral("Die Adresse ") + adresse +
-                  QStringLiteral(" konnte nicht geöffnet werden."));
+        melde(QMessageBox::Warning, tx("Warnung"),
+              tx("Die Adresse %1 konnte nicht geöffnet werden.").arg(adresse));
     });
 }
 

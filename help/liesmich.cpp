@@ -5,6 +5,7 @@
 
 #include "common/datafile.h"
 #include "format/sprache.h"
+#include "sprache/texte.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -38,11 +39,11 @@ QString standardLiesmichPfad() {
 TLiesmichForm::TLiesmichForm(QWidget* parent, const QString& liesmichPfad)
     : QDialog(parent)
     , Mliesmich(new QPlainTextEdit(this))
-    , BSchliessen(new QPushButton(QStringLiteral("&Schließen"), this))
+    , BSchliessen(new QPushButton(tx("&Schließen"), this))
     , PopupMenu1(new QMenu(this))
-    , Schlieen1(new QAction(QStringLiteral("Schließen"), this)) {
+    , Schlieen1(new QAction(tx("Schließen"), this)) {
     setObjectName(QStringLiteral("LiesmichForm"));
-    setWindowTitle(QStringLiteral("Lies mich!"));
+    setWindowTitle(tx("Lies mich!"));
     richteHilfefensterEin(*this, QSize(545, 329));
 
     Mliesmich->setObjectName(QStringLiteral("Mliesmich"));

@@ -1,6 +1,7 @@
 #include "lessons/AufgabeTeilen.h"
 
 #include "lessons/anzeige/teilen.h"
+#include "sprache/texte.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -108,59 +109,57 @@ TAufgabeTeilenDialog::TAufgabeTeilenDialog(anzeige::Aufgabe aufgabe, const QStri
     : QDialog(parent)
     , aufgabe_(std::move(aufgabe)) {
     setObjectName(QStringLiteral("AufgabeTeilenDialog"));
-    setWindowTitle(QStringLiteral("Aufgabe teilen"));
+    setWindowTitle(tx("Aufgabe teilen"));
 
-    LHinweis = neuerSatz(
-        this, "LHinweis",
-        QStringLiteral("Tragen Sie einmal die Adresse ein, unter der die Browser-Ausgabe von "
-                       "Trevalo für die Klasse liegt: eine Webadresse, \u201Etrevalo.html\u201C "
-                       "auf einem gemeinsamen Laufwerk oder einen file://-Pfad. Trevalo merkt "
-                       "sie sich."));
-    LAdresse =
-        benannt(new QLabel(QStringLiteral("&Adresse der Browser-Ausgabe:"), this), "LAdresse");
+    LHinweis =
+        neuerSatz(this, "LHinweis",
+                  tx("Tragen Sie einmal die Adresse ein, unter der die Browser-Ausgabe von "
+                     "Trevalo für die Klasse liegt: eine Webadresse, \u201Etrevalo.html\u201C "
+                     "auf einem gemeinsamen Laufwerk oder einen file://-Pfad. Trevalo merkt "
+                     "sie sich."));
+    LAdresse = benannt(new QLabel(tx("&Adresse der Browser-Ausgabe:"), this), "LAdresse");
     EdAdresse = benannt(new QLineEdit(this), "EdAdresse");
-    EdAdresse->setPlaceholderText(QStringLiteral("z. B. https://schule.example/trevalo.html oder "
-                                                 "file:///S:/Trevalo/trevalo.html"));
-    EdAdresse->setAccessibleName(QStringLiteral("Adresse der Browser-Ausgabe"));
+    EdAdresse->setPlaceholderText(tx("z. B. https://schule.example/trevalo.html oder "
+                                     "file:///S:/Trevalo/trevalo.html"));
+    EdAdresse->setAccessibleName(tx("Adresse der Browser-Ausgabe"));
     EdAdresse->setAccessibleDescription(LHinweis->text());
     EdAdresse->setClearButtonEnabled(true);
     LAdresse->setBuddy(EdAdresse);
 
-    LHerkunft = neuerSatz(this, "LHerkunft",
-                          QStringLiteral("Der Link enthält die Aufgabe aus %1.").arg(herkunft));
+    LHerkunft =
+        neuerSatz(this, "LHerkunft", tx("Der Link enthält die Aufgabe aus %1.").arg(herkunft));
     LTextFehler = neuerSatz(this, "LTextFehler");
     if (!textFehler.isEmpty()) {
-        LTextFehler->setText(textFehler +
-                             QStringLiteral(" Der Link öffnet die Aufgabe deshalb mit Pi."));
+        LTextFehler->setText(textFehler + tx(" Der Link öffnet die Aufgabe deshalb mit Pi."));
     }
     LTextFehler->setVisible(!textFehler.isEmpty());
 
-    LLink = benannt(new QLabel(QStringLiteral("&Link:"), this), "LLink");
+    LLink = benannt(new QLabel(tx("&Link:"), this), "LLink");
     EdLink = benannt(new QLineEdit(this), "EdLink");
     EdLink->setReadOnly(true);
-    EdLink->setPlaceholderText(QStringLiteral("Erst die Adresse der Browser-Ausgabe eintragen"));
-    EdLink->setAccessibleName(QStringLiteral("Link der Aufgabe"));
+    EdLink->setPlaceholderText(tx("Erst die Adresse der Browser-Ausgabe eintragen"));
+    EdLink->setAccessibleName(tx("Link der Aufgabe"));
     EdLink->setAccessibleDescription(
-        QStringLiteral("Öffnet die Aufgabe in der Browser-Ausgabe; mit Kopieren in die "
-                       "Zwischenablage"));
+        tx("Öffnet die Aufgabe in der Browser-Ausgabe; mit Kopieren in die "
+           "Zwischenablage"));
     LLink->setBuddy(EdLink);
-    BKopieren = benannt(new QPushButton(QStringLiteral("&Kopieren"), this), "BKopieren");
-    BKopieren->setAccessibleName(QStringLiteral("Link kopieren"));
-    BKopieren->setAccessibleDescription(QStringLiteral("Legt den Link in die Zwischenablage"));
+    BKopieren = benannt(new QPushButton(tx("&Kopieren"), this), "BKopieren");
+    BKopieren->setAccessibleName(tx("Link kopieren"));
+    BKopieren->setAccessibleDescription(tx("Legt den Link in die Zwischenablage"));
     BKopieren->setDefault(true);
     LKopiert = neuerSatz(this, "LKopiert");
 
     QRBild = benannt(new TQrBild(this), "QRBild");
-    QRBild->setAccessibleName(QStringLiteral("QR-Code des Links"));
+    QRBild->setAccessibleName(tx("QR-Code des Links"));
     QRBild->setAccessibleDescription(
-        QStringLiteral("Mit der Kamera eines Tablets oder Telefons lesen: öffnet denselben Link"));
+        tx("Mit der Kamera eines Tablets oder Telefons lesen: öffnet denselben Link"));
     LQrHinweis = neuerSatz(this, "LQrHinweis");
     LQrHinweis->setVisible(false);
 
     auto* knoepfe = benannt(new QDialogButtonBox(QDialogButtonBox::Close, this), "Knoepfe");
     BSchliessen = benannt(knoepfe->button(QDialogButtonBox::Close), "BSchliessen");
-    BSchliessen->setText(QStringLiteral("Schließen"));
-    BSchliessen->setAccessibleDescription(QStringLiteral("Schließt das Fenster"));
+    BSchliessen->setText(tx("Schließen"));
+    BSchliessen->setAccessibleDescription(tx("Schließt das Fenster"));
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* raster = new QGridLayout(this);
@@ -217,14 +216,14 @@ void TAufgabeTeilenDialog::zeigeLink() {
     BKopieren->setEnabled(!link.empty());
     const bool passt = QRBild->zeige(link);
     LQrHinweis->setText(passt ? QString()
-                              : QStringLiteral("Der Link ist zu lang für einen QR-Code; "
-                                               "kopieren Sie ihn stattdessen."));
+                              : tx("Der Link ist zu lang für einen QR-Code; "
+                                   "kopieren Sie ihn stattdessen."));
     LQrHinweis->setVisible(!passt);
 }
 
 void TAufgabeTeilenDialog::BKopierenClick() {
     QApplication::clipboard()->setText(EdLink->text());
-    LKopiert->setText(QStringLiteral("Der Link ist in der Zwischenablage."));
+    LKopiert->setText(tx("Der Link ist in der Zwischenablage."));
     QAccessibleEvent gesagt(LKopiert, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&gesagt);
 }

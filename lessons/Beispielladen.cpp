@@ -1,6 +1,7 @@
 #include "lessons/Beispielladen.h"
 
 #include "lessons/Hauptfenster.h"
+#include "sprache/texte.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -29,7 +30,7 @@ QString beispielDatei(const anzeige::Beispiel& beispiel, QString& fehler) {
         ort = QDir::tempPath();
     const QString verzeichnis = QDir(ort).filePath(QStringLiteral("Beispiele"));
     if (!QDir().mkpath(verzeichnis)) {
-        fehler = QStringLiteral("Der Ordner „%1“ lässt sich nicht anlegen.")
+        fehler = tx("Der Ordner „%1“ lässt sich nicht anlegen.")
                      .arg(QDir::toNativeSeparators(verzeichnis));
         return {};
     }
@@ -39,7 +40,7 @@ QString beispielDatei(const anzeige::Beispiel& beispiel, QString& fehler) {
         datei.write(beispiel.text.data(), static_cast<qint64>(beispiel.text.size())) !=
             static_cast<qint64>(beispiel.text.size()) ||
         !datei.commit()) {
-        fehler = QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben: %2")
+        fehler = tx("Die Datei „%1“ lässt sich nicht schreiben: %2")
                      .arg(QDir::toNativeSeparators(pfad), datei.errorString());
         return {};
     }
@@ -51,7 +52,7 @@ bool ladeBeispiel(Hauptfenster& haupt, const anzeige::Beispiel& beispiel, QObjec
     QString fehler;
     const QString pfad = beispielDatei(beispiel, fehler);
     if (pfad.isEmpty()) {
-        haupt.meldung(anlass, QMessageBox::Warning, QStringLiteral("Warnung"), fehler);
+        haupt.meldung(anlass, QMessageBox::Warning, tx("Warnung"), fehler);
         return false;
     }
     const std::string text = beispiel.text;

@@ -1,4 +1,5 @@
 #include "lessons/Hintergrundarbeit.h"
+#include "sprache/texte.h"
 
 #include <QHBoxLayout>
 #include <QProgressBar>
@@ -15,7 +16,7 @@ THintergrundarbeit::THintergrundarbeit(QWidget* zeile)
     balken->setObjectName(QStringLiteral("Fortschritt"));
     balken->setRange(0, 1000);
     balken->setTextVisible(false);
-    BAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), zeile);
+    BAbbrechen = new QPushButton(tx("Abbrechen"), zeile);
     BAbbrechen->setObjectName(QStringLiteral("BAbbrechen"));
     auto* reihe = new QHBoxLayout(zeile);
     reihe->setContentsMargins(0, 0, 0, 0);

@@ -7,11 +7,13 @@
 #include "lessons/zahltext.h"
 #include "pi/chudnovsky.h"
 #include "pi/memory.h"
+#include "sprache/texte.h"
 #include "textview/FeldAccessible.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -40,23 +42,23 @@ struct Wahl {
 };
 
 constexpr Wahl kWahl[] = {
-    {10'000'000, "10 MB", "etwa 10 Sekunden"},
-    {100'000'000, "100 MB", "etwa 2 Minuten"},
-    {1'000'000'000, "1 GB", "etwa 25 Minuten"},
+    {10'000'000, "10 MB", trevalo::zuUebersetzen("etwa 10 Sekunden")},
+    {100'000'000, "100 MB", trevalo::zuUebersetzen("etwa 2 Minuten")},
+    {1'000'000'000, "1 GB", trevalo::zuUebersetzen("etwa 25 Minuten")},
 };
 
 // pigen's exit status when memory ran out (tools/pigen.cpp).
 constexpr int kPigenOhneSpeicher = 3;
 
-// Bytes as "140 MB" or "7,6 GB", rounded up, the same in every locale.
+// Bytes as "140 MB" or "7,6 GB" ("7.6 GB" in English), rounded up, the same
+// in every locale.
 QString speicherText(std::uint64_t bytes) {
     const double mb = static_cast<double>(bytes) / 1e6;
     if (mb < 1000) {
         return QStringLiteral("%1 MB").arg(static_cast<qint64>(std::ceil(mb)));
     }
     const double gb = std::ceil(mb / 100) / 10;
-    return QString::number(gb, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) +
-           QStringLiteral(" GB");
+    return QString::fromStdString(format::deutscheZahl(gb, 1)) + QStringLiteral(" GB");
 }
 
 QString gruppiertU(std::uint64_t zahl) {
@@ -72,15 +74,15 @@ TMehrStellenForm::TMehrStellenForm(Hauptfenster& haupt, QWidget* parent)
     , meminfo(QStringLiteral("/proc/meminfo"))
     , haupt_(haupt) {
     setObjectName(QStringLiteral("MehrStellenForm"));
-    setWindowTitle(QStringLiteral("Mehr Stellen von Pi"));
+    setWindowTitle(tx("Mehr Stellen von Pi"));
     setFont(haupt_.dialogSchrift());
 
     auto* spalte = new QVBoxLayout(this);
-    auto* erklaerung = new QLabel(
-        QStringLiteral("Pi mit mehr Nachkommastellen berechnen und laden. Die Stellen werden "
-                       "im Datenordner des Programms gespeichert und beim nächsten Mal ohne "
-                       "Rechnen geladen."),
-        this);
+    auto* erklaerung =
+        new QLabel(tx("Pi mit mehr Nachkommastellen berechnen und laden. Die Stellen werden "
+                      "im Datenordner des Programms gespeichert und beim nächsten Mal ohne "
+                      "Rechnen geladen."),
+                   this);
     erklaerung->setWordWrap(true);
     spalte->addWidget(erklaerung);
     RGStellen = new QButtonGroup(this);
@@ -102,7 +104,7 @@ TMehrStellenForm::TMehrStellenForm(Hauptfenster& haupt, QWidget* parent)
     fortschrittsZeile_ = new QWidget(this);
     arbeit = new THintergrundarbeit(fortschrittsZeile_);
     Fortschritt = arbeit->balken;
-    Fortschritt->setAccessibleName(QStringLiteral("Fortschritt der Berechnung"));
+    Fortschritt->setAccessibleName(tx("Fortschritt der Berechnung"));
     BAbbrechen = arbeit->BAbbrechen;
     spalte->addWidget(fortschrittsZeile_);
 
@@ -165,23 +167,30 @@ void TMehrStellenForm::aktualisiere() {
         const std::uint64_t bedarf = pi::memoryNeeded(w.stellen);
         QString text;
         if (da) {
-            text = QStringLiteral("%1 Stellen (%2, schon berechnet: wird nur geladen)")
+            text = tx("%1 Stellen (%2, schon berechnet: wird nur geladen)")
                        .arg(gruppiertU(w.stellen), QLatin1String(w.groesse));
         } else {
-            text = QStringLiteral("%1 Stellen (%2, Rechenzeit %3, braucht %4 Arbeitsspeicher%5)")
-                       .arg(gruppiertU(w.stellen), QLatin1String(w.groesse),
-                            QString::fromUtf8(w.dauer), speicherText(bedarf),
-                            frei && bedarf > *frei ? QStringLiteral(": zu wenig frei") : QString());
+            text = tx("%1 Stellen (%2, Rechenzeit %3, braucht %4 Arbeitsspeicher%5)")
+                       .arg(gruppiertU(w.stellen), QLatin1String(w.groesse), tx(w.dauer),
+                            speicherText(bedarf),
+                            frei && bedarf > *frei ? tx(": zu wenig frei") : QString());
         }
         knoepfe[i]->setText(text);
         knoepfe[i]->setEnabled(!laeuft());
     }
     LSpeicher->setText(
-        frei ? QStringLiteral("Zurzeit frei: %1 Arbeitsspeicher.").arg(speicherText(*frei))
-             : QStringLiteral("Wie viel Arbeitsspeicher frei ist, lässt sich nicht feststellen."));
+        frei ? tx("Zurzeit frei: %1 Arbeitsspeicher.").arg(speicherText(*frei))
+             : tx("Wie viel Arbeitsspeicher frei ist, lässt sich nicht feststellen."));
     const bool da = QFileInfo(dateiFuer(gewaehlt())).size() == static_cast<qint64>(gewaehlt() + 2);
-    BBerechnen->setText(da ? QStringLiteral("&Laden") : QStringLiteral("&Berechnen und laden"));
+    BBerechnen->setText(da ? tx("&Laden") : tx("&Berechnen und laden"));
     BBerechnen->setEnabled(!laeuft());
+}
+
+void TMehrStellenForm::changeEvent(QEvent* ereignis) {
+    QWidget::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::LanguageChange) {
+        aktualisiere();
+    }
 }
 
 void TMehrStellenForm::BBerechnenClick() {
@@ -200,31 +209,30 @@ void TMehrStellenForm::berechne(std::uint64_t stellen) {
     const std::uint64_t bedarf = pi::memoryNeeded(stellen);
     if (const auto frei = freierSpeicher(); frei && bedarf > *frei) {
         aktualisiere();
-        haupt_.meldung(
-            BBerechnen, QMessageBox::Warning, QStringLiteral("Zu wenig Arbeitsspeicher"),
-            QStringLiteral("Für %1 Stellen braucht die Rechnung etwa %2 Arbeitsspeicher, frei "
-                           "sind zurzeit nur %3. Schließen Sie andere Programme oder wählen Sie "
-                           "weniger Stellen.")
-                .arg(gruppiertU(stellen), speicherText(bedarf), speicherText(*frei)));
+        haupt_.meldung(BBerechnen, QMessageBox::Warning, tx("Zu wenig Arbeitsspeicher"),
+                       tx("Für %1 Stellen braucht die Rechnung etwa %2 Arbeitsspeicher, frei "
+                          "sind zurzeit nur %3. Schließen Sie andere Programme oder wählen Sie "
+                          "weniger Stellen.")
+                           .arg(gruppiertU(stellen), speicherText(bedarf), speicherText(*frei)));
         return;
     }
     if (!QFileInfo(pigen).isExecutable()) {
-        haupt_.meldung(BBerechnen, QMessageBox::Critical, QStringLiteral("Fehler"),
-                       QStringLiteral("Das Programm „pigen“, das die Stellen berechnet, fehlt "
-                                      "(erwartet in „%1“). Bitte installieren Sie Trevalo neu.")
+        haupt_.meldung(BBerechnen, QMessageBox::Critical, tx("Fehler"),
+                       tx("Das Programm „pigen“, das die Stellen berechnet, fehlt "
+                          "(erwartet in „%1“). Bitte installieren Sie Trevalo neu.")
                            .arg(QDir::toNativeSeparators(pigen)));
         return;
     }
     if (!QDir().mkpath(ordner)) {
-        haupt_.meldung(BBerechnen, QMessageBox::Critical, QStringLiteral("Fehler"),
-                       QStringLiteral("Der Ordner „%1“ konnte nicht angelegt werden.").arg(ordner));
+        haupt_.meldung(BBerechnen, QMessageBox::Critical, tx("Fehler"),
+                       tx("Der Ordner „%1“ konnte nicht angelegt werden.").arg(ordner));
         return;
     }
 
     stellen_ = stellen;
     auto lauf = std::make_shared<PigenLauf>();
     lauf_ = lauf;
-    LStatus->setText(QStringLiteral("Berechne %1 Stellen …").arg(gruppiertU(stellen)));
+    LStatus->setText(tx("Berechne %1 Stellen …").arg(gruppiertU(stellen)));
     arbeit->starteMit<trevalo::Progress>(
         [programm = pigen, grenze = static_cast<rlim_t>(speicherGrenze), lauf,
          argumente = QStringList{QStringLiteral("--fortschritt"), QString::number(stellen),
@@ -302,35 +310,33 @@ void TMehrStellenForm::pigenEnde(bool abgebrochen) {
     aktualisiere();
     if (!lauf->gestartet) {
         LStatus->clear();
-        haupt_.meldung(BBerechnen, QMessageBox::Critical, QStringLiteral("Fehler"),
-                       QStringLiteral("Das Programm „pigen“ konnte nicht gestartet werden: %1")
-                           .arg(lauf->startfehler));
+        haupt_.meldung(
+            BBerechnen, QMessageBox::Critical, tx("Fehler"),
+            tx("Das Programm „pigen“ konnte nicht gestartet werden: %1").arg(lauf->startfehler));
     } else if (abgebrochen) {
-        LStatus->setText(QStringLiteral("Abgebrochen."));
+        LStatus->setText(tx("Abgebrochen."));
     } else if (lauf->art == QProcess::NormalExit && lauf->status == 0) {
-        LStatus->setText(QStringLiteral("%1 Stellen berechnet und gespeichert in „%2“.")
-                             .arg(gruppiertU(stellen), datei));
+        LStatus->setText(
+            tx("%1 Stellen berechnet und gespeichert in „%2“.").arg(gruppiertU(stellen), datei));
         sprichErgebnis(*this, LStatus->text());
         haupt_.ladeDatei(datei);
     } else {
         LStatus->clear();
         QString text;
         if (lauf->art == QProcess::CrashExit) {
-            text = QStringLiteral("Die Berechnung von %1 Stellen wurde unerwartet beendet "
-                                  "(vielleicht reichte der Arbeitsspeicher nicht).")
+            text = tx("Die Berechnung von %1 Stellen wurde unerwartet beendet "
+                      "(vielleicht reichte der Arbeitsspeicher nicht).")
                        .arg(gruppiertU(stellen));
         } else if (lauf->status == kPigenOhneSpeicher) {
-            text = QStringLiteral("Der Arbeitsspeicher reicht für %1 Stellen nicht.")
-                       .arg(gruppiertU(stellen));
+            text = tx("Der Arbeitsspeicher reicht für %1 Stellen nicht.").arg(gruppiertU(stellen));
         } else {
-            text = QStringLiteral("%1 Stellen konnten nicht berechnet werden.")
-                       .arg(gruppiertU(stellen));
+            text = tx("%1 Stellen konnten nicht berechnet werden.").arg(gruppiertU(stellen));
             if (!lauf->meldungen.isEmpty()) {
                 text += QLatin1Char('\n') + lauf->meldungen.join(QLatin1Char('\n'));
             }
         }
-        text += QStringLiteral("\nDer geladene Text bleibt erhalten.");
-        haupt_.meldung(BBerechnen, QMessageBox::Critical, QStringLiteral("Fehler"), text);
+        text += tx("\nDer geladene Text bleibt erhalten.");
+        haupt_.meldung(BBerechnen, QMessageBox::Critical, tx("Fehler"), text);
     }
     emit beendet();
 }

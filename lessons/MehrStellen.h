@@ -74,6 +74,10 @@ public slots:
     // Marks the choices that are computed already and what each needs.
     void aktualisiere();
 
+protected:
+    // The choices' sentences and numbers in the new language.
+    void changeEvent(QEvent* ereignis) override;
+
 signals:
     // After every end of pigen, whatever it was: the tests wait for this.
     void beendet();

@@ -1,5 +1,7 @@
 #include "textview/TextView.h"
 
+#include "format/zahl.h"
+#include "sprache/texte.h"
 #include "text/cp1252.h"
 #include "textview/FeldAccessible.h"
 
@@ -212,14 +214,13 @@ void TextView::copy() const {
 }
 
 QString TextView::largeCopyQuestion(std::int64_t length) {
-    // Grouped with "." like every number the program shows.
-    return QStringLiteral("Die Auswahl ist ") +
-           QLocale(QLocale::German, QLocale::Germany).toString(static_cast<qlonglong>(length)) +
-           QStringLiteral(" Zeichen groß. Trotzdem kopieren?");
+    // Grouped like every number the program shows ("." in German).
+    return tx("Die Auswahl ist %1 Zeichen groß. Trotzdem kopieren?")
+        .arg(QString::fromStdString(format::gruppiert(length)));
 }
 
 bool TextView::askLargeCopy(QWidget* parent, std::int64_t length) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Frage"), largeCopyQuestion(length),
+    QMessageBox box(QMessageBox::Question, tx("Frage"), largeCopyQuestion(length),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

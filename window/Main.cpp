@@ -21,6 +21,7 @@
 #include "lessons/anzeige/teilen.h"
 #include "lessons/anzeige/ziffern.h"
 #include "search/count.h"
+#include "sprache/texte.h"
 #include "text/load.h"
 #include "text/look.h"
 #include "text/unicode.h"
@@ -278,6 +279,9 @@ void TMainForm::stelleDaneben(QWidget& fenster) {
 
 void TMainForm::changeEvent(QEvent* ereignis) {
     QMainWindow::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::LanguageChange && Klientbereich != nullptr) {
+        uebersetzeZusammengesetztes();
+    }
     if (ereignis->type() == QEvent::FontChange && Klientbereich != nullptr) {
         // Also at the same ratio: the menu bar's height changes with the font.
         massstab_ = std::max(1.0, schriftMassstab(font()));
@@ -290,10 +294,10 @@ void TMainForm::baueSteuerelemente() {
     setCentralWidget(Klientbereich);
     QWidget* k = Klientbereich;
 
-    LSucheNach = neuesLabel(k, "LSucheNach", QStringLiteral("Suche &nach"));
-    LTextlaenge = neuesLabel(k, "LTextlaenge", QStringLiteral("Textlänge:"));
-    LGefundenPos = neuesLabel(k, "LGefundenPos", QStringLiteral("Gefunden an Position"));
-    LAnzVergleiche = neuesLabel(k, "LAnzVergleiche", QStringLiteral("Vergleiche:"));
+    LSucheNach = neuesLabel(k, "LSucheNach", tx("Suche &nach"));
+    LTextlaenge = neuesLabel(k, "LTextlaenge", tx("Textlänge:"));
+    LGefundenPos = neuesLabel(k, "LGefundenPos", tx("Gefunden an Position"));
+    LAnzVergleiche = neuesLabel(k, "LAnzVergleiche", tx("Vergleiche:"));
 
     EdSuchwort = benannt(new QLineEdit(k), "EdSuchwort");
     // The search word has no length limit. QLineEdit's default would cut a
@@ -303,21 +307,20 @@ void TMainForm::baueSteuerelemente() {
     LSucheNach->setBuddy(EdSuchwort);
     EdSuchwort->setValidator(new TZiffernFilter(
         [this] { return piModus_; }, EdSuchwort,
-        [this] { sageInStatuszeile(QStringLiteral("Im Pi-Modus zählen nur Ziffern.")); }));
+        [this] { sageInStatuszeile([] { return tx("Im Pi-Modus zählen nur Ziffern."); }); }));
 
-    BSuche = benannt(new QPushButton(QStringLiteral("&Suchen"), k), "BSuche");
+    BSuche = benannt(new QPushButton(tx("&Suchen"), k), "BSuche");
     // Enter on the focused button presses it, as after a search run by Enter.
     BSuche->setAutoDefault(true);
 
-    RGSuchalgorithmus =
-        benannt(new QGroupBox(QStringLiteral("S&uchalgorithmus"), k), "RGSuchalgorithmus");
+    RGSuchalgorithmus = benannt(new QGroupBox(tx("S&uchalgorithmus"), k), "RGSuchalgorithmus");
     RGSuchalgorithmusKnoepfe = new QButtonGroup(RGSuchalgorithmus);
     // The buttons share the room below the title as the style draws it, with
     // equal gaps, whatever the font.
     auto* spalte = new QVBoxLayout(RGSuchalgorithmus);
     spalte->setSpacing(0);
     spalte->addStretch(1);
-    const QString punkte[] = {QStringLiteral("lineare Suche"), QStringLiteral("Boyer-Moore")};
+    const QString punkte[] = {tx("lineare Suche"), QStringLiteral("Boyer-Moore")};
     for (int i = 0; i < 2; ++i) {
         auto* knopf = new QRadioButton(punkte[i], RGSuchalgorithmus);
         RGSuchalgorithmusKnoepfe->addButton(knopf, i);
@@ -334,7 +337,7 @@ void TMainForm::baueSteuerelemente() {
     textfeld->setFocusPolicy(Qt::ClickFocus);
     textfeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textfeld->confirmLargeCopy = [this](std::int64_t laenge) {
-        return frage(this, QStringLiteral("Frage"), TextView::largeCopyQuestion(laenge));
+        return frage(this, tx("Frage"), TextView::largeCopyQuestion(laenge));
     };
 
     StatusBar1 = benannt(new QStatusBar(k), "StatusBar1");
@@ -343,7 +346,7 @@ void TMainForm::baueSteuerelemente() {
     // A long search's progress and "Abbrechen", at the right while it runs.
     auto* suchZeile = benannt(new QWidget(StatusBar1), "Suchfortschritt");
     suchArbeit_ = new THintergrundarbeit(suchZeile);
-    suchArbeit_->balken->setAccessibleName(QStringLiteral("Suche läuft"));
+    suchArbeit_->balken->setAccessibleName(tx("Suche läuft"));
     StatusBar1->addPermanentWidget(suchZeile);
     connect(suchArbeit_, &THintergrundarbeit::beendet, this, &TMainForm::sucheBeendet);
 
@@ -357,10 +360,9 @@ void TMainForm::baueSteuerelemente() {
     // The default extension ".txt" is applied by MMTextoeffnenClick after the
     // name as typed was tried; the dialog's own default suffix would replace
     // the typed name, also by selecting "namen.txt" while "namen" is typed.
-    OpenDialog->setNameFilters({QStringLiteral("Textdateien (*.txt)"),
-                                QStringLiteral("alle Dateien (*)"),
-                                QStringLiteral("RTF-Dokumente (*.rtf)")});
-    OpenDialog->selectNameFilter(QStringLiteral("Textdateien (*.txt)"));
+    OpenDialog->setNameFilters(
+        {tx("Textdateien (*.txt)"), tx("alle Dateien (*)"), tx("RTF-Dokumente (*.rtf)")});
+    OpenDialog->selectNameFilter(tx("Textdateien (*.txt)"));
 
     FontDialog = benannt(new QFontDialog(this), "FontDialog");
     FontDialog->setOption(QFontDialog::DontUseNativeDialog);
@@ -370,31 +372,29 @@ void TMainForm::baueMenue() {
     MainMenu1 = benannt(new QMenuBar(this), "MainMenu1");
     setMenuBar(MainMenu1);
 
-    MMDatei = benannt(MainMenu1->addMenu(QStringLiteral("&Datei")), "MMDatei");
-    MMTextoeffnen = benannt(MMDatei->addAction(QStringLiteral("&Text öffnen")), "MMTextoeffnen");
-    MMAufgabeTeilen =
-        benannt(MMDatei->addAction(QStringLiteral("&Aufgabe teilen\u2026")), "MMAufgabeTeilen");
+    MMDatei = benannt(MainMenu1->addMenu(tx("&Datei")), "MMDatei");
+    MMTextoeffnen = benannt(MMDatei->addAction(tx("&Text öffnen")), "MMTextoeffnen");
+    MMAufgabeTeilen = benannt(MMDatei->addAction(tx("&Aufgabe teilen\u2026")), "MMAufgabeTeilen");
     N1 = benannt(MMDatei->addSeparator(), "N1");
-    MMBeenden = benannt(MMDatei->addAction(QStringLiteral("&Beenden")), "MMBeenden");
+    MMBeenden = benannt(MMDatei->addAction(tx("&Beenden")), "MMBeenden");
 
-    Ansicht1 = benannt(MainMenu1->addMenu(QStringLiteral("&Ansicht")), "Ansicht1");
-    Textart1 = benannt(Ansicht1->addMenu(QStringLiteral("&Textart")), "Textart1");
+    Ansicht1 = benannt(MainMenu1->addMenu(tx("&Ansicht")), "Ansicht1");
+    Textart1 = benannt(Ansicht1->addMenu(tx("&Textart")), "Textart1");
     Textart1Gruppe = new QActionGroup(Textart1);
     Textart1Gruppe->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     SMPi = benannt(Textart1->addAction(QStringLiteral("Pi")), "SMPi");
-    SMnormalerText =
-        benannt(Textart1->addAction(QStringLiteral("normaler Text")), "SMnormalerText");
+    SMnormalerText = benannt(Textart1->addAction(tx("normaler Text")), "SMnormalerText");
     for (QAction* punkt : {SMPi, SMnormalerText}) {
         punkt->setCheckable(true);
         Textart1Gruppe->addAction(punkt);
     }
     SMPi->setChecked(true);
     N2 = benannt(Ansicht1->addSeparator(), "N2");
-    Schriftart1 = benannt(Ansicht1->addAction(QStringLiteral("&Schriftart...")), "Schriftart1");
-    MMBeamer = benannt(Ansicht1->addAction(QStringLiteral("&Beamer")), "MMBeamer");
+    Schriftart1 = benannt(Ansicht1->addAction(tx("&Schriftart...")), "Schriftart1");
+    MMBeamer = benannt(Ansicht1->addAction(tx("&Beamer")), "MMBeamer");
     MMBeamer->setCheckable(true);
-    MMBeamer->setToolTip(QStringLiteral("Alles etwa 1,6-mal so groß, für den Projektor"));
-    Sprache1 = benannt(Ansicht1->addMenu(QStringLiteral("S&prache")), "Sprache1");
+    MMBeamer->setToolTip(tx("Alles etwa 1,6-mal so groß, für den Projektor"));
+    Sprache1 = benannt(Ansicht1->addMenu(tx("S&prache")), "Sprache1");
     auto* sprachen = new QActionGroup(Sprache1);
     SMDeutsch = benannt(Sprache1->addAction(QStringLiteral("Deutsch")), "SMDeutsch");
     SMEnglisch = benannt(Sprache1->addAction(QStringLiteral("English")), "SMEnglisch");
@@ -404,40 +404,32 @@ void TMainForm::baueMenue() {
     }
     (format::sprache() == format::Sprache::englisch ? SMEnglisch : SMDeutsch)->setChecked(true);
 
-    MMVergleich = benannt(MainMenu1->addMenu(QStringLiteral("&Vergleich")), "MMVergleich");
-    MMBeide =
-        benannt(MMVergleich->addAction(QStringLiteral("Algorithmen &vergleichen…")), "MMBeide");
-    MMMessreihe = benannt(MMVergleich->addAction(QStringLiteral("&Messreihe…")), "MMMessreihe");
-    MMSchritte =
-        benannt(MMVergleich->addAction(QStringLiteral("&Schritt für Schritt…")), "MMSchritte");
-    MMExtras = benannt(MainMenu1->addMenu(QStringLiteral("E&xtras")), "MMExtras");
-    MMAlleFundstellen =
-        benannt(MMExtras->addAction(QStringLiteral("&Alle Fundstellen…")), "MMAlleFundstellen");
-    MMDatum = benannt(MMExtras->addAction(QStringLiteral("&Datum in Pi suchen…")), "MMDatum");
-    MMMehrStellen =
-        benannt(MMExtras->addAction(QStringLiteral("&Mehr Stellen von Pi…")), "MMMehrStellen");
+    MMVergleich = benannt(MainMenu1->addMenu(tx("&Vergleich")), "MMVergleich");
+    MMBeide = benannt(MMVergleich->addAction(tx("Algorithmen &vergleichen…")), "MMBeide");
+    MMMessreihe = benannt(MMVergleich->addAction(tx("&Messreihe…")), "MMMessreihe");
+    MMSchritte = benannt(MMVergleich->addAction(tx("&Schritt für Schritt…")), "MMSchritte");
+    MMExtras = benannt(MainMenu1->addMenu(tx("E&xtras")), "MMExtras");
+    MMAlleFundstellen = benannt(MMExtras->addAction(tx("&Alle Fundstellen…")), "MMAlleFundstellen");
+    MMDatum = benannt(MMExtras->addAction(tx("&Datum in Pi suchen…")), "MMDatum");
+    MMMehrStellen = benannt(MMExtras->addAction(tx("&Mehr Stellen von Pi…")), "MMMehrStellen");
 
-    MMHilfe = benannt(MainMenu1->addMenu(QStringLiteral("&Hilfe")), "MMHilfe");
-    MMKurzanleitung =
-        benannt(MMHilfe->addAction(QStringLiteral("&Kurzanleitung...")), "MMKurzanleitung");
-    MMUeber = benannt(MMHilfe->addAction(QStringLiteral("Ü&ber...")), "MMUeber");
+    MMHilfe = benannt(MainMenu1->addMenu(tx("&Hilfe")), "MMHilfe");
+    MMKurzanleitung = benannt(MMHilfe->addAction(tx("&Kurzanleitung...")), "MMKurzanleitung");
+    MMUeber = benannt(MMHilfe->addAction(tx("Ü&ber...")), "MMUeber");
 
     MMTextoeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     MMBeenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     MMKurzanleitung->setShortcut(QKeySequence(Qt::Key_F1));
-    AWeitersuchen = benannt(new QAction(QStringLiteral("Weitersuchen"), this), "AWeitersuchen");
+    AWeitersuchen = benannt(new QAction(tx("Weitersuchen"), this), "AWeitersuchen");
     AWeitersuchen->setShortcut(QKeySequence(Qt::Key_F3));
-    ASucheAbbrechen =
-        benannt(new QAction(QStringLiteral("Suche abbrechen"), this), "ASucheAbbrechen");
+    ASucheAbbrechen = benannt(new QAction(tx("Suche abbrechen"), this), "ASucheAbbrechen");
     ASucheAbbrechen->setShortcut(QKeySequence(Qt::Key_Escape));
     ASucheAbbrechen->setEnabled(false);
-    ASchriftGroesser =
-        benannt(new QAction(QStringLiteral("Schrift größer"), this), "ASchriftGroesser");
+    ASchriftGroesser = benannt(new QAction(tx("Schrift größer"), this), "ASchriftGroesser");
     // Ctrl+= too: where "+" needs Shift, Ctrl and the key under it.
     ASchriftGroesser->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    ASchriftKleiner =
-        benannt(new QAction(QStringLiteral("Schrift kleiner"), this), "ASchriftKleiner");
+    ASchriftKleiner = benannt(new QAction(tx("Schrift kleiner"), this), "ASchriftKleiner");
     ASchriftKleiner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     addActions({AWeitersuchen, ASucheAbbrechen, ASchriftGroesser, ASchriftKleiner});
 }
@@ -520,12 +512,10 @@ void TMainForm::richteBedienungEin() {
     // labels change with each search, and so do the fields' names.
     LGefundenPos->setBuddy(EdGefundenePos);
     LAnzVergleiche->setBuddy(EdAnzahlVergleiche);
-    EdGefundenePos->setAccessibleDescription(QStringLiteral("Fundstelle der letzten Suche"));
-    EdAnzahlVergleiche->setAccessibleDescription(
-        QStringLiteral("Zeichenvergleiche der letzten Suche"));
+    EdGefundenePos->setAccessibleDescription(tx("Fundstelle der letzten Suche"));
+    EdAnzahlVergleiche->setAccessibleDescription(tx("Zeichenvergleiche der letzten Suche"));
     textfeld->setAccessibleName(QStringLiteral("Text"));
-    textfeld->setAccessibleDescription(
-        QStringLiteral("Der geladene Text; die Fundstelle ist markiert"));
+    textfeld->setAccessibleDescription(tx("Der geladene Text; die Fundstelle ist markiert"));
 
     // Tab reaches the results and the text, so keyboard and screen reader
     // users can read them: search line, button, algorithm, results, text.
@@ -560,9 +550,14 @@ void TMainForm::meldeSuchergebnis() {
         QAccessible::updateAccessibility(&wert);
     }
     // Spoken where the user is, as one sentence: the place and the count.
-    sprichErgebnis(*this, QStringLiteral("%1 %2, %3 %4")
-                              .arg(LGefundenPos->text(), EdGefundenePos->text(),
-                                   LAnzVergleiche->text(), EdAnzahlVergleiche->text()));
+    angesagt_ = ergebnisSatz();
+    sprichErgebnis(*this, angesagt_);
+}
+
+QString TMainForm::ergebnisSatz() const {
+    return QStringLiteral("%1 %2, %3 %4")
+        .arg(LGefundenPos->text(), EdGefundenePos->text(), LAnzVergleiche->text(),
+             EdAnzahlVergleiche->text());
 }
 
 void TMainForm::setzeTitel(const QString& titel) {
@@ -611,22 +606,72 @@ void TMainForm::FormCreate(const std::optional<QString>& ersterParameter) {
         // An argument is handed on as given; pi.txt by the program's own path.
         LadeDatei(datei == parameter ? *ersterParameter : vonPfad(*datei));
     }
-    if (const auto hinweis = startHinweis(parameter, datei)) {
+    if (startHinweis(parameter, datei)) {
         // Said once the load has ended, so that the new file's name in the
         // status bar does not come after it.
-        const QString text = QString::fromUtf8(hinweis->c_str());
+        const auto satz = [parameter, datei] {
+            return QString::fromStdString(startHinweis(parameter, datei).value_or(std::string()));
+        };
         if (laedt()) {
             connect(
-                this, &TMainForm::ladenBeendet, this, [this, text] { sageInStatuszeile(text); },
+                this, &TMainForm::ladenBeendet, this, [this, satz] { sageInStatuszeile(satz); },
                 Qt::SingleShotConnection);
         } else {
-            sageInStatuszeile(text);
+            sageInStatuszeile(satz);
         }
     }
 }
 
+void TMainForm::sageInStatuszeile(std::function<QString()> satz) {
+    statusText_ = satz();
+    statusSatz_ = std::move(satz);
+    StatusBar1->showMessage(statusText_, kStatusMeldungMs);
+}
+
 void TMainForm::sageInStatuszeile(const QString& text) {
-    StatusBar1->showMessage(text, kStatusMeldungMs);
+    sageInStatuszeile([text] { return text; });
+}
+
+void TMainForm::uebersetzeZusammengesetztes() {
+    // The last sentence spoken stays readable as the announcement's name; it
+    // is said anew (not spoken again) when it was the result or the status.
+    auto* ansage = findChild<TAnsage*>(QString(), Qt::FindDirectChildrenOnly);
+    const QString gesagt = ansage != nullptr ? ansage->accessibleName() : QString();
+    const bool ergebnisGesagt = !gesagt.isEmpty() && gesagt == angesagt_;
+    const bool statusGesagt = !gesagt.isEmpty() && gesagt == statusText_;
+    aktualisiereLaengenLabel();
+    if (gezeigterFund_) {
+        const auto [position, pi] = *gezeigterFund_;
+        LGefundenPos->setText(QString::fromStdString(format::fundArt(position, pi)));
+        if (position > 0 && !EdGefundenePos->text().isEmpty()) {
+            EdGefundenePos->setText(QString::fromStdString(
+                format::gruppiert(format::angezeigteStelle(position, pi).zahl)));
+        }
+    }
+    if (gezeigteVergleiche_ && !EdAnzahlVergleiche->text().isEmpty()) {
+        EdAnzahlVergleiche->setText(
+            QString::fromStdString(format::gruppiert(*gezeigteVergleiche_)));
+    }
+    for (QLabel* label : {LSucheNach, LGefundenPos, LAnzVergleiche}) {
+        label->adjustSize();
+    }
+    FormResize();
+    // The status bar's word while it shows, for the time it has left.
+    if (statusSatz_ && !statusText_.isEmpty() && StatusBar1->currentMessage() == statusText_) {
+        statusText_ = statusSatz_();
+        StatusBar1->showMessage(statusText_, kStatusMeldungMs);
+    }
+    if (!LChance->satz().isEmpty()) {
+        if (const auto lauf = zugang->letzterSuchlauf()) {
+            LChance->zeigeChance(piModus_, lauf->wort, textfeld->text());
+        }
+    }
+    if (ergebnisGesagt) {
+        angesagt_ = ergebnisSatz();
+        ansage->setAccessibleName(angesagt_);
+    } else if (statusGesagt) {
+        ansage->setAccessibleName(statusText_);
+    }
 }
 
 void TMainForm::FormResize() {
@@ -692,8 +737,8 @@ void TMainForm::SMPiClick() {
             EdSuchwort->setCursorPosition(ziffern.cursor);
         }
     } else {
-        meldung(QMessageBox::Warning, QStringLiteral("Warnung"),
-                QStringLiteral("Der geladene Text ist ungleich Pi!"), QString());
+        meldung(QMessageBox::Warning, tx("Warnung"), tx("Der geladene Text ist ungleich Pi!"),
+                QString());
         setzePiModus(false);
         LChance->leere();
         EdSuchwort->setFocus();
@@ -745,10 +790,10 @@ TMainForm::GeteilteAufgabe TMainForm::aufgabeVon(const QWidget* fenster) const {
         lauf && lauf->wort == wort && lauf->start > 0) {
         a.start = lauf->start;
     }
-    geteilt.herkunft = QStringLiteral("dem Hauptfenster");
+    geteilt.herkunft = tx("dem Hauptfenster");
     const auto imFenster = [&](anzeige::Ansicht ansicht) {
         a.ansicht = ansicht;
-        geteilt.herkunft = QStringLiteral("dem Fenster \u201E%1\u201C").arg(fenster->windowTitle());
+        geteilt.herkunft = tx("dem Fenster \u201E%1\u201C").arg(fenster->windowTitle());
     };
     if (fenster == nullptr || fenster == this) {
         // The main window's own state, as above.

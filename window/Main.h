@@ -248,6 +248,8 @@ private:
     int entwurf(int pixel) const;
     // Announces the result fields to assistive technology after a search.
     void meldeSuchergebnis();
+    // That sentence: the found line and place, the comparisons' label and count.
+    QString ergebnisSatz() const;
     void setzeTitel(const QString& titel);
     // The error box of a failed load: the file name and the reason.
     void meldeLadefehler(const QString& dateiname, const QString& grund);
@@ -284,13 +286,29 @@ private:
     void sucheVorbei();
     // Places a new lesson window beside the main window where there is room.
     void stelleDaneben(QWidget& fenster);
-    // A short word for the user in the status bar.
+    // A short word for the user in the status bar. The sentence is made
+    // again in the new language when the language changes while it shows.
+    void sageInStatuszeile(std::function<QString()> satz);
     void sageInStatuszeile(const QString& text);
+    // The texts the window composes of a sentence and its numbers, in the
+    // current language: the length line, the found line and the result
+    // fields, the status bar's word and the odds line.
+    void uebersetzeZusammengesetztes();
     // Shows the lesson window in `fenster`, creating it first when needed.
     template <class Form> void zeigeFenster(QPointer<QWidget>& fenster);
 
     bool piModus_ = true;
     std::int64_t suchStart_ = 0;
+    // What the found line and the result fields show, to write them again
+    // in another language: the position shown (and whether in pi), the
+    // comparisons counted.
+    std::optional<std::pair<std::int64_t, bool>> gezeigterFund_;
+    std::optional<std::int64_t> gezeigteVergleiche_;
+    // The status bar's last word, shown as `statusText_`, and how to make it.
+    std::function<QString()> statusSatz_;
+    QString statusText_;
+    // The last search result spoken (meldeSuchergebnis).
+    QString angesagt_;
     double massstab_ = 1.0;
     // The search line's text at its last change event.
     QString letztesSuchwort;

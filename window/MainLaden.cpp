@@ -7,6 +7,7 @@
 #include "lessons/Bildschirm.h"
 #include "lessons/Chancenzeile.h"
 #include "lessons/Hintergrundarbeit.h"
+#include "sprache/texte.h"
 #include "text/load.h"
 #include "text/look.h"
 #include "textview/FeldAccessible.h"
@@ -100,9 +101,9 @@ void TMainForm::starteLadung(const QString& dateiname, bool hauptfensterVorn) {
         // One load at a time: a request from a timer, a drop or a lesson
         // window while one runs would replace the text the other brings.
         const QString name = QFileInfo(dateiname).fileName();
-        sageInStatuszeile(
-            QStringLiteral("Es wird gerade eine Datei geladen; %1 wurde nicht geöffnet.")
-                .arg(name));
+        sageInStatuszeile([name] {
+            return tx("Es wird gerade eine Datei geladen; %1 wurde nicht geöffnet.").arg(name);
+        });
         // Said again with the load's end, which would cover this word.
         if (!ladung_->abgewiesen.contains(name)) {
             ladung_->abgewiesen << name;
@@ -144,10 +145,9 @@ void TMainForm::starteLadung(const QString& dateiname, bool hauptfensterVorn) {
             } catch (const TextLoadCancelled&) {
                 l.ergebnis.abgebrochen = true;
             } catch (const TextLoadError& fehler) {
-                l.ergebnis.grund = QString::fromUtf8(fehler.what());
+                l.ergebnis.grund = tx(fehler.what()); // a text of the catalogue
             } catch (const std::bad_alloc&) {
-                l.ergebnis.grund =
-                    QStringLiteral("Für diese Datei reicht der Arbeitsspeicher nicht.");
+                l.ergebnis.grund = tx("Für diese Datei reicht der Arbeitsspeicher nicht.");
             } catch (...) {
                 // Other failures carry no German reason; the message names the file.
             }
@@ -240,35 +240,42 @@ void TMainForm::gibTastaturZurueck(bool hauptfensterVorn, const QPointer<QWidget
 QString TMainForm::meldeGeladen(const QString& dateiname, const QStringList& abgewiesen) {
     const QString name = QFileInfo(dateiname).fileName();
     const std::string_view text = textfeld->text();
-    QString satz;
-    switch (lookOf(text)) {
-    case TextLook::empty:
-        satz = QStringLiteral("Die Datei ist leer.");
-        break;
-    case TextLook::notText: {
+    const TextLook art = lookOf(text);
+    long prozent = 0;
+    if (art == TextLook::notText) {
         const auto beurteilt = static_cast<double>(std::min(text.size(), kLookSample));
-        const auto prozent =
-            std::lround(100.0 * static_cast<double>(strayControls(text)) / beurteilt);
-        satz = QStringLiteral("Die Datei sieht nicht nach Text aus: \u201E%1\u201C besteht zu %2 %"
-                              " aus Steuerzeichen.")
-                   .arg(name)
-                   .arg(prozent);
-        break;
+        prozent = std::lround(100.0 * static_cast<double>(strayControls(text)) / beurteilt);
     }
-    case TextLook::text: {
-        // "pi.txt geladen: Pi mit 1.000.000 Stellen.", "brief.txt geladen: 812 Zeichen."
-        const QString laenge =
-            QString::fromStdString(format::gruppiert(format::angezeigteLaenge(text, piModus_)));
-        satz = piModus_ ? QStringLiteral("%1 geladen: Pi mit %2 Stellen.").arg(name, laenge)
-                        : QStringLiteral("%1 geladen: %2 Zeichen.").arg(name, laenge);
-        break;
-    }
-    }
-    if (!abgewiesen.isEmpty()) {
-        satz += QStringLiteral(" Nicht geöffnet: %1.").arg(abgewiesen.join(QStringLiteral(", ")));
-    }
+    const std::int64_t zahl = format::angezeigteLaenge(text, piModus_);
+    const bool pi = piModus_;
+    // Made again, with the same values, when the language changes.
+    const auto satz = [name, abgewiesen, art, prozent, zahl, pi] {
+        QString s;
+        switch (art) {
+        case TextLook::empty:
+            s = tx("Die Datei ist leer.");
+            break;
+        case TextLook::notText:
+            s = tx("Die Datei sieht nicht nach Text aus: \u201E%1\u201C besteht zu %2 % aus "
+                   "Steuerzeichen.")
+                    .arg(name)
+                    .arg(prozent);
+            break;
+        case TextLook::text: {
+            // "pi.txt geladen: Pi mit 1.000.000 Stellen.", "brief.txt geladen: 812 Zeichen."
+            const QString laenge = QString::fromStdString(format::gruppiert(zahl));
+            s = pi ? tx("%1 geladen: Pi mit %2 Stellen.").arg(name, laenge)
+                   : tx("%1 geladen: %2 Zeichen.").arg(name, laenge);
+            break;
+        }
+        }
+        if (!abgewiesen.isEmpty()) {
+            s += tx(" Nicht geöffnet: %1.").arg(abgewiesen.join(QStringLiteral(", ")));
+        }
+        return s;
+    };
     sageInStatuszeile(satz);
-    return satz;
+    return statusText_;
 }
 
 void TMainForm::uebernimmText(std::string text) {
@@ -283,13 +290,17 @@ void TMainForm::uebernimmText(std::string text) {
     LChance->leere();
     // A new text is searched from its beginning.
     suchStart_ = 0;
-    BSuche->setText(QStringLiteral("&Suchen"));
+    BSuche->setText(tx("&Suchen"));
     emit zugang->textGeaendert();
 }
 
 void TMainForm::meldeLadefehler(const QString& dateiname, const QString& grund) {
-    meldung(QMessageBox::Critical, QStringLiteral("Fehler"),
-            QStringLiteral("Konnte die Datei ") + dateiname + QStringLiteral("\r\nnicht öffnen"),
+    meldung(QMessageBox::Critical, tx("Fehler"),
+            // The break before "nicht öffnen" is CR LF, as it always was; the catalogue
+            // has it as "\n".
+            tx("Konnte die Datei %1\nnicht öffnen")
+                .replace(QLatin1Char('\n'), QStringLiteral("\r\n"))
+                .arg(dateiname),
             grund);
 }
 
@@ -316,7 +327,7 @@ void TMainForm::MMTextoeffnenClick() {
         }
     }
     // Shown like a failed load; no wait window, as nothing is loaded.
-    meldeLadefehler(gewaehlt.first(), QStringLiteral("Die Datei gibt es nicht."));
+    meldeLadefehler(gewaehlt.first(), tx("Die Datei gibt es nicht."));
 }
 
 // ---- Dropped files ----

@@ -9,6 +9,7 @@
 #include "lessons/Hintergrundarbeit.h"
 #include "lessons/anzeige/ziffern.h"
 #include "search/count.h"
+#include "sprache/texte.h"
 #include "textview/TextView.h"
 #include "window/Zugang.h"
 
@@ -108,7 +109,7 @@ void TMainForm::BSucheClick() {
         [this, wort, linear, ergebnis](trevalo::Progress& fortschritt) {
             sucheVorbei();
             if (fortschritt.cancelled()) {
-                sageInStatuszeile(QStringLiteral("Die Suche wurde abgebrochen."));
+                sageInStatuszeile([] { return tx("Die Suche wurde abgebrochen."); });
             } else {
                 zeigeSuchlauf(wort, linear, ergebnis->position, ergebnis->comparisons);
             }
@@ -123,7 +124,7 @@ void TMainForm::brichSucheAb() {
     if (suchArbeit_->laeuft()) {
         suchArbeit_->brichAbUndWarte();
         sucheVorbei();
-        sageInStatuszeile(QStringLiteral("Die Suche wurde abgebrochen."));
+        sageInStatuszeile([] { return tx("Die Suche wurde abgebrochen."); });
     }
 }
 
@@ -135,6 +136,7 @@ void TMainForm::sucheVorbei() {
 void TMainForm::zeigeSuchlauf(const std::string& wort, bool linear, std::int64_t ergebnis,
                               std::optional<std::int64_t> vergleiche) {
     if (vergleiche) {
+        gezeigteVergleiche_ = vergleiche;
         EdAnzahlVergleiche->setText(QString::fromStdString(format::gruppiert(*vergleiche)));
     }
     const Suchlauf lauf{wort, suchStart_, linear, ergebnis, vergleiche};
@@ -143,7 +145,7 @@ void TMainForm::zeigeSuchlauf(const std::string& wort, bool linear, std::int64_t
     // alignment right of the match, so overlapping matches are found one after
     // another and none twice. After no match, or no search, from the start.
     suchStart_ = ergebnis > 0 ? ergebnis : 0;
-    BSuche->setText(ergebnis > 0 ? QStringLiteral("Weiter&suchen") : QStringLiteral("&Suchen"));
+    BSuche->setText(ergebnis > 0 ? tx("Weiter&suchen") : tx("&Suchen"));
     LChance->zeigeChance(piModus_, wort, textfeld->text());
     emit zugang->sucheGelaufen(lauf);
 }
@@ -153,6 +155,7 @@ void TMainForm::markiere(std::int64_t position) {
 }
 
 void TMainForm::markiereBereich(std::int64_t position, std::int64_t laenge) {
+    gezeigterFund_.emplace(position, piModus_);
     if (position > 0) {
         const format::Stelle stelle = format::angezeigteStelle(position, piModus_);
         LGefundenPos->setText(QString::fromStdString(format::fundArt(position, piModus_)));
@@ -166,8 +169,8 @@ void TMainForm::markiereBereich(std::int64_t position, std::int64_t laenge) {
         EdGefundenePos->setText(QStringLiteral("--"));
         textfeld->setSelectionStart(0);
         textfeld->setSelectionLength(0);
-        meldung(QMessageBox::Information, QStringLiteral("Info"),
-                QStringLiteral("Der Suchtext wurde nicht gefunden!"), QString());
+        meldung(QMessageBox::Information, tx("Info"), tx("Der Suchtext wurde nicht gefunden!"),
+                QString());
     }
 }
 
@@ -179,20 +182,20 @@ void TMainForm::zeigeFund(std::int64_t start, std::int64_t laenge) {
     EdAnzahlVergleiche->clear();
     markiereBereich(position, laenge);
     suchStart_ = position;
-    BSuche->setText(QStringLiteral("Weiter&suchen"));
+    BSuche->setText(tx("Weiter&suchen"));
     meldeSuchergebnis();
 }
 
 void TMainForm::EdSuchwortChange() {
     brichSucheAb(); // its result would belong to another word
     suchStart_ = 0;
-    BSuche->setText(QStringLiteral("&Suchen"));
+    BSuche->setText(tx("&Suchen"));
 }
 
 void TMainForm::RGSuchalgorithmusClick() {
     brichSucheAb();
     suchStart_ = 0;
-    BSuche->setText(QStringLiteral("&Suchen"));
+    BSuche->setText(tx("&Suchen"));
 }
 
 bool TMainForm::EdSuchwortKeyPress(QKeyEvent* taste) {

@@ -1,5 +1,7 @@
 #include "window/startdatei.h"
 
+#include "format/sprache.h"
+
 #include "common/datafile.h"
 
 namespace {
@@ -30,11 +32,11 @@ std::optional<std::string> startHinweis(const std::optional<std::filesystem::pat
     if (!ersterParameter || ersterParameter->empty() || gewaehlt == ersterParameter) {
         return std::nullopt;
     }
-    std::string hinweis = "Die Datei " + ersterParameter->string() + " gibt es nicht";
     if (gewaehlt) {
-        hinweis += "; geladen ist " + gewaehlt->filename().string();
+        return format::satzAus("Die Datei {0} gibt es nicht; geladen ist {1}.",
+                               {ersterParameter->string(), gewaehlt->filename().string()});
     }
-    return hinweis + ".";
+    return format::satzAus("Die Datei {0} gibt es nicht.", {ersterParameter->string()});
 }
 
 Aufruf liesAufruf(const std::vector<std::string>& argumente) {

@@ -1,5 +1,6 @@
 #include "window/warten.h"
 
+#include "sprache/texte.h"
 #include "textview/schrift.h"
 
 #include <QCloseEvent>
@@ -28,11 +29,11 @@ constexpr int kKnopfHoehe = 25;
 TwartenForm::TwartenForm(QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , Label1(new QLabel(QStringLiteral("...die Datei wird geladen!"), this))
+    , Label1(new QLabel(tx("...die Datei wird geladen!"), this))
     , ProgressBar1(new QProgressBar(this))
-    , BAbbrechen(new QPushButton(QStringLiteral("Abbrechen"), this)) {
+    , BAbbrechen(new QPushButton(tx("Abbrechen"), this)) {
     setObjectName(QStringLiteral("wartenForm"));
-    setWindowTitle(QStringLiteral("Bitte warten..."));
+    setWindowTitle(tx("Bitte warten..."));
     setWindowModality(Qt::ApplicationModal);
     setFont(dialogSchrift());
     setFixedSize(131, 28);

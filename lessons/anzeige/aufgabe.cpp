@@ -1,5 +1,6 @@
 #include "lessons/anzeige/aufgabe.h"
 
+#include "format/sprache.h"
 #include "format/zahl.h"
 #include "lessons/anzeige/komprimiert.h"
 #include "text/utf8.h"
@@ -20,10 +21,6 @@ constexpr std::array<std::pair<Ansicht, std::string_view>, 6> kAnsichten = {{
     {Ansicht::fundstellen, "fundstellen"},
     {Ansicht::arbeitsblatt, "arbeitsblatt"},
 }};
-
-std::string inAnfuehrung(std::string_view s) {
-    return "\u201E" + std::string(s) + "\u201C";
-}
 
 // The characters encodeURIComponent leaves as they are.
 bool unreserviert(unsigned char c) {
@@ -109,16 +106,16 @@ template <class Int> std::optional<Int> ganzeZahl(std::string_view s, Int min, I
 }
 
 std::string ungueltig(std::string_view wert, std::string_view schluessel) {
-    return "Der Wert " + inAnfuehrung(wert) + " f\u00fcr " + inAnfuehrung(schluessel) +
-           " ist ung\u00fcltig; er wird \u00fcbergangen.";
+    return format::satzAus("Der Wert {0} f\u00fcr {1} ist ung\u00fcltig; er wird \u00fcbergangen.",
+                           {format::inAnfuehrung(wert), format::inAnfuehrung(schluessel)});
 }
 
 // The text's value: pi, pi:N or eigen:DATA. False when it is broken; sets
 // `grund` when there is more to say than that.
 bool liesText(std::string_view wert, Aufgabe& a, std::string& grund) {
-    const std::string zuLang = "Der eigene Text im Link hat mehr als " +
-                               format::gruppiert(static_cast<std::int64_t>(kMaxEigenerText)) +
-                               " Zeichen; er wird \u00fcbergangen.";
+    const std::string zuLang = format::satzAus(
+        "Der eigene Text im Link hat mehr als {0} Zeichen; er wird \u00fcbergangen.",
+        {format::gruppiert(static_cast<std::int64_t>(kMaxEigenerText))});
     if (wert == "pi") {
         a.text = Aufgabe::Text::pi;
         return true;
@@ -189,9 +186,9 @@ std::string eigenerTextFehler(std::string_view utf8) {
     if (n <= kMaxEigenerText) {
         return {};
     }
-    return "Der eigene Text hat " + format::gruppiert(static_cast<std::int64_t>(n)) +
-           " Zeichen; ein Link fasst h\u00f6chstens " +
-           format::gruppiert(static_cast<std::int64_t>(kMaxEigenerText)) + ".";
+    return format::satzAus("Der eigene Text hat {0} Zeichen; ein Link fasst h\u00f6chstens {1}.",
+                           {format::gruppiert(static_cast<std::int64_t>(n)),
+                            format::gruppiert(static_cast<std::int64_t>(kMaxEigenerText))});
 }
 
 std::string aufgabenFragment(const Aufgabe& a) {
@@ -289,9 +286,9 @@ AufgabeGelesen liesAufgabe(std::string_view fragment) {
             }
         } else {
             const std::optional<std::string> teil = prozentDekodiert(roh);
-            g.fehler.push_back("Der Link enth\u00e4lt einen unbekannten Teil " +
-                               inAnfuehrung(teil.value_or(std::string(roh))) +
-                               "; er wird \u00fcbergangen.");
+            g.fehler.push_back(format::satzAus(
+                "Der Link enth\u00e4lt einen unbekannten Teil {0}; er wird \u00fcbergangen.",
+                {format::inAnfuehrung(teil.value_or(std::string(roh)))}));
             continue;
         }
         if (!gut) {
