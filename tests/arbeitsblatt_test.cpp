@@ -382,6 +382,28 @@ private slots:
         QCOMPARE(aufgaben.size(), 30);
     }
 
+    // The dialog's preview, a sentence with numbers, follows a switch of
+    // the language at once.
+    void previewFollowsTheLanguage() {
+        struct Deutsch {
+            ~Deutsch() { format::setzeSprache(format::Sprache::deutsch); }
+        } zurueck;
+        testhilfe::FakeHaupt haupt("3.14159265358979323846", "926", true);
+        TArbeitsblattDialog dialog(haupt, search::Algorithm::horspool, "314159265358979323846",
+                                   "926", search::kDefaultModulus);
+        QEvent wechsel(QEvent::LanguageChange);
+        const QString deutsch = dialog.LVorschau->text();
+        QVERIFY2(deutsch.startsWith(QStringLiteral("Das Blatt zeigt ")), qPrintable(deutsch));
+        format::setzeSprache(format::Sprache::englisch);
+        QApplication::sendEvent(&dialog, &wechsel);
+        QVERIFY2(dialog.LVorschau->text().startsWith(QStringLiteral("The sheet shows ")),
+                 qPrintable(dialog.LVorschau->text()));
+        QVERIFY(dialog.LVorschau->text().contains(QStringLiteral("match at position ")));
+        format::setzeSprache(format::Sprache::deutsch);
+        QApplication::sendEvent(&dialog, &wechsel);
+        QCOMPARE(dialog.LVorschau->text(), deutsch);
+    }
+
     // In English the pages say it in English, and the solution still holds
     // the shifts and counters of trevalo-suche --schritte.
     void englishSolutionMatchesTheCommandLine() {
