@@ -2,12 +2,14 @@
 
 #include "lessons/ArbeitsblattDruck.h"
 #include "lessons/Hauptfenster.h"
+#include "sprache/texte.h"
 #include "text/cp1252.h"
 #include "text/unicode.h"
 
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,8 +38,8 @@ std::string alsBytes(const QString& s) {
 }
 
 QString keineVarianten() {
-    return QString::fromUtf8(kBlattKeineVarianten.data(),
-                             static_cast<qsizetype>(kBlattKeineVarianten.size()));
+    const std::string_view s = format::uebersetzt(kBlattKeineVarianten);
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 } // namespace
@@ -70,16 +72,16 @@ TArbeitsblattDialog::TArbeitsblattDialog(Hauptfenster& haupt, search::Algorithm 
     : QDialog(parent)
     , haupt_(haupt) {
     setObjectName(QStringLiteral("ArbeitsblattDialog"));
-    setWindowTitle(QStringLiteral("Arbeitsblatt erstellen"));
+    setWindowTitle(tx("Arbeitsblatt erstellen"));
     setFont(haupt_.dialogSchrift());
 
     CBBlattArt = new QComboBox(this);
     CBBlattArt->setObjectName(QStringLiteral("CBBlattArt"));
-    CBBlattArt->addItems({QStringLiteral("Arbeitsblatt"), QStringLiteral("Vorhersage")});
+    CBBlattArt->addItems({tx("Arbeitsblatt"), tx("Vorhersage")});
     CBAlgorithmus = new QComboBox(this);
     CBAlgorithmus->setObjectName(QStringLiteral("CBAlgorithmus"));
     for (const search::AlgorithmInfo& a : search::allAlgorithms()) {
-        CBAlgorithmus->addItem(QString::fromUtf8(a.displayName));
+        CBAlgorithmus->addItem(QString::fromUtf8(format::verfahrenName(a.algorithm)));
         if (a.algorithm == algorithmus) {
             CBAlgorithmus->setCurrentIndex(CBAlgorithmus->count() - 1);
         }
@@ -104,41 +106,40 @@ TArbeitsblattDialog::TArbeitsblattDialog(Hauptfenster& haupt, search::Algorithm 
     // Another set each time the dialog opens; the seed on the pages brings a
     // set back.
     SESaat->setValue(static_cast<int>(QRandomGenerator::global()->bounded(1, 1000000)));
-    BNeueSaat = new QPushButton(QStringLiteral("&Neue Saat"), this);
+    BNeueSaat = new QPushButton(tx("&Neue Saat"), this);
     BNeueSaat->setObjectName(QStringLiteral("BNeueSaat"));
     CBQuelle = new QComboBox(this);
     CBQuelle->setObjectName(QStringLiteral("CBQuelle"));
-    CBQuelle->addItems(
-        {QStringLiteral("Zufallsziffern"), QStringLiteral("Stellen des geladenen Textes")});
+    CBQuelle->addItems({tx("Zufallsziffern"), tx("Stellen des geladenen Textes")});
     LVorschau = new QLabel(this);
     LVorschau->setObjectName(QStringLiteral("LVorschau"));
     LVorschau->setWordWrap(true);
     LVorschau->setTextFormat(Qt::PlainText);
 
     auto* formular = new QFormLayout;
-    formular->addRow(QStringLiteral("A&rt:"), CBBlattArt);
-    formular->addRow(QStringLiteral("&Algorithmus:"), CBAlgorithmus);
-    formular->addRow(QStringLiteral("&Text (höchstens 60 Zeichen):"), EdText);
-    formular->addRow(QStringLiteral("&Wort:"), EdWort);
-    lModul_ = new QLabel(QStringLiteral("Modul &q:"), this);
+    formular->addRow(tx("A&rt:"), CBBlattArt);
+    formular->addRow(tx("&Algorithmus:"), CBAlgorithmus);
+    formular->addRow(tx("&Text (höchstens 60 Zeichen):"), EdText);
+    formular->addRow(tx("&Wort:"), EdWort);
+    lModul_ = new QLabel(tx("Modul &q:"), this);
     lModul_->setBuddy(SEModul);
     formular->addRow(lModul_, SEModul);
-    formular->addRow(QStringLiteral("&Varianten:"), SEVarianten);
+    formular->addRow(tx("&Varianten:"), SEVarianten);
     auto* saat = new QHBoxLayout;
     saat->addWidget(SESaat, 1);
     saat->addWidget(BNeueSaat);
-    auto* lSaat = new QLabel(QStringLiteral("&Saat:"), this);
+    auto* lSaat = new QLabel(tx("&Saat:"), this);
     lSaat->setBuddy(SESaat);
     formular->addRow(lSaat, saat);
-    lQuelle_ = new QLabel(QStringLiteral("&Quelle:"), this);
+    lQuelle_ = new QLabel(tx("&Quelle:"), this);
     lQuelle_->setBuddy(CBQuelle);
     formular->addRow(lQuelle_, CBQuelle);
 
-    BPdf = new QPushButton(QStringLiteral("Als &PDF speichern\u2026"), this);
+    BPdf = new QPushButton(tx("Als &PDF speichern\u2026"), this);
     BPdf->setObjectName(QStringLiteral("BPdf"));
-    BDrucken = new QPushButton(QStringLiteral("&Drucken\u2026"), this);
+    BDrucken = new QPushButton(tx("&Drucken\u2026"), this);
     BDrucken->setObjectName(QStringLiteral("BDrucken"));
-    BSchliessen = new QPushButton(QStringLiteral("Schl&ießen"), this);
+    BSchliessen = new QPushButton(tx("Schl&ießen"), this);
     BSchliessen->setObjectName(QStringLiteral("BSchliessen"));
     auto* tasten = new QHBoxLayout;
     tasten->addStretch(1);
@@ -172,6 +173,13 @@ TArbeitsblattDialog::TArbeitsblattDialog(Hauptfenster& haupt, search::Algorithm 
         SESaat->setValue(neu);
     });
     zeigeVorschau();
+}
+
+void TArbeitsblattDialog::changeEvent(QEvent* ereignis) {
+    QDialog::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::LanguageChange) {
+        zeigeVorschau();
+    }
 }
 
 Arbeitsblatt TArbeitsblattDialog::blatt() const {
@@ -215,7 +223,8 @@ void TArbeitsblattDialog::zeigeVorschau() {
     CBQuelle->setEnabled(varianten);
     lQuelle_->setEnabled(varianten);
     if (EdText->text().isEmpty() || EdWort->text().isEmpty()) {
-        LVorschau->setText(QStringLiteral("Geben Sie einen Text und ein Wort ein."));
+        const std::string_view ohne = format::uebersetzt(kBlattOhneEingabe);
+        LVorschau->setText(QString::fromUtf8(ohne.data(), static_cast<qsizetype>(ohne.size())));
         return;
     }
     if (varianten) {
@@ -230,38 +239,35 @@ void TArbeitsblattDialog::zeigeVorschau() {
             wenigste = std::min(wenigste, b.zeilen.size());
             meiste = std::max(meiste, b.zeilen.size());
         }
-        LVorschau->setText(
-            QStringLiteral("%1 Varianten mit Texten aus %2 Zeichen und Wörtern aus %3 Zeichen, "
-                           "je %4 bis %5 Ausrichtungen; erst alle Blätter für die Klasse, "
-                           "dann alle Lösungen.")
-                .arg(alle.size())
-                .arg(alle[0].text.size())
-                .arg(alle[0].wort.size())
-                .arg(wenigste)
-                .arg(meiste));
+        LVorschau->setText(tx("%1 Varianten mit Texten aus %2 Zeichen und Wörtern aus %3 Zeichen, "
+                              "je %4 bis %5 Ausrichtungen; erst alle Blätter für die Klasse, "
+                              "dann alle Lösungen.")
+                               .arg(alle.size())
+                               .arg(alle[0].text.size())
+                               .arg(alle[0].wort.size())
+                               .arg(wenigste)
+                               .arg(meiste));
         return;
     }
     const Arbeitsblatt b = blatt();
-    LVorschau->setText(QStringLiteral("Das Blatt zeigt %1 Ausrichtungen; %2 mit %3 Vergleichen.")
-                           .arg(b.zeilen.size())
-                           .arg(b.ergebnis > 0
-                                    ? QStringLiteral("Treffer an Position %1").arg(b.ergebnis)
-                                    : QStringLiteral("kein Treffer"))
-                           .arg(b.vergleiche));
+    LVorschau->setText(
+        tx("Das Blatt zeigt %1 Ausrichtungen; %2 mit %3 Vergleichen.")
+            .arg(b.zeilen.size())
+            .arg(b.ergebnis > 0 ? tx("Treffer an Position %1").arg(b.ergebnis) : tx("kein Treffer"))
+            .arg(b.vergleiche));
 }
 
 bool TArbeitsblattDialog::pruefe() {
     if (!EdText->text().isEmpty() && !EdWort->text().isEmpty()) {
         if (SEVarianten->value() > 1 && blaetter().empty()) {
-            haupt_.meldung(SEVarianten, QMessageBox::Warning, QStringLiteral("Warnung"),
-                           keineVarianten());
+            haupt_.meldung(SEVarianten, QMessageBox::Warning, tx("Warnung"), keineVarianten());
             return false;
         }
         return true;
     }
     QLineEdit* leer = EdText->text().isEmpty() ? EdText : EdWort;
-    haupt_.meldung(leer, QMessageBox::Warning, QStringLiteral("Warnung"),
-                   QStringLiteral("Für ein Arbeitsblatt braucht es einen Text und ein Wort."));
+    haupt_.meldung(leer, QMessageBox::Warning, tx("Warnung"),
+                   tx("Für ein Arbeitsblatt braucht es einen Text und ein Wort."));
     return false;
 }
 
@@ -269,9 +275,9 @@ void TArbeitsblattDialog::BPdfClick() {
     if (!pruefe()) {
         return;
     }
-    QString datei = haupt_.speicherOrt(this, QStringLiteral("Arbeitsblatt speichern"),
-                                       QStringLiteral("arbeitsblatt.pdf"),
-                                       QStringLiteral("PDF-Dateien (*.pdf)"));
+    QString datei =
+        haupt_.speicherOrt(this, tx("Arbeitsblatt speichern"), QStringLiteral("arbeitsblatt.pdf"),
+                           tx("PDF-Dateien (*.pdf)"));
     if (datei.isEmpty()) {
         return;
     }
@@ -283,8 +289,8 @@ void TArbeitsblattDialog::BPdfClick() {
     QSaveFile f(datei);
     if (pdf.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size() ||
         !f.commit()) {
-        haupt_.meldung(BPdf, QMessageBox::Critical, QStringLiteral("Fehler"),
-                       QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
+        haupt_.meldung(BPdf, QMessageBox::Critical, tx("Fehler"),
+                       tx("Die Datei „%1“ konnte nicht geschrieben werden: %2")
                            .arg(QDir::toNativeSeparators(datei), f.errorString()));
     }
 }
@@ -295,14 +301,14 @@ void TArbeitsblattDialog::BDruckenClick() {
     }
     QPrinter drucker(QPrinter::HighResolution);
     QPrintDialog dialog(&drucker, this);
-    dialog.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
+    dialog.setWindowTitle(tx("Arbeitsblatt drucken"));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     if (!druckeArbeitsblaetter(drucker, blaetter(), art(),
                                static_cast<std::uint64_t>(SESaat->value()),
                                haupt_.dialogSchrift())) {
-        haupt_.meldung(BDrucken, QMessageBox::Critical, QStringLiteral("Fehler"),
-                       QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden."));
+        haupt_.meldung(BDrucken, QMessageBox::Critical, tx("Fehler"),
+                       tx("Das Arbeitsblatt konnte nicht gedruckt werden."));
     }
 }

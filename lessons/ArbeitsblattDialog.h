@@ -57,6 +57,10 @@ public:
     void BPdfClick();
     void BDruckenClick();
 
+protected:
+    // The preview is a sentence with numbers: made anew in the new language.
+    void changeEvent(QEvent* ereignis) override;
+
 private:
     void zeigeVorschau();
     bool pruefe();

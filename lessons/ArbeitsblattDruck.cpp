@@ -1,5 +1,6 @@
 #include "lessons/ArbeitsblattDruck.h"
 
+#include "format/sprache.h"
 #include "lessons/anzeige/marken.h"
 
 #include <QPageLayout>
@@ -86,7 +87,8 @@ private:
         double y = 0;
         schrift(14, true);
         p_.drawText(QRectF(0, y, breite_, 8 * mm_), Qt::AlignLeft | Qt::AlignVCenter,
-                    text(seite.titel + (fortsetzung ? std::string(kBlattFortsetzung) : "")));
+                    text(seite.titel +
+                         (fortsetzung ? std::string(format::uebersetzt(kBlattFortsetzung)) : "")));
         y += 9 * mm_;
         if (fortsetzung)
             return y;
@@ -107,14 +109,16 @@ private:
         }
         y += 3 * mm_;
         schrift(9, true);
-        p_.drawText(QRectF(0, y, links(), zeile()), Qt::AlignVCenter, text(kBlattText));
+        p_.drawText(QRectF(0, y, links(), zeile()), Qt::AlignVCenter,
+                    text(format::uebersetzt(kBlattText)));
         schrift(9);
         for (std::size_t i = 0; i < seite.text.size(); ++i)
             kasten(links() + static_cast<double>(i) * zelle_, y, zelle_, zeile(),
                    text(seite.text[i]));
         y += zeile() + 3 * mm_;
         schrift(9, true);
-        p_.drawText(QRectF(0, y, links(), zeile()), Qt::AlignVCenter, text(kBlattWort));
+        p_.drawText(QRectF(0, y, links(), zeile()), Qt::AlignVCenter,
+                    text(format::uebersetzt(kBlattWort)));
         schrift(9);
         for (std::size_t j = 0; j < seite.wort.size(); ++j)
             kasten(links() + static_cast<double>(j) * zelle_, y, zelle_, zeile(),
@@ -154,7 +158,8 @@ private:
     double spaltenKopf(const BlattSeite& seite, double y) {
         schrift(7, true);
         const double x = breite_ - rechtsBreite();
-        p_.drawText(QRectF(0, y, links(), 4 * mm_), Qt::AlignVCenter, text(kBlattNummer));
+        p_.drawText(QRectF(0, y, links(), 4 * mm_), Qt::AlignVCenter,
+                    text(format::uebersetzt(kBlattNummer)));
         p_.drawText(QRectF(x, y, 20 * mm_, 4 * mm_), Qt::AlignCenter,
                     text(seite.spalteVerschiebung));
         p_.drawText(QRectF(x + 20 * mm_, y, 20 * mm_, 4 * mm_), Qt::AlignCenter,

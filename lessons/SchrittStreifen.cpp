@@ -3,6 +3,7 @@
 #include "lessons/anzeige/marken.h"
 #include "lessons/anzeige/schrittsaetze.h"
 #include "lessons/anzeige/zeichen.h"
+#include "sprache/texte.h"
 
 #include <QFontInfo>
 #include <QPainter>
@@ -25,7 +26,7 @@ QColor farbe(anzeige::Rgb rgb) {
 TSchrittStreifen::TSchrittStreifen(QWidget* parent)
     : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAccessibleName(QStringLiteral("Textausschnitt mit Suchwort"));
+    setAccessibleName(tx("Textausschnitt mit Suchwort"));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);

@@ -9,6 +9,7 @@
 #include "lessons/Werkzeugfenster.h"
 #include "lessons/anzeige/beispiele.h"
 #include "search/tables.h"
+#include "sprache/texte.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -56,7 +57,7 @@ TSchritteForm::TSchritteForm(Hauptfenster& haupt, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , haupt_(haupt) {
     setObjectName(QStringLiteral("SchritteForm"));
-    setWindowTitle(QStringLiteral("Schritt für Schritt"));
+    setWindowTitle(tx("Schritt für Schritt"));
     setFont(haupt_.dialogSchrift());
     baue();
     verbinde();
@@ -106,16 +107,16 @@ QLayout* TSchritteForm::baueKopf() {
     LSuchwort->setWordWrap(true);
     CBAlgorithmus = benannt(new QComboBox(this), "CBAlgorithmus");
     for (const search::AlgorithmInfo& a : search::allAlgorithms()) {
-        CBAlgorithmus->addItem(QString::fromUtf8(a.displayName));
+        CBAlgorithmus->addItem(QString::fromUtf8(format::verfahrenName(a.algorithm)));
     }
-    CBAlgorithmus->setAccessibleName(QStringLiteral("Algorithmus"));
-    auto* lAlgorithmus = new QLabel(QStringLiteral("Algorith&mus:"), this);
+    CBAlgorithmus->setAccessibleName(tx("Algorithmus"));
+    auto* lAlgorithmus = new QLabel(tx("Algorith&mus:"), this);
     lAlgorithmus->setBuddy(CBAlgorithmus);
     SEModul = benannt(new QSpinBox(this), "SEModul");
     SEModul->setRange(1, static_cast<int>(search::kMaxModulus));
     SEModul->setValue(static_cast<int>(search::kDefaultModulus));
-    SEModul->setAccessibleName(QStringLiteral("Modul q von Rabin-Karp"));
-    lModul_ = new QLabel(QStringLiteral("Modul &q:"), this);
+    SEModul->setAccessibleName(tx("Modul q von Rabin-Karp"));
+    lModul_ = new QLabel(tx("Modul &q:"), this);
     lModul_->setBuddy(SEModul);
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(LSuchwort, 1);
@@ -143,7 +144,7 @@ QLayout* TSchritteForm::baueMitte() {
     LBPseudocode->setSelectionMode(QAbstractItemView::NoSelection);
     LBPseudocode->setFocusPolicy(Qt::StrongFocus);
     LBPseudocode->setTabKeyNavigation(false);
-    LBPseudocode->setAccessibleName(QStringLiteral("Pseudocode"));
+    LBPseudocode->setAccessibleName(tx("Pseudocode"));
     LBPseudocode->setMinimumHeight(fontMetrics().height() * 5);
 
     auto* links = new QVBoxLayout;
@@ -163,24 +164,21 @@ QLayout* TSchritteForm::baueMitte() {
 }
 
 QGridLayout* TSchritteForm::baueTasten() {
-    BEinzelschritt =
-        benannt(new QPushButton(QStringLiteral("&Einzelschritt"), this), "BEinzelschritt");
-    BNaechsteAusrichtung = benannt(new QPushButton(QStringLiteral("&Nächste Ausrichtung"), this),
-                                   "BNaechsteAusrichtung");
-    BAbspielen = benannt(new QPushButton(QStringLiteral("&Abspielen"), this), "BAbspielen");
+    BEinzelschritt = benannt(new QPushButton(tx("&Einzelschritt"), this), "BEinzelschritt");
+    BNaechsteAusrichtung =
+        benannt(new QPushButton(tx("&Nächste Ausrichtung"), this), "BNaechsteAusrichtung");
+    BAbspielen = benannt(new QPushButton(tx("&Abspielen"), this), "BAbspielen");
     SLTempo = benannt(new QSlider(Qt::Horizontal, this), "SLTempo");
     SLTempo->setRange(1, 20);
     SLTempo->setValue(3);
-    SLTempo->setToolTip(QStringLiteral("Schritte je Sekunde beim Abspielen"));
-    SLTempo->setAccessibleName(QStringLiteral("Tempo"));
-    BBisZumTreffer =
-        benannt(new QPushButton(QStringLiteral("&Bis zum Treffer"), this), "BBisZumTreffer");
-    BZurueck = benannt(new QPushButton(QStringLiteral("&Zurück"), this), "BZurueck");
-    BVonVorn = benannt(new QPushButton(QStringLiteral("&Von vorn"), this), "BVonVorn");
-    BImTextZeigen =
-        benannt(new QPushButton(QStringLiteral("&Im Text zeigen"), this), "BImTextZeigen");
-    BArbeitsblatt = benannt(new QPushButton(QStringLiteral("Arbeitsb&latt erstellen\u2026"), this),
-                            "BArbeitsblatt");
+    SLTempo->setToolTip(tx("Schritte je Sekunde beim Abspielen"));
+    SLTempo->setAccessibleName(tx("Tempo"));
+    BBisZumTreffer = benannt(new QPushButton(tx("&Bis zum Treffer"), this), "BBisZumTreffer");
+    BZurueck = benannt(new QPushButton(tx("&Zurück"), this), "BZurueck");
+    BVonVorn = benannt(new QPushButton(tx("&Von vorn"), this), "BVonVorn");
+    BImTextZeigen = benannt(new QPushButton(tx("&Im Text zeigen"), this), "BImTextZeigen");
+    BArbeitsblatt =
+        benannt(new QPushButton(tx("Arbeitsb&latt erstellen\u2026"), this), "BArbeitsblatt");
 
     auto* tasten = new QGridLayout;
     tasten->addWidget(BEinzelschritt, 0, 0);
@@ -189,7 +187,7 @@ QGridLayout* TSchritteForm::baueTasten() {
     tasten->addWidget(BZurueck, 0, 3);
     tasten->addWidget(BAbspielen, 1, 0);
     auto* tempo = new QHBoxLayout;
-    auto* lTempo = new QLabel(QStringLiteral("&Tempo:"), this);
+    auto* lTempo = new QLabel(tx("&Tempo:"), this);
     lTempo->setBuddy(SLTempo);
     tempo->addWidget(lTempo);
     tempo->addWidget(SLTempo, 1);
@@ -204,16 +202,16 @@ QGridLayout* TSchritteForm::baueTasten() {
 // The classic tasks, each about one algorithm: chosen, it loads its text and
 // word into the main window and is shown with that algorithm.
 QWidget* TSchritteForm::baueBeispiele() {
-    BBeispiele = benannt(new QPushButton(QStringLiteral("Bei&spiele"), this), "BBeispiele");
+    BBeispiele = benannt(new QPushButton(tx("Bei&spiele"), this), "BBeispiele");
     auto* menue = new QMenu(BBeispiele);
     menue->setObjectName(QStringLiteral("MBeispiele"));
     for (const anzeige::Beispiel& b : anzeige::beispiele()) {
-        QAction* a = menue->addAction(QString::fromUtf8(b.titel));
-        a->setToolTip(QString::fromUtf8(b.erklaerung));
+        QAction* a = menue->addAction(QString::fromUtf8(format::uebersetzt(b.titel)));
+        a->setToolTip(QString::fromUtf8(format::uebersetzt(b.erklaerung)));
         connect(a, &QAction::triggered, this, [this, &b] {
             waehle(b.algorithmus);
             SEModul->setValue(static_cast<int>(b.modul));
-            LErklaerung->setText(QString::fromUtf8(b.erklaerung));
+            LErklaerung->setText(QString::fromUtf8(format::uebersetzt(b.erklaerung)));
             ladeBeispiel(haupt_, b, this, BBeispiele);
         });
     }

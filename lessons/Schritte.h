@@ -14,6 +14,7 @@
 #include "lessons/anzeige/vorhersage.h"
 #include "search/steps.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -57,7 +58,7 @@ public:
     QLabel* LLegende;     // the strip's signs and the pseudocode's names
     QWidget* Tabellen;    // the algorithm's tables, each titled, beside the pseudocode
     std::vector<QTableWidget*> TTabellen; // one per table, with its own column names
-    QListWidget* LBPseudocode;
+    QListWidget* LBPseudocode = nullptr;
     QPushButton* BEinzelschritt;
     QPushButton* BNaechsteAusrichtung;
     QPushButton* BAbspielen;
@@ -102,6 +103,10 @@ public:
     // alignments done (SchritteAufgabe.cpp).
     anzeige::Aufgabe aufgabe() const;
 
+protected:
+    // Every sentence, table and the pseudocode made anew in the new language.
+    void changeEvent(QEvent* ereignis) override;
+
 private:
     // Building (Schritte.cpp).
     void baue();
@@ -113,6 +118,8 @@ private:
     void verbinde();
 
     // Showing the engine's state (SchritteAnzeige.cpp).
+    // The word's line and the legend, for the engine's word and algorithm.
+    void zeigeKopf();
     void zeigeZustand();
     void zeigeKnoepfe();
     void zeigeLeer();
@@ -132,6 +139,9 @@ private:
     bool wartet() const;
     // With predictions on, steps on to the next question or the end.
     void bisZurFrage();
+    // The verdict on an answer, with the table entry and the step's sentence;
+    // returns these parts.
+    QStringList zeigeUrteil(const anzeige::Urteil& urteil);
 
     // Reacting (SchritteSteuerung.cpp).
     // A new engine on the main window's current text.
@@ -160,5 +170,9 @@ private:
     QLabel* lModul_ = nullptr;
     std::optional<anzeige::Vorhersage> vorhersage_; // while CBVorhersage is on
     bool beantwortet_ = false;                      // the question of the state shown was counted
+    // The answer last checked at the state shown, to give its verdict anew
+    // in another language.
+    std::optional<std::string> geprueft_;
+    bool sprachwechsel_ = false; // texts made anew, nothing happened: nothing to say
     anzeige::Strichliste strichliste_;
 };

@@ -8,14 +8,17 @@
 #include "lessons/anzeige/schrittanzeige.h"
 #include "lessons/anzeige/schrittsaetze.h"
 #include "lessons/anzeige/zeichen.h"
+#include "sprache/texte.h"
 #include "textview/FeldAccessible.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -72,7 +75,7 @@ void markiere(QTableWidget* t, int zeile, bool an) {
     }
     t->item(zeile, 0)->setText(an ? QStringLiteral("\u25B6") : QString());
     t->item(zeile, 0)->setData(Qt::AccessibleTextRole,
-                               an ? QStringLiteral("in Gebrauch") : QVariant());
+                               an ? QVariant(tx("in Gebrauch")) : QVariant());
     if (an) {
         t->setCurrentCell(zeile, 1);
         t->scrollToItem(t->item(zeile, 1));
@@ -80,6 +83,15 @@ void markiere(QTableWidget* t, int zeile, bool an) {
 }
 
 } // namespace
+
+void TSchritteForm::zeigeKopf() {
+    if (engine_ == nullptr) {
+        return;
+    }
+    LSuchwort->setText(text(anzeige::suchwortZeile(wort_, start_, haupt_.piModus())));
+    LLegende->setText(text(anzeige::legende(engine_->algorithm())));
+    LLegende->setAccessibleName(text(anzeige::gesprochen(LLegende->text().toStdString())));
+}
 
 void TSchritteForm::zeigeZustand() {
     zeigeVorhersage();
@@ -112,7 +124,7 @@ void TSchritteForm::zeigeZustand() {
 // window stops for one; while playing only the end (a sentence per step
 // would queue up).
 void TSchritteForm::sprich() {
-    if (!isActiveWindow() || (abspielen_->isActive() && !engine_->finished())) {
+    if (sprachwechsel_ || !isActiveWindow() || (abspielen_->isActive() && !engine_->finished())) {
         return;
     }
     std::string satz = LErklaerung->text().toStdString() + ". " +
@@ -181,8 +193,10 @@ void TSchritteForm::zeigePseudocodeZeile() {
         item->setFont(aktuell ? fett : normal);
         item->setBackground(aktuell ? QBrush(QColor(0xff, 0xf0, 0xa0)) : QBrush());
         item->setData(Qt::AccessibleTextRole,
-                      text(anzeige::gesprochen((aktuell ? "aktuelle Zeile: " : "") +
-                                               zeilen[static_cast<std::size_t>(z)].text)));
+                      text(anzeige::gesprochen(
+                          aktuell ? format::satzAus("aktuelle Zeile: {0}",
+                                                    {zeilen[static_cast<std::size_t>(z)].text})
+                                  : zeilen[static_cast<std::size_t>(z)].text)));
     }
     LBPseudocode->setCurrentRow(zeile);
     LBPseudocode->scrollToItem(LBPseudocode->item(zeile));
@@ -249,5 +263,24 @@ void TSchritteForm::zeigeTabellenEintrag() {
         if (e.tabelle < TTabellen.size()) {
             markiere(TTabellen[e.tabelle], static_cast<int>(e.zeile), true);
         }
+    }
+}
+
+// The same state in the new language: the fixed captions are translated by
+// the window translator; what is composed here is made anew, without a word
+// to a screen reader (nothing happened).
+void TSchritteForm::changeEvent(QEvent* ereignis) {
+    QWidget::changeEvent(ereignis);
+    if (ereignis->type() != QEvent::LanguageChange || LBPseudocode == nullptr) {
+        return;
+    }
+    const QScopedValueRollback<bool> still(sprachwechsel_, true);
+    BAbspielen->setText(abspielen_->isActive() ? tx("&Anhalten") : tx("&Abspielen"));
+    zeigeKopf();
+    zeigePseudocode();
+    zeigeTabellen();
+    zeigeZustand();
+    if (geprueft_ && vorhersage_ && vorhersage_->fragt()) {
+        zeigeUrteil(vorhersage_->pruefe(*geprueft_));
     }
 }

@@ -8,6 +8,7 @@
 #include "lessons/anzeige/arbeitsblatt.h"
 #include "lessons/anzeige/schrittsaetze.h"
 #include "lessons/anzeige/zeichen.h"
+#include "sprache/texte.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,7 +85,7 @@ void TSchritteForm::BAbspielenClick() {
         return;
     }
     abspielen_->start();
-    BAbspielen->setText(QStringLiteral("&Anhalten"));
+    BAbspielen->setText(tx("&Anhalten"));
     zeigeZustand();
 }
 
@@ -112,7 +113,7 @@ void TSchritteForm::halteAn() {
     if (abspielen_->isActive()) {
         abspielen_->stop();
     }
-    BAbspielen->setText(QStringLiteral("&Abspielen"));
+    BAbspielen->setText(tx("&Abspielen"));
 }
 
 // The fast search over up to 2^31 characters can take a good part of a
@@ -241,11 +242,7 @@ void TSchritteForm::uebernimm(std::string wort, std::int64_t start, search::Algo
     engine_ = std::make_unique<search::StepEngine>(
         wort_, haupt_.text(), start_, algorithmus,
         search::SearchOptions{static_cast<std::uint64_t>(SEModul->value())});
-    LSuchwort->setText(
-        QString::fromStdString(anzeige::suchwortZeile(wort_, start_, haupt_.piModus())));
-    LLegende->setText(QString::fromStdString(anzeige::legende(engine_->algorithm())));
-    LLegende->setAccessibleName(
-        QString::fromStdString(anzeige::gesprochen(LLegende->text().toStdString())));
+    zeigeKopf();
     zeigePseudocode();
     zeigeTabellen();
     neuerStand();

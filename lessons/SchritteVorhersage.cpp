@@ -8,6 +8,7 @@
 #include "lessons/Hauptfenster.h"
 #include "lessons/Schritte.h"
 #include "lessons/anzeige/zeichen.h"
+#include "sprache/texte.h"
 #include "textview/FeldAccessible.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ QString gesagt(const QString& satz) {
 // switch is off. The question and the verdict wrap, so that the rows fit
 // the narrowest screen.
 QWidget* TSchritteForm::baueVorhersage() {
-    CBVorhersage = new QCheckBox(QStringLiteral("Vo&rhersagen"), this);
+    CBVorhersage = new QCheckBox(tx("Vo&rhersagen"), this);
     CBVorhersage->setObjectName(QStringLiteral("CBVorhersage"));
 
     Vorhersagebereich = new QWidget(this);
@@ -51,9 +52,9 @@ QWidget* TSchritteForm::baueVorhersage() {
     EdVorhersageAntwort->setMaxLength(20);
     EdVorhersageAntwort->setMaximumWidth(EdVorhersageAntwort->fontMetrics().averageCharWidth() *
                                          12);
-    auto* lAntwort = new QLabel(QStringLiteral("Ant&wort:"), Vorhersagebereich);
+    auto* lAntwort = new QLabel(tx("Ant&wort:"), Vorhersagebereich);
     lAntwort->setBuddy(EdVorhersageAntwort);
-    BVorhersagePruefen = new QPushButton(QStringLiteral("&Prüfen"), Vorhersagebereich);
+    BVorhersagePruefen = new QPushButton(tx("&Prüfen"), Vorhersagebereich);
     BVorhersagePruefen->setObjectName(QStringLiteral("BVorhersagePruefen"));
     LVorhersageErgebnis = new QLabel(Vorhersagebereich);
     LVorhersageErgebnis->setObjectName(QStringLiteral("LVorhersageErgebnis"));
@@ -62,8 +63,7 @@ QWidget* TSchritteForm::baueVorhersage() {
     LVorhersageStand = new QLabel(Vorhersagebereich);
     LVorhersageStand->setObjectName(QStringLiteral("LVorhersageStand"));
     LVorhersageStand->setTextFormat(Qt::PlainText);
-    BVorhersageZuruecksetzen =
-        new QPushButton(QStringLiteral("Zä&hler zurücksetzen"), Vorhersagebereich);
+    BVorhersageZuruecksetzen = new QPushButton(tx("Zä&hler zurücksetzen"), Vorhersagebereich);
     BVorhersageZuruecksetzen->setObjectName(QStringLiteral("BVorhersageZuruecksetzen"));
 
     auto* raster = new QGridLayout(Vorhersagebereich);
@@ -90,6 +90,7 @@ QWidget* TSchritteForm::baueVorhersage() {
 
 void TSchritteForm::neuerStand() {
     beantwortet_ = false;
+    geprueft_.reset();
     LVorhersageErgebnis->clear();
     LVorhersageErgebnis->setAccessibleName(QString());
     LVorhersageErgebnis->setStyleSheet(QString());
@@ -134,11 +135,25 @@ void TSchritteForm::BVorhersagePruefenClick() {
     if (!vorhersage_ || !vorhersage_->fragt()) {
         return;
     }
-    const anzeige::Urteil u = vorhersage_->pruefe(EdVorhersageAntwort->text().toStdString());
+    const std::string antwort = EdVorhersageAntwort->text().toStdString();
+    const anzeige::Urteil u = vorhersage_->pruefe(antwort);
     if (u.gezaehlt && !beantwortet_) {
         strichliste_.zaehle(u);
         beantwortet_ = true;
     }
+    geprueft_ = antwort;
+    QStringList teile = zeigeUrteil(u);
+    zeigeVorhersage();
+    zeigeKnoepfe();
+    if (u.gezaehlt) {
+        teile << LVorhersageStand->text();
+    } else {
+        EdVorhersageAntwort->selectAll();
+    }
+    sprichErgebnis(*this, gesagt(teile.join(QStringLiteral(". "))));
+}
+
+QStringList TSchritteForm::zeigeUrteil(const anzeige::Urteil& u) {
     QStringList teile;
     for (const std::string* s : {&u.satz, &u.eintrag, &u.begruendung}) {
         if (!s->empty()) {
@@ -150,14 +165,7 @@ void TSchritteForm::BVorhersagePruefenClick() {
     LVorhersageErgebnis->setStyleSheet(!u.gezaehlt ? QString()
                                        : u.richtig ? QStringLiteral("color: #006400;")
                                                    : QStringLiteral("color: #a00000;"));
-    zeigeVorhersage();
-    zeigeKnoepfe();
-    if (u.gezaehlt) {
-        teile << LVorhersageStand->text();
-    } else {
-        EdVorhersageAntwort->selectAll();
-    }
-    sprichErgebnis(*this, gesagt(teile.join(QStringLiteral(". "))));
+    return teile;
 }
 
 void TSchritteForm::BVorhersageZuruecksetzenClick() {

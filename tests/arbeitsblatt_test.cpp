@@ -4,6 +4,7 @@
 // its title, every row's boxes, shift and counter, and its result, read back
 // from the PDF with pdftotext.
 
+#include "format/sprache.h"
 #include "lessons/ArbeitsblattDialog.h"
 #include "lessons/ArbeitsblattDruck.h"
 #include "lessons/anzeige/arbeitsblatt.h"
@@ -71,7 +72,9 @@ struct GelesenZeile {
     qint64 zaehler;
 };
 
-QList<GelesenZeile> loesungLesen(const QString& pdf, int ersteSeite) {
+// `treffer` is what the shift column says at a match.
+QList<GelesenZeile> loesungLesen(const QString& pdf, int ersteSeite,
+                                 const QString& treffer = QStringLiteral("Treffer")) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"),
                                           QString::number(ersteSeite), pdf, QStringLiteral("-")});
@@ -79,8 +82,8 @@ QList<GelesenZeile> loesungLesen(const QString& pdf, int ersteSeite) {
         return {};
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     QList<GelesenZeile> r;
-    static const QRegularExpression zeile(
-        QStringLiteral("^\\s*(\\d+)\\.\\s(.*)\\s(Treffer|\\d+|\u2013)\\s+(\\d+)\\s*$"));
+    const QRegularExpression zeile(QStringLiteral("^\\s*(\\d+)\\.\\s(.*)\\s(") + treffer +
+                                   QStringLiteral("|\\d+|\u2013)\\s+(\\d+)\\s*$"));
     static const QRegularExpression weiss(QStringLiteral("\\s"));
     for (const QString& z : text.split(QLatin1Char('\n'))) {
         const auto m = zeile.match(z);
@@ -377,6 +380,76 @@ private slots:
             }
         }
         QCOMPARE(aufgaben.size(), 30);
+    }
+
+    // The dialog's preview, a sentence with numbers, follows a switch of
+    // the language at once.
+    void previewFollowsTheLanguage() {
+        struct Deutsch {
+            ~Deutsch() { format::setzeSprache(format::Sprache::deutsch); }
+        } zurueck;
+        testhilfe::FakeHaupt haupt("3.14159265358979323846", "926", true);
+        TArbeitsblattDialog dialog(haupt, search::Algorithm::horspool, "314159265358979323846",
+                                   "926", search::kDefaultModulus);
+        QEvent wechsel(QEvent::LanguageChange);
+        const QString deutsch = dialog.LVorschau->text();
+        QVERIFY2(deutsch.startsWith(QStringLiteral("Das Blatt zeigt ")), qPrintable(deutsch));
+        format::setzeSprache(format::Sprache::englisch);
+        QApplication::sendEvent(&dialog, &wechsel);
+        QVERIFY2(dialog.LVorschau->text().startsWith(QStringLiteral("The sheet shows ")),
+                 qPrintable(dialog.LVorschau->text()));
+        QVERIFY(dialog.LVorschau->text().contains(QStringLiteral("match at position ")));
+        format::setzeSprache(format::Sprache::deutsch);
+        QApplication::sendEvent(&dialog, &wechsel);
+        QCOMPARE(dialog.LVorschau->text(), deutsch);
+    }
+
+    // In English the pages say it in English, and the solution still holds
+    // the shifts and counters of trevalo-suche --schritte.
+    void englishSolutionMatchesTheCommandLine() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        struct Deutsch {
+            ~Deutsch() { format::setzeSprache(format::Sprache::deutsch); }
+        } zurueck;
+        format::setzeSprache(format::Sprache::englisch);
+        const QString text = QStringLiteral("314159265358979323846");
+        const QString wort = QStringLiteral("5358");
+        const Arbeitsblatt blatt =
+            arbeitsblattFuer(search::Algorithm::horspool, text.toStdString(), wort.toStdString());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("worksheet.pdf"));
+        {
+            QFile f(pdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(arbeitsblattPdf(blatt, QFont(QStringLiteral("DejaVu Sans"))));
+        }
+        const QStringList seiten = pdfSeiten(pdf);
+        QCOMPARE(seiten.size(), 2);
+        const QString schueler = seiten[0].simplified();
+        const QString loesung = seiten[1].simplified();
+        QVERIFY2(schueler.startsWith(QStringLiteral("Worksheet: Boyer-Moore (Horspool) Name: ")),
+                 qPrintable(schueler.left(200)));
+        QVERIFY(loesung.startsWith(
+            QStringLiteral("Worksheet: Boyer-Moore (Horspool) \u2013 Solution")));
+        QCOMPARE(ziffernKaesten(seiten[0], QStringLiteral("Word")), wort);
+        for (const QString& s :
+             {QStringLiteral("Date: "), QStringLiteral("No. "), QStringLiteral("Shift"),
+              QStringLiteral("Counter"), QStringLiteral("Result: position ")}) {
+            QVERIFY2(schueler.contains(s), qPrintable(s));
+        }
+        QVERIFY(loesung.contains(QStringLiteral("Result: found at position 9 with %1 comparisons.")
+                                     .arg(blatt.vergleiche)));
+
+        const QList<CliSchritt> cli = cliSchritte(QStringLiteral("boyer-moore"), text, wort);
+        const QList<GelesenZeile> gelesen = loesungLesen(pdf, 2, QStringLiteral("match"));
+        QVERIFY(!cli.isEmpty());
+        QCOMPARE(gelesen.size(), cli.size());
+        for (qsizetype k = 0; k < cli.size(); ++k) {
+            QCOMPARE(gelesen[k].zaehler, cli[k].zaehler);
+            QCOMPARE(gelesen[k].schub,
+                     cli[k].verschiebung.isEmpty() ? QStringLiteral("match") : cli[k].verschiebung);
+        }
     }
 
     // The prediction sheet: its pupils' page shows each alignment with what

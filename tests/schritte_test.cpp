@@ -3,10 +3,12 @@
 // keys, the jump to the match in its worker, and the main window's signals.
 
 #include "cli/programm.h"
+#include "format/sprache.h"
 #include "lessons/ArbeitsblattDialog.h"
 #include "lessons/Hauptfenster.h"
 #include "lessons/Schritte.h"
 #include "search/algorithms.h"
+#include "sprache/fensteruebersetzer.h"
 #include "support/datei.h"
 #include "support/fakehaupt.h"
 #include "text/cp1252.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -601,6 +604,73 @@ private slots:
         QVERIFY(gesagt().startsWith(QStringLiteral("falsch: richtig ist 1. ")));
         QCOMPARE(form.LVorhersageStand->text(), QStringLiteral("0 von 1 richtig"));
         QVERIFY(form.BEinzelschritt->isEnabled());
+    }
+
+    // Under English the window speaks English; switched back to German (the
+    // window translator and the LanguageChange it sends), it shows what a
+    // window that was German all along shows at the same state, down to the
+    // verdict on the answer given in English.
+    void followsTheLanguage() {
+        struct Deutsch {
+            ~Deutsch() { format::setzeSprache(format::Sprache::deutsch); }
+        } zurueck;
+        // One step to the question, answered right.
+        const auto fuehre = [](TSchritteForm& form) {
+            form.CBVorhersage->setChecked(true);
+            form.BNaechsteAusrichtung->click();
+            form.EdVorhersageAntwort->setText(QStringLiteral("1"));
+            form.BVorhersagePruefen->click();
+        };
+        const auto texte = [](const TSchritteForm& form) {
+            QStringList t{form.windowTitle(),
+                          form.BEinzelschritt->text(),
+                          form.BArbeitsblatt->text(),
+                          form.CBAlgorithmus->currentText(),
+                          form.LSuchwort->text(),
+                          form.LLegende->text(),
+                          form.LAusrichtung->text(),
+                          form.LVergleiche->text(),
+                          form.LZaehlung->text(),
+                          form.LErklaerung->text(),
+                          form.LVorhersageFrage->text(),
+                          form.LVorhersageErgebnis->text(),
+                          form.LVorhersageStand->text(),
+                          form.Streifen->accessibleName()};
+            for (int z = 0; z < form.LBPseudocode->count(); ++z) {
+                t << form.LBPseudocode->item(z)->text();
+            }
+            for (const QTableWidget* tabelle : form.TTabellen) {
+                t << tabelle->accessibleName() << tabelle->horizontalHeaderItem(2)->text();
+            }
+            return t;
+        };
+        FakeHaupt haupt("abaab", "aab", false);
+        TSchritteForm deutsch(haupt);
+        fuehre(deutsch);
+
+        format::setzeSprache(format::Sprache::englisch);
+        TSchritteForm form(haupt);
+        fuehre(form);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Step by step"));
+        QCOMPARE(form.BEinzelschritt->text(), QStringLiteral("&Single step"));
+        QVERIFY(form.LVergleiche->text().startsWith(QStringLiteral("Comparisons so far: ")));
+        QCOMPARE(form.LVorhersageFrage->text(),
+                 QStringLiteral("By how many characters does the word shift?"));
+        QVERIFY2(form.LVorhersageErgebnis->text().startsWith(QStringLiteral("right \u00B7 ")),
+                 qPrintable(form.LVorhersageErgebnis->text()));
+        QCOMPARE(form.LVorhersageStand->text(), QStringLiteral("1 of 1 right"));
+        for (const auto* l : {form.LErklaerung, form.LLegende, form.LAusrichtung}) {
+            QVERIFY2(l->text() != deutsch.findChild<QLabel*>(l->objectName())->text(),
+                     qPrintable(l->text()));
+        }
+        const QStringList erwartet = texte(deutsch);
+
+        format::setzeSprache(format::Sprache::deutsch);
+        uebersetzeFenster(&form);
+        QEvent wechsel(QEvent::LanguageChange);
+        QApplication::sendEvent(&form, &wechsel);
+        QCOMPARE(texte(form), erwartet);
+        QCOMPARE(form.LVorhersageStand->text(), QStringLiteral("1 von 1 richtig"));
     }
 
     // With predictions on as well, asking.

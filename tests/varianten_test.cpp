@@ -2,11 +2,14 @@
 // rows are the step engine's.
 
 #include "lessons/anzeige/arbeitsblatt.h"
+
+#include "format/sprache.h"
 #include "search/steps.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -241,6 +244,71 @@ TEST(Varianten, PrintOrder) {
     satz.quelle = VariantenQuelle::textstellen;
     satz.quellText = "kurz";
     EXPECT_TRUE(arbeitsblattSatz(satz).empty());
+}
+
+// The pages in English: titles, instructions with the legend (the
+// prediction sheet ends with the same legend as the worksheet's solution),
+// captions, notes with "," grouping, the result line.
+TEST(Arbeitsblatt, InEnglish) {
+    struct Deutsch {
+        ~Deutsch() { format::setzeSprache(format::Sprache::deutsch); }
+    } zurueck;
+    format::setzeSprache(format::Sprache::englisch);
+    // A large q: hashes of several digits.
+    const Arbeitsblatt rk =
+        arbeitsblattFuer(search::Algorithm::rabinKarp, "ee-dh-ci-bl-ok", "ok", 1000003);
+    const BlattSeite frei = blattSeite(rk, false);
+    const BlattSeite loesung = blattSeite(rk, true);
+    EXPECT_EQ(frei.titel, "Worksheet: Rabin-Karp");
+    EXPECT_EQ(loesung.titel, "Worksheet: Rabin-Karp \u2013 Solution");
+    EXPECT_EQ(variantenSeite(rk, 2, 4711, true).titel,
+              "Worksheet: Rabin-Karp \u2013 Solution \u2013 Variant 2 (seed 4711)");
+    EXPECT_EQ(frei.auftrag.rfind("Name: ", 0), 0u) << frei.auftrag;
+    EXPECT_NE(frei.auftrag.find("Date: "), std::string::npos);
+    EXPECT_NE(frei.auftrag.find("For each alignment, write the word under the text"),
+              std::string::npos);
+    const std::string zeile = "Each row is one alignment of the word. ";
+    ASSERT_EQ(loesung.auftrag.rfind(zeile, 0), 0u) << loesung.auftrag;
+    const std::string legende = loesung.auftrag.substr(zeile.size());
+    EXPECT_EQ(legende.rfind("Characters of the word: ", 0), 0u) << legende;
+    EXPECT_EQ(legende.back(), '.');
+    EXPECT_EQ(frei.ergebnis, "Result: position ________   comparisons in total ________");
+    EXPECT_EQ(loesung.ergebnis, "Result: found at position 13 with " +
+                                    std::to_string(rk.vergleiche) + " comparisons.");
+    EXPECT_EQ(loesung.spalteVerschiebung, "Shift");
+    EXPECT_EQ(loesung.spalteZaehler, "Counter");
+    EXPECT_EQ(loesung.reihen.back().verschiebung, "match");
+    const std::regex notiz("Hash window \\d{1,3}(,\\d{3})*, word \\d{1,3}(,\\d{3})* \u2192 "
+                           "(equal, compare characters|not equal)( \\(false hit\\))?");
+    bool gruppiert = false;
+    for (const BlattReihe& r : loesung.reihen) {
+        EXPECT_TRUE(std::regex_match(r.notiz, notiz)) << r.notiz;
+        gruppiert = gruppiert || r.notiz.find(',', 12) < r.notiz.find(", word");
+    }
+    EXPECT_TRUE(gruppiert);
+
+    // The prediction sheet: its own title, column and instructions, which
+    // end with the same legend.
+    const BlattSeite vFrei = blattSeite(rk, BlattArt::vorhersage, false);
+    const BlattSeite vLoesung = blattSeite(rk, BlattArt::vorhersage, true);
+    EXPECT_EQ(vLoesung.titel, "Prediction: Rabin-Karp \u2013 Solution");
+    EXPECT_EQ(vFrei.spalteZaehler, "Hash equal?");
+    EXPECT_NE(vFrei.auftrag.find("Cover the rows below the first one"), std::string::npos);
+    EXPECT_NE(vFrei.auftrag.find("(after a match \u201Cmatch\u201D)"), std::string::npos);
+    for (const BlattSeite* s : {&vFrei, &vLoesung}) {
+        ASSERT_GE(s->auftrag.size(), legende.size());
+        EXPECT_EQ(s->auftrag.substr(s->auftrag.size() - legende.size()), legende) << s->auftrag;
+    }
+    for (const BlattReihe& r : vLoesung.reihen) {
+        EXPECT_TRUE(r.zaehler == "yes" || r.zaehler == "no") << r.zaehler;
+    }
+    const Arbeitsblatt kmp =
+        arbeitsblattFuer(search::Algorithm::knuthMorrisPratt, "abababababacabab", "ababac");
+    EXPECT_EQ(blattSeite(kmp, BlattArt::vorhersage, false).spalteZaehler, "next j");
+    const Arbeitsblatt linear = arbeitsblattFuer(search::Algorithm::linear, "aabaab", "x");
+    EXPECT_EQ(blattSeite(linear, true).titel, "Worksheet: linear search \u2013 Solution");
+    EXPECT_EQ(blattSeite(linear, true).ergebnis,
+              "Result: not found, " + std::to_string(linear.vergleiche) + " comparisons.");
 }
 
 } // namespace

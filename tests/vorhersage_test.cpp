@@ -3,6 +3,8 @@
 // trevalo-suche --schritte prints.
 
 #include "lessons/anzeige/vorhersage.h"
+
+#include "format/sprache.h"
 #include "search/algorithms.h"
 #include "search/steps.h"
 #include "support/befehl.h"
@@ -176,6 +178,57 @@ TEST(Vorhersage, UnreadableAnswersDoNotCount) {
     const anzeige::Urteil u = anzeige::Vorhersage(sunday, true).pruefe("3");
     EXPECT_FALSE(u.eintrag.empty());
     EXPECT_NE(u.begruendung.find("Verschiebung um 3"), std::string::npos) << u.begruendung;
+}
+
+// In English the questions, verdicts and the tally are English; "yes" and
+// "no" are read, and "ja" and "nein" still are (in any case, with blanks
+// around them).
+TEST(Vorhersage, InEnglish) {
+    struct Deutsch {
+        ~Deutsch() { format::setzeSprache(format::Sprache::deutsch); }
+    } zurueck;
+    format::setzeSprache(format::Sprache::englisch);
+    const std::string text = kPi;
+    search::StepEngine linear("26", text, 0, search::Algorithm::linear);
+    linear.next(); // "3" against "2": unequal, the shift comes next
+    search::StepEngine kmp("26", text, 0, search::Algorithm::knuthMorrisPratt);
+    kmp.next();
+    search::StepEngine rk("26", text, 0, search::Algorithm::rabinKarp);
+    const anzeige::Vorhersage l(linear, true);
+    const anzeige::Vorhersage k(kmp, true);
+    const anzeige::Vorhersage h(rk, true); // the hashes of "3," and "26" differ
+    EXPECT_EQ(l.frage(), "By how many characters does the word shift?");
+    EXPECT_EQ(k.frage(), "With which j does it go on?");
+    EXPECT_EQ(h.frage(), "Are the hash values equal?");
+    EXPECT_EQ(h.antwort(), "no");
+    struct Fall {
+        const anzeige::Vorhersage* v;
+        std::string_view antwort;
+        bool gezaehlt;
+        bool richtig;
+        std::string satz;
+    };
+    const std::vector<Fall> faelle = {
+        {&l, "1", true, true, "right"},
+        {&l, " 4 ", true, false, "wrong: the right answer is 1"},
+        {&l, "one", false, false, "Please enter a number."},
+        {&k, "0", true, true, "right"},
+        {&h, "no", true, true, "right"},
+        {&h, " No ", true, true, "right"},
+        {&h, "nein", true, true, "right"},
+        {&h, "YES", true, false, "wrong: the right answer is no"},
+        {&h, "ja", true, false, "wrong: the right answer is no"},
+        {&h, "y", false, false, "Please enter \u201Cyes\u201D or \u201Cno\u201D."},
+    };
+    anzeige::Strichliste liste;
+    for (const Fall& f : faelle) {
+        const anzeige::Urteil u = f.v->pruefe(f.antwort);
+        EXPECT_EQ(u.gezaehlt, f.gezaehlt) << f.antwort;
+        EXPECT_EQ(u.richtig, f.richtig) << f.antwort;
+        EXPECT_EQ(u.satz, f.satz) << f.antwort;
+        liste.zaehle(u);
+    }
+    EXPECT_EQ(liste.text(), "5 of 8 right");
 }
 
 } // namespace

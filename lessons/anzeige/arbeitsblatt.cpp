@@ -1,5 +1,6 @@
 #include "lessons/anzeige/arbeitsblatt.h"
 
+#include "format/sprache.h"
 #include "format/zahl.h"
 #include "lessons/anzeige/zeichen.h"
 #include "search/tables.h"
@@ -33,14 +34,19 @@ Arbeitsblatt arbeitsblattFuer(search::Algorithm algorithmus, std::string text, s
         if (!offen && schritt->kind != search::StepKind::notFound)
             offen = BlattZeile{schritt->alignment, engine.known(), {}, false, std::nullopt, 0, {}};
         switch (schritt->kind) {
-        case search::StepKind::hashCompare:
-            offen->notiz = "Hash Fenster " +
-                           format::gruppiert(static_cast<std::int64_t>(schritt->windowHash)) +
-                           ", Wort " +
-                           format::gruppiert(static_cast<std::int64_t>(schritt->wordHash)) +
-                           (schritt->equal ? " \xe2\x86\x92 gleich, Zeichen vergleichen"
-                                           : " \xe2\x86\x92 ungleich");
-            break;
+        case search::StepKind::hashCompare: {
+            const std::string fenster =
+                format::gruppiert(static_cast<std::int64_t>(schritt->windowHash));
+            const std::string wort =
+                format::gruppiert(static_cast<std::int64_t>(schritt->wordHash));
+            offen->notiz =
+                schritt->equal
+                    ? format::satzAus(
+                          "Hash Fenster {0}, Wort {1} \u2192 gleich, Zeichen vergleichen",
+                          {fenster, wort})
+                    : format::satzAus("Hash Fenster {0}, Wort {1} \u2192 ungleich",
+                                      {fenster, wort});
+        } break;
         case search::StepKind::compare:
             offen->vergleiche.push_back({schritt->wordIndex, schritt->equal});
             offen->zaehler = schritt->comparisons;
@@ -53,7 +59,7 @@ Arbeitsblatt arbeitsblattFuer(search::Algorithm algorithmus, std::string text, s
             break;
         case search::StepKind::shift:
             if (schritt->falseHit)
-                offen->notiz += " (falscher Treffer)";
+                offen->notiz += format::uebersetzt(" (falscher Treffer)");
             offen->verschiebung = schritt->shift;
             offen->zaehler = schritt->comparisons;
             blatt.zeilen.push_back(std::move(*offen));
@@ -88,13 +94,18 @@ std::vector<anzeige::Mark> blattMarken(const Arbeitsblatt& blatt) {
     return anzeige::markenVon(blatt.verfahren);
 }
 
-std::string blattAuftrag(const Arbeitsblatt& blatt, bool loesung) {
+namespace {
+
+// The legend of every mark in blattMarken, "; "-separated: its sign and
+// meaning, on the solution also its colour.
+std::string blattLegende(const Arbeitsblatt& blatt, bool loesung) {
     std::string legende;
     for (const anzeige::Mark m : blattMarken(blatt)) {
         const anzeige::MarkenStil& s = anzeige::markenStil(m);
         legende += legende.empty() ? "" : "; ";
         if (s.zeichen.empty()) {
-            legende += loesung ? std::string(s.farbName) + ", ohne Zeichen" : "ohne Zeichen";
+            legende += loesung ? format::satzAus("{0}, ohne Zeichen", {s.farbName})
+                               : format::uebersetzung("ohne Zeichen");
         } else {
             legende += std::string(s.zeichen);
             if (loesung) {
@@ -103,14 +114,31 @@ std::string blattAuftrag(const Arbeitsblatt& blatt, bool loesung) {
         }
         legende += ": " + std::string(s.bedeutung);
     }
+    return legende;
+}
+
+// The solution's sentence on the marks: "Zeichen des Wortes: …."
+std::string zeichenDesWortes(const Arbeitsblatt& blatt) {
+    return format::satzAus("Zeichen des Wortes: {0}.", {blattLegende(blatt, true)});
+}
+
+// The line a pupil writes name and date on.
+std::string namensZeile() {
+    return format::uebersetzung("Name: ______________________   Datum: ____________");
+}
+
+} // namespace
+
+std::string blattAuftrag(const Arbeitsblatt& blatt, bool loesung) {
     if (loesung) {
-        return "Jede Zeile ist eine Ausrichtung des Wortes. Zeichen des Wortes: " + legende + ".";
+        return format::uebersetzung("Jede Zeile ist eine Ausrichtung des Wortes.") + " " +
+               zeichenDesWortes(blatt);
     }
-    return "Name: ______________________   Datum: ____________\n"
-           "Trage für jede Ausrichtung das Wort unter den Text ein und markiere jedes seiner "
-           "Zeichen. " +
-           legende +
-           ". Schreibe die Verschiebung und den Zähler daneben. Fülle vorher die Tabellen aus.";
+    return namensZeile() + "\n" +
+           format::satzAus("Trage f\u00fcr jede Ausrichtung das Wort unter den Text ein und "
+                           "markiere jedes seiner Zeichen. {0}. Schreibe die Verschiebung und den "
+                           "Z\u00e4hler daneben. F\u00fclle vorher die Tabellen aus.",
+                           {blattLegende(blatt, false)});
 }
 
 namespace {
@@ -142,7 +170,7 @@ BlattReihe geloesteReihe(const Arbeitsblatt& blatt, const BlattZeile& z, std::si
                                 std::string(anzeige::markenStil(marke).zeichen),
                             marke});
     }
-    r.verschiebung = z.treffer                    ? std::string("Treffer")
+    r.verschiebung = z.treffer                    ? format::uebersetzung("Treffer")
                      : z.verschiebung.has_value() ? std::to_string(*z.verschiebung)
                                                   : std::string("\u2013");
     return r;
@@ -152,7 +180,11 @@ BlattReihe geloesteReihe(const Arbeitsblatt& blatt, const BlattZeile& z, std::si
 
 BlattSeite blattSeite(const Arbeitsblatt& blatt, bool loesung) {
     BlattSeite seite;
-    seite.titel = "Arbeitsblatt: " + blatt.algorithmus + (loesung ? " \u2013 L\u00f6sung" : "");
+    const std::string_view name = format::verfahrenName(blatt.verfahren);
+    seite.titel = loesung ? format::satzAus("Arbeitsblatt: {0} \u2013 L\u00f6sung", {name})
+                          : format::satzAus("Arbeitsblatt: {0}", {name});
+    seite.spalteVerschiebung = format::uebersetzt(kBlattVerschiebung);
+    seite.spalteZaehler = format::uebersetzt(kBlattZaehler);
     seite.auftrag = blattAuftrag(blatt, loesung);
     seite.text = zeichenListe(blatt.text);
     seite.wort = zeichenListe(blatt.wort);
@@ -161,11 +193,12 @@ BlattSeite blattSeite(const Arbeitsblatt& blatt, bool loesung) {
         for (std::size_t k = 0; k < blatt.zeilen.size(); ++k) {
             seite.reihen.push_back(geloesteReihe(blatt, blatt.zeilen[k], k + 1));
         }
+        const std::string vergleiche = format::gruppiert(blatt.vergleiche);
         seite.ergebnis =
             blatt.ergebnis > 0
-                ? "Ergebnis: gefunden an Position " + std::to_string(blatt.ergebnis) + " mit " +
-                      std::to_string(blatt.vergleiche) + " Vergleichen."
-                : "Ergebnis: nicht gefunden, " + std::to_string(blatt.vergleiche) + " Vergleiche.";
+                ? format::satzAus("Ergebnis: gefunden an Position {0} mit {1} Vergleichen.",
+                                  {format::gruppiert(blatt.ergebnis), vergleiche})
+                : format::satzAus("Ergebnis: nicht gefunden, {0} Vergleiche.", {vergleiche});
         return seite;
     }
     for (BlattTabelle& t : seite.tabellen) {
@@ -176,7 +209,8 @@ BlattSeite blattSeite(const Arbeitsblatt& blatt, bool loesung) {
         seite.reihen.push_back(
             {std::to_string(k + 1) + ".", std::vector<BlattFeld>(blatt.text.size()), {}, {}, {}});
     }
-    seite.ergebnis = "Ergebnis: Position ________   Vergleiche insgesamt ________";
+    seite.ergebnis =
+        format::uebersetzung("Ergebnis: Position ________   Vergleiche insgesamt ________");
     return seite;
 }
 
@@ -184,11 +218,13 @@ BlattSeite vorhersageSeite(const Arbeitsblatt& blatt, bool loesung) {
     BlattSeite seite = blattSeite(blatt, true);
     const bool kmp = blatt.verfahren == search::Algorithm::knuthMorrisPratt;
     const bool rabinKarp = blatt.verfahren == search::Algorithm::rabinKarp;
-    seite.titel = "Vorhersage: " + blatt.algorithmus + (loesung ? " \u2013 L\u00f6sung" : "");
+    const std::string_view name = format::verfahrenName(blatt.verfahren);
+    seite.titel = loesung ? format::satzAus("Vorhersage: {0} \u2013 L\u00f6sung", {name})
+                          : format::satzAus("Vorhersage: {0}", {name});
     if (kmp) {
-        seite.spalteZaehler = std::string(kBlattJDanach);
+        seite.spalteZaehler = format::uebersetzt(kBlattJDanach);
     } else if (rabinKarp) {
-        seite.spalteZaehler = std::string(kBlattHashGleich);
+        seite.spalteZaehler = format::uebersetzt(kBlattHashGleich);
     }
     for (std::size_t k = 0; k < seite.reihen.size(); ++k) {
         BlattReihe& r = seite.reihen[k];
@@ -201,7 +237,8 @@ BlattSeite vorhersageSeite(const Arbeitsblatt& blatt, bool loesung) {
                             : std::string("\u2013");
         } else if (rabinKarp) {
             // Characters are compared only where the hashes are equal.
-            r.zaehler = z.vergleiche.empty() ? "nein" : "ja";
+            r.zaehler =
+                z.vergleiche.empty() ? format::uebersetzung("nein") : format::uebersetzung("ja");
         }
         if (loesung) {
             continue;
@@ -220,33 +257,44 @@ BlattSeite vorhersageSeite(const Arbeitsblatt& blatt, bool loesung) {
         }
     }
     if (loesung) {
-        seite.auftrag = "Jede Zeile ist eine Ausrichtung des Wortes; rechts steht, was der "
-                        "Algorithmus danach tut. " +
-                        seite.auftrag.substr(seite.auftrag.find("Zeichen des Wortes"));
+        seite.auftrag = format::uebersetzung("Jede Zeile ist eine Ausrichtung des Wortes; rechts "
+                                             "steht, was der Algorithmus danach tut.") +
+                        " " + zeichenDesWortes(blatt);
         return seite;
     }
     for (BlattTabelle& t : seite.tabellen) {
         std::fill(t.werte.begin(), t.werte.end(), std::string());
     }
-    std::string frage = "die Verschiebung";
-    if (kmp) {
-        frage += " und das j, mit dem der Vergleich an der neuen Stelle weitergeht";
-    } else if (rabinKarp) {
-        frage = "ob die Hashes von Fenster und Wort gleich sind, und die Verschiebung";
-    } else {
-        frage += " und den Z\u00e4hler";
-    }
+    // Whole sentences per algorithm, so that a translation need not follow
+    // the German word order.
+    const std::string zeile =
+        rabinKarp ? format::uebersetzung("Jede Zeile zeigt eine Ausrichtung des Wortes.")
+                  : format::uebersetzung("Jede Zeile zeigt eine Ausrichtung des Wortes mit den "
+                                         "Zeichen, die dort verglichen werden.");
+    const std::string treffer = format::inAnfuehrung(format::uebersetzt("Treffer"));
+    const std::string schreibe =
+        kmp ? format::satzAus("Sage vorher, was der Algorithmus danach tut, und schreibe daneben "
+                              "die Verschiebung und das j, mit dem der Vergleich an der neuen "
+                              "Stelle weitergeht (nach einem Treffer {0}).",
+                              {treffer})
+        : rabinKarp
+            ? format::satzAus(
+                  "Sage vorher, was der Algorithmus danach tut, und schreibe daneben "
+                  "ob die Hashes von Fenster und Wort gleich sind, und die Verschiebung "
+                  "(nach einem Treffer {0}).",
+                  {treffer})
+            : format::satzAus("Sage vorher, was der Algorithmus danach tut, und schreibe daneben "
+                              "die Verschiebung und den Z\u00e4hler (nach einem Treffer {0}).",
+                              {treffer});
     seite.auftrag =
-        "Name: ______________________   Datum: ____________\n"
-        "Decke die Zeilen unter der ersten mit einem Blatt ab. Jede Zeile zeigt eine "
-        "Ausrichtung des Wortes" +
-        std::string(rabinKarp ? "" : " mit den Zeichen, die dort verglichen werden") +
-        ". Sage vorher, was der Algorithmus danach tut, und schreibe daneben " + frage +
-        " (nach einem Treffer \u201eTreffer\u201c). Dann schiebe das Blatt eine Zeile weiter "
-        "und pr\u00fcfe deine Vorhersage an der neuen Zeile. F\u00fclle vorher die Tabellen "
-        "aus. " +
-        seite.auftrag.substr(seite.auftrag.find("Zeichen des Wortes"));
-    seite.ergebnis = "Ergebnis: Position ________   Vergleiche insgesamt ________";
+        namensZeile() + "\n" +
+        format::uebersetzung("Decke die Zeilen unter der ersten mit einem Blatt ab.") + " " +
+        zeile + " " + schreibe + " " +
+        format::uebersetzung("Dann schiebe das Blatt eine Zeile weiter und pr\u00fcfe deine "
+                             "Vorhersage an der neuen Zeile. F\u00fclle vorher die Tabellen aus.") +
+        " " + zeichenDesWortes(blatt);
+    seite.ergebnis =
+        format::uebersetzung("Ergebnis: Position ________   Vergleiche insgesamt ________");
     return seite;
 }
 
@@ -373,8 +421,8 @@ std::vector<Arbeitsblatt> arbeitsblattVarianten(const VariantenWunsch& w) {
 BlattSeite variantenSeite(const Arbeitsblatt& blatt, int nummer, std::uint64_t saat, bool loesung,
                           BlattArt art) {
     BlattSeite seite = blattSeite(blatt, art, loesung);
-    seite.titel +=
-        " \u2013 Variante " + std::to_string(nummer) + " (Saat " + std::to_string(saat) + ")";
+    seite.titel += format::satzAus(" \u2013 Variante {0} (Saat {1})",
+                                   {std::to_string(nummer), std::to_string(saat)});
     return seite;
 }
 

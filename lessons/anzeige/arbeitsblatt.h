@@ -6,6 +6,7 @@
 // content is checked without printing it, and so that the browser edition
 // lays out the same page from the same rows.
 
+#include "common/uebersetzen.h"
 #include "lessons/anzeige/marken.h"
 #include "lessons/anzeige/tabellen.h"
 #include "search/steps.h"
@@ -76,15 +77,16 @@ std::string blattAuftrag(const Arbeitsblatt& blatt, bool loesung);
 // print both lay out, so that a row of one reads as the row of the other.
 
 // The fixed captions of the page: the rows' columns and the boxes' labels.
-inline constexpr std::string_view kBlattNummer = "Nr.";
-inline constexpr std::string_view kBlattText = "Text";
-inline constexpr std::string_view kBlattWort = "Wort";
-inline constexpr std::string_view kBlattVerschiebung = "Verschiebung";
-inline constexpr std::string_view kBlattZaehler = "Z\u00e4hler";
+inline constexpr std::string_view kBlattNummer = trevalo::zuUebersetzen("Nr.");
+inline constexpr std::string_view kBlattText = trevalo::zuUebersetzen("Text");
+inline constexpr std::string_view kBlattWort = trevalo::zuUebersetzen("Wort");
+inline constexpr std::string_view kBlattVerschiebung = trevalo::zuUebersetzen("Verschiebung");
+inline constexpr std::string_view kBlattZaehler = trevalo::zuUebersetzen("Z\u00e4hler");
 // Behind the title on a page that continues the one before.
-inline constexpr std::string_view kBlattFortsetzung = " (Fortsetzung)";
+inline constexpr std::string_view kBlattFortsetzung = trevalo::zuUebersetzen(" (Fortsetzung)");
 // What a worksheet needs before it can be made.
-inline constexpr std::string_view kBlattOhneEingabe = "Geben Sie einen Text und ein Wort ein.";
+inline constexpr std::string_view kBlattOhneEingabe =
+    trevalo::zuUebersetzen("Geben Sie einen Text und ein Wort ein.");
 
 // A box of an alignment's row, under one character of the text: empty, or
 // on the solution, where the word stands, the word's character with the
@@ -140,8 +142,8 @@ enum class BlattArt {
     vorhersage,   // the next step of each alignment to predict: vorhersageSeite
 };
 
-inline constexpr std::string_view kBlattJDanach = "j danach";
-inline constexpr std::string_view kBlattHashGleich = "Hash gleich?";
+inline constexpr std::string_view kBlattJDanach = trevalo::zuUebersetzen("j danach");
+inline constexpr std::string_view kBlattHashGleich = trevalo::zuUebersetzen("Hash gleich?");
 
 // The prediction sheet's pupils' page (`loesung` false) or its solution,
 // made from blattSeite's solution: the same rows, boxes and tables. The
@@ -210,9 +212,9 @@ struct BlattSatzWunsch {
 };
 std::vector<Arbeitsblatt> arbeitsblattSatz(const BlattSatzWunsch& wunsch);
 // What is said when a wish for variants gives none.
-inline constexpr std::string_view kBlattKeineVarianten =
+inline constexpr std::string_view kBlattKeineVarianten = trevalo::zuUebersetzen(
     "Aus dieser Quelle lassen sich keine Varianten bilden: das Wort darf nicht l\u00e4nger als "
-    "der Text sein, und der geladene Text nicht k\u00fcrzer.";
+    "der Text sein, und der geladene Text nicht k\u00fcrzer.");
 
 // A printed page and the sheet it belongs to.
 struct BlattDruckSeite {

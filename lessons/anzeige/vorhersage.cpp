@@ -1,5 +1,7 @@
 #include "lessons/anzeige/vorhersage.h"
 
+#include "format/sprache.h"
+#include "format/zahl.h"
 #include "lessons/anzeige/schrittsaetze.h"
 #include "lessons/anzeige/tabellen.h"
 
@@ -59,15 +61,15 @@ std::string Vorhersage::frage() const {
         return {};
     }
     if (hash_) {
-        return "Sind die Hashwerte gleich?";
+        return format::uebersetzung("Sind die Hashwerte gleich?");
     }
-    return kmp_ ? "Mit welchem j geht es weiter?"
-                : "Um wie viele Zeichen verschiebt sich das Wort?";
+    return kmp_ ? format::uebersetzung("Mit welchem j geht es weiter?")
+                : format::uebersetzung("Um wie viele Zeichen verschiebt sich das Wort?");
 }
 
 std::string Vorhersage::antwort() const {
     if (hash_) {
-        return gleich_ ? "ja" : "nein";
+        return gleich_ ? format::uebersetzung("ja") : format::uebersetzung("nein");
     }
     return std::to_string(zahl_);
 }
@@ -76,24 +78,32 @@ Urteil Vorhersage::pruefe(std::string_view eingabe) const {
     Urteil u;
     const std::string_view a = ohneLeerraum(eingabe);
     if (hash_) {
+        // The German words count in either language, and the words of the
+        // language read too: a class that learnt "ja" still may type it.
         const std::string wort = kleingeschrieben(a);
-        if (wort != "ja" && wort != "nein") {
-            u.satz = "Bitte \u201Eja\u201C oder \u201Enein\u201C eingeben.";
+        const std::string ja = kleingeschrieben(format::uebersetzt("ja"));
+        const std::string nein = kleingeschrieben(format::uebersetzt("nein"));
+        const bool bejaht = wort == "ja" || wort == ja;
+        if (!bejaht && wort != "nein" && wort != nein) {
+            u.satz = format::satzAus("Bitte {0} oder {1} eingeben.",
+                                     {format::inAnfuehrung(format::uebersetzt("ja")),
+                                      format::inAnfuehrung(format::uebersetzt("nein"))});
             return u;
         }
-        u.richtig = (wort == "ja") == gleich_;
+        u.richtig = bejaht == gleich_;
     } else {
         std::int64_t z = 0;
         const auto [p, fehler] = std::from_chars(a.data(), a.data() + a.size(), z);
         const bool nurZiffern = !a.empty() && a.find_first_not_of("0123456789") == a.npos;
         if (!nurZiffern || fehler != std::errc() || p != a.data() + a.size()) {
-            u.satz = "Bitte eine Zahl eingeben.";
+            u.satz = format::uebersetzung("Bitte eine Zahl eingeben.");
             return u;
         }
         u.richtig = z == zahl_;
     }
     u.gezaehlt = true;
-    u.satz = u.richtig ? "richtig" : "falsch: richtig ist " + antwort();
+    u.satz = u.richtig ? format::uebersetzung("richtig")
+                       : format::satzAus("falsch: richtig ist {0}", {antwort()});
     u.eintrag = eintrag_;
     u.begruendung = begruendung_;
     return u;
@@ -108,7 +118,8 @@ void Strichliste::zaehle(const Urteil& urteil) {
 }
 
 std::string Strichliste::text() const {
-    return std::to_string(richtig_) + " von " + std::to_string(gesamt_) + " richtig";
+    return format::satzAus("{0} von {1} richtig",
+                           {format::gruppiert(richtig_), format::gruppiert(gesamt_)});
 }
 
 void Strichliste::zuruecksetzen() {

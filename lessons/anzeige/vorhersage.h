@@ -40,9 +40,11 @@ public:
     // "Um wie viele Zeichen verschiebt sich das Wort?", "Mit welchem j geht
     // es weiter?", "Sind die Hashwerte gleich?"; empty when it does not ask.
     std::string frage() const;
-    // The right answer as a pupil types it: "3", "ja", "nein".
+    // The right answer as a pupil types it: "3", "ja", "nein" ("yes", "no"
+    // in English).
     std::string antwort() const;
-    // The answer typed, whitespace around it ignored.
+    // The answer typed, whitespace around it ignored; "ja" and "nein" are
+    // read in either language, besides the language's own words.
     Urteil pruefe(std::string_view antwort) const;
 
 private:
@@ -55,7 +57,7 @@ private:
     std::string begruendung_;
 };
 
-// The tally of answers that counted: "7 von 9 richtig".
+// The tally of answers that counted: "7 von 9 richtig" ("7 of 9 right").
 class Strichliste {
 public:
     void zaehle(const Urteil& urteil);
