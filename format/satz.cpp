@@ -60,7 +60,7 @@ std::string vergleichsSatz(std::int64_t linear, std::int64_t boyerMoore) {
     const std::string_view mehr = bmBesser ? lineareSucheGross : "Boyer-Moore";
     const std::string_view weniger = bmBesser ? "Boyer-Moore" : lineareSuche;
     return satzAus("{0} braucht {1}-mal so viele Vergleiche wie {2}.",
-                   {mehr, deutscheZahl(verhaeltnis, 1), weniger});
+                   {mehr, dezimalZahl(verhaeltnis, 1), weniger});
 }
 
 std::string laengenText(std::string_view text, bool piModus, std::string_view umbruch) {

@@ -83,7 +83,7 @@ std::string kommaZahl(double x, int stellen) {
     return s;
 }
 
-std::string deutscheZahl(double x, int stellen) {
+std::string dezimalZahl(double x, int stellen) {
     const std::string s = festkomma(x, stellen);
     const std::size_t punkt = s.find('.');
     std::string ganz = s.substr(0, punkt);

@@ -29,7 +29,7 @@ std::string festkomma(double x, int stellen);
 
 // x as the reader's language writes it: integer part grouped, German with a
 // decimal comma ("1.234,57" for 1234.5678 and 2 places), English "1,234.57".
-std::string deutscheZahl(double x, int stellen);
+std::string dezimalZahl(double x, int stellen);
 
 // x with `stellen` places and a decimal comma, not grouped: what a German
 // spreadsheet reads as a number ("1234,5000").

@@ -67,13 +67,6 @@ QString anzeigeName(std::size_t i) {
     return utf8(format::verfahrenName(search::allAlgorithms()[i].algorithm));
 }
 
-// Numbers on the chart's axis grouped as the reader's language groups them.
-QLocale zahlenLocale() {
-    return format::sprache() == format::Sprache::englisch
-               ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-               : QLocale(QLocale::German, QLocale::Germany);
-}
-
 // The step between two labels of an axis up to `hoechster`: 1, 2 or 5 times
 // a power of ten, giving at most about five labels.
 std::int64_t ganzerSchritt(std::int64_t hoechster) {
@@ -267,7 +260,7 @@ int TBeideForm::tabellenBreite() const {
         {tx("nicht gefunden"), gruppiert(2'147'483'647)},
         {zahl, tx("abgebrochen")},
         {zahl},
-        {deutscheZahl(99.999, 3)},
+        {dezimalZahl(99.999, 3)},
         {QString::fromStdString(anzeige::anteilText(11, 130)),
          QString::fromStdString(anzeige::anteilText(999, 10)), tx("etwas weniger")},
         {zahl}};
@@ -496,7 +489,7 @@ void TBeideForm::zeigeZeile(std::size_t i) {
     setze(SVergleiche, gruppiert(c.comparisons));
     setze(SJeZeichen,
           zeichen > 0
-              ? deutscheZahl(static_cast<double>(c.comparisons) / static_cast<double>(zeichen), 3)
+              ? dezimalZahl(static_cast<double>(c.comparisons) / static_cast<double>(zeichen), 3)
               : QStringLiteral("--"));
     if (ergebnisse_[0]) {
         // The linear search runs first: every row can be set against it.

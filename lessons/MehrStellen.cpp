@@ -58,7 +58,7 @@ QString speicherText(std::uint64_t bytes) {
         return QStringLiteral("%1 MB").arg(static_cast<qint64>(std::ceil(mb)));
     }
     const double gb = std::ceil(mb / 100) / 10;
-    return QString::fromStdString(format::deutscheZahl(gb, 1)) + QStringLiteral(" GB");
+    return QString::fromStdString(format::dezimalZahl(gb, 1)) + QStringLiteral(" GB");
 }
 
 QString gruppiertU(std::uint64_t zahl) {

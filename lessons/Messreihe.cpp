@@ -44,14 +44,6 @@
 
 namespace {
 
-// The locale whose separators the reader's language writes: "100.000" in
-// German, "100,000" in English.
-QLocale zahlenLocale() {
-    return format::sprache() == format::Sprache::englisch
-               ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-               : QLocale(QLocale::German, QLocale::Germany);
-}
-
 QSpinBox* zahlFeld(const char* name, int min, int max, int wert, QWidget* eltern) {
     auto* feld = new QSpinBox(eltern);
     feld->setObjectName(QString::fromLatin1(name));
@@ -63,7 +55,7 @@ QSpinBox* zahlFeld(const char* name, int min, int max, int wert, QWidget* eltern
 }
 
 QString deutsch(const std::optional<double>& wert, int stellen) {
-    return wert ? deutscheZahl(*wert, stellen) : QStringLiteral("--");
+    return wert ? dezimalZahl(*wert, stellen) : QStringLiteral("--");
 }
 
 // The file name with `endung` appended when the user typed none.

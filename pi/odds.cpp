@@ -18,7 +18,7 @@ std::string zehnHoch(int k) {
 // A percentage written as the reader's language writes decimals, trailing
 // zeros of its fraction dropped ("0,25", "1", "99,5"; English "0.25").
 std::string mitKomma(double wert, int nachkomma) {
-    std::string s = format::deutscheZahl(wert, nachkomma);
+    std::string s = format::dezimalZahl(wert, nachkomma);
     const char komma = format::sprache() == format::Sprache::englisch ? '.' : ',';
     if (s.find(komma) != std::string::npos) {
         while (s.back() == '0') {

@@ -45,7 +45,7 @@ TEST(Zahl, GermanAndScriptForms) {
         {2.0 / 3.0, 4, "0,6667", "0,6667", "0.6667"},
     };
     for (const Fall& f : faelle) {
-        EXPECT_EQ(deutscheZahl(f.x, f.stellen), f.deutsch) << f.x;
+        EXPECT_EQ(dezimalZahl(f.x, f.stellen), f.deutsch) << f.x;
         EXPECT_EQ(kommaZahl(f.x, f.stellen), f.komma) << f.x;
         EXPECT_EQ(festkomma(f.x, f.stellen), f.skript) << f.x;
     }

@@ -110,7 +110,7 @@ TEST(Sprache, SharedSentencesAndNumbersInEnglish) {
         const InSprache englisch(Sprache::englisch);
         EXPECT_EQ(gruppiert(1234567), "1,234,567");
         EXPECT_EQ(gruppiert(-1234), "-1,234");
-        EXPECT_EQ(deutscheZahl(1234.5678, 2), "1,234.57");
+        EXPECT_EQ(dezimalZahl(1234.5678, 2), "1,234.57");
         EXPECT_EQ(festkomma(1234.5678, 2), "1234.57");
         EXPECT_EQ(kommaZahl(1234.5, 1), "1234,5"); // a German spreadsheet's number
         EXPECT_EQ(fundArt(765, true), "found at decimal place");

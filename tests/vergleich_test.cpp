@@ -584,9 +584,9 @@ void VergleichTest::messreiheRechnetWieDieMaschine() {
             QCOMPARE(f.Tabelle->item(i, 0)->text(), QString::number(z.length));
             QCOMPARE(f.Tabelle->item(i, 1)->text(), QStringLiteral("30"));
             QCOMPARE(f.Tabelle->item(i, 2)->text(),
-                     QString::fromStdString(format::deutscheZahl(*z.linearMean(), 2)));
+                     QString::fromStdString(format::dezimalZahl(*z.linearMean(), 2)));
             QCOMPARE(f.Tabelle->item(i, 3)->text(),
-                     QString::fromStdString(format::deutscheZahl(*z.boyerMooreMean(), 2)));
+                     QString::fromStdString(format::dezimalZahl(*z.boyerMooreMean(), 2)));
         }
     }
 }
@@ -647,13 +647,13 @@ void VergleichTest::messreiheAlgorithmen() {
     for (int i = 0; i < 5; ++i) {
         const auto& summen = erwartet[std::size_t(i)].algorithms;
         QCOMPARE(f.Tabelle->item(i, 4)->text(),
-                 QString::fromStdString(format::deutscheZahl(
+                 QString::fromStdString(format::dezimalZahl(
                      *search::meanOf(erwartet[std::size_t(i)], summen[2]), 2)));
         QCOMPARE(f.Linien[5]->at(i).y(), *search::perCharacterOf(summen[2]));
         // Rabin-Karp's hash comparisons beside them: a column and a line.
         QCOMPARE(
             f.Tabelle->item(i, 5)->text(),
-            QString::fromStdString(format::deutscheZahl(
+            QString::fromStdString(format::dezimalZahl(
                 double(summen[2].hashComparisons) / double(erwartet[std::size_t(i)].words), 2)));
         QCOMPARE(f.LinieHash->at(i).y(), *anzeige::hashJeZeichen(summen[2]));
     }

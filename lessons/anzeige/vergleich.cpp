@@ -51,7 +51,7 @@ std::string wenigerText(std::int64_t vergleiche, std::int64_t linear) {
     if (gerundet == "100") {
         return uebersetzung("etwas weniger");
     }
-    return satzAus("etwa {0} %", {format::deutscheZahl(prozent, stellen)});
+    return satzAus("etwa {0} %", {format::dezimalZahl(prozent, stellen)});
 }
 
 } // namespace
@@ -73,7 +73,7 @@ std::string anteilText(std::int64_t vergleiche, std::int64_t linear) {
     if (format::festkomma(faktor, 1) == "1.0") {
         return uebersetzung("etwas mehr");
     }
-    return satzAus("{0}-mal so viele", {format::deutscheZahl(faktor, 1)});
+    return satzAus("{0}-mal so viele", {format::dezimalZahl(faktor, 1)});
 }
 
 std::string wenigsteSatz(std::string_view name, std::int64_t vergleiche, std::int64_t linear) {

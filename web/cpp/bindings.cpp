@@ -277,7 +277,7 @@ val zeile(const search::SeriesRow& r, const std::vector<search::Algorithm>& algo
     zellen.call<void>("push", std::to_string(r.length));
     zellen.call<void>("push", format::gruppiert(r.words));
     for (const std::optional<double>& m : anzeige::messreiheMittel(r, algorithmen)) {
-        zellen.call<void>("push", m ? format::deutscheZahl(*m, 2) : std::string("--"));
+        zellen.call<void>("push", m ? format::dezimalZahl(*m, 2) : std::string("--"));
     }
     val jeZeichen = val::array();
     const std::vector<search::AlgorithmSums> summen = search::sumsOf(r);
@@ -598,7 +598,7 @@ public:
         w.text = unicodeToText(text, 0, Encoding::Utf8);
         w.wort = unicodeToText(wort, 0, Encoding::Utf8);
         if (w.text.empty() || w.wort.empty()) {
-            r.set("fehler", std::string(kBlattOhneEingabe));
+            r.set("fehler", format::uebersetzung(kBlattOhneEingabe));
             return r;
         }
         w.modul = static_cast<std::uint64_t>(modul);
@@ -610,7 +610,7 @@ public:
         }
         const std::vector<Arbeitsblatt> blaetter = arbeitsblattSatz(w);
         if (blaetter.empty()) {
-            r.set("fehler", std::string(kBlattKeineVarianten));
+            r.set("fehler", format::uebersetzung(kBlattKeineVarianten));
             return r;
         }
         r.set("koepfe", blattKoepfe());
@@ -779,8 +779,8 @@ public:
         return format::vergleichsSatz(static_cast<std::int64_t>(linear),
                                       static_cast<std::int64_t>(boyerMoore));
     }
-    static std::string deutscheZahl(double x, int stellen) {
-        return format::deutscheZahl(x, stellen);
+    static std::string dezimalZahl(double x, int stellen) {
+        return format::dezimalZahl(x, stellen);
     }
     // The algorithms: [{id, name}], in the order of the indexes the calls take.
     static val algorithmen() {
@@ -861,7 +861,7 @@ public:
         std::string t = unicodeToText(text, 0, Encoding::Utf8);
         std::string w = unicodeToText(wort, 0, Encoding::Utf8);
         if (t.empty() || w.empty()) {
-            r.set("fehler", std::string(kBlattOhneEingabe));
+            r.set("fehler", format::uebersetzung(kBlattOhneEingabe));
             return r;
         }
         const Arbeitsblatt blatt =
@@ -898,11 +898,11 @@ public:
 private:
     static val blattKoepfe() {
         val koepfe = val::object();
-        koepfe.set("nummer", std::string(kBlattNummer));
-        koepfe.set("text", std::string(kBlattText));
-        koepfe.set("wort", std::string(kBlattWort));
-        koepfe.set("verschiebung", std::string(kBlattVerschiebung));
-        koepfe.set("zaehler", std::string(kBlattZaehler));
+        koepfe.set("nummer", format::uebersetzung(kBlattNummer));
+        koepfe.set("text", format::uebersetzung(kBlattText));
+        koepfe.set("wort", format::uebersetzung(kBlattWort));
+        koepfe.set("verschiebung", format::uebersetzung(kBlattVerschiebung));
+        koepfe.set("zaehler", format::uebersetzung(kBlattZaehler));
         return koepfe;
     }
     static val blattBild(const Arbeitsblatt& blatt, const BlattSeite& schueler,
@@ -1014,7 +1014,7 @@ EMSCRIPTEN_BINDINGS(trevalo) {
         .class_function("inAnfuehrung", &Sitzung::inAnfuehrung)
         .class_function("gruppiert", &Sitzung::gruppiert)
         .class_function("vergleichsSatz", &Sitzung::vergleichsSatz)
-        .class_function("deutscheZahl", &Sitzung::deutscheZahl)
+        .class_function("dezimalZahl", &Sitzung::dezimalZahl)
         .class_function("algorithmen", &Sitzung::algorithmen)
         .class_function("familie", &Sitzung::familie)
         .class_function("pseudocode", &Sitzung::pseudocode)

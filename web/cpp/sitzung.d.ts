@@ -284,7 +284,7 @@ export interface SitzungKlasse {
   inAnfuehrung(text: string): string;
   gruppiert(z: number): string;
   vergleichsSatz(linear: number, boyerMoore: number): string;
-  deutscheZahl(x: number, stellen: number): string;
+  dezimalZahl(x: number, stellen: number): string;
   algorithmen(): Verfahren[];
   familie(): Verfahren[];
   pseudocode(algorithmus: number): string[];

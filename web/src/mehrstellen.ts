@@ -136,7 +136,7 @@ function megabyte(Z: SitzungKlasse, bytes: number): string {
 // language's way ("1,5", "1.5"; "100", "1.000").
 function zahl(Z: SitzungKlasse, x: number, stellen: number): string {
   const r = Math.round(x * 10 ** stellen) / 10 ** stellen;
-  return Number.isInteger(r) ? Z.gruppiert(r) : Z.deutscheZahl(r, stellen);
+  return Number.isInteger(r) ? Z.gruppiert(r) : Z.dezimalZahl(r, stellen);
 }
 
 declare const EINZELN: boolean;

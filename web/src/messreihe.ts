@@ -233,7 +233,7 @@ class Diagramm {
         scales: { x: { time: false, range: () => [von, bis] } },
         axes: [
           { label: t("Wortlänge") },
-          { label: t("Vergleiche je Zeichen"), size: 70, values: (_u, werte) => werte.map((v) => Z.deutscheZahl(v, 2)) },
+          { label: t("Vergleiche je Zeichen"), size: 70, values: (_u, werte) => werte.map((v) => Z.dezimalZahl(v, 2)) },
         ],
         series: [
           { label: t("Wortlänge"), value: (_u, v) => (v == null ? "–" : String(v)) },
@@ -242,7 +242,7 @@ class Diagramm {
             stroke: STRICHE[i][0],
             dash: STRICHE[i][1],
             width: 2,
-            value: (_u: uPlot, v: number | null) => (v == null ? "–" : Z.deutscheZahl(v, 2)),
+            value: (_u: uPlot, v: number | null) => (v == null ? "–" : Z.dezimalZahl(v, 2)),
           })),
         ],
       },
