@@ -10,6 +10,7 @@
 #include "lessons/ArbeitsblattDialog.h"
 #include "lessons/Schritte.h"
 #include "sprache/fensteruebersetzer.h"
+#include "sprache/spracheinstellung.h"
 #include "support/fenster.h"
 #include "textview/TextView.h"
 #include "window/warten.h"
@@ -34,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -247,6 +249,7 @@ private:
     // found; menu choices of the language switch as the program does.
     std::unique_ptr<testhilfe::Fenster> neuesHauptfenster();
     QTemporaryDir dir_;
+    std::unique_ptr<QSettings> einstellungen_;
 };
 
 void SpracheFensterTest::initTestCase() {
@@ -254,6 +257,8 @@ void SpracheFensterTest::initTestCase() {
     QVERIFY(dir_.isValid());
     QVERIFY(QFile::exists(QStringLiteral(TREVALO_PI_TXT)));
     QVERIFY(format::katalogGroesse(format::Sprache::englisch) > 0);
+    einstellungen_ = std::make_unique<QSettings>(dir_.filePath(QStringLiteral("trevalo.ini")),
+                                                 QSettings::IniFormat);
     format::setzeSprache(format::Sprache::deutsch);
     folgeDerSprache(*qApp);
 }
@@ -270,12 +275,8 @@ void SpracheFensterTest::cleanupTestCase() {
 std::unique_ptr<testhilfe::Fenster> SpracheFensterTest::neuesHauptfenster() {
     auto f = std::make_unique<testhilfe::Fenster>();
     // What the program's entry point does with the menu's choice.
-    QObject::connect(f->form.get(), &TMainForm::spracheGewaehlt, [](const QString& kuerzel) {
-        const auto s = format::spracheMitKuerzel(kuerzel.toStdString());
-        if (s && *s != format::sprache()) {
-            format::setzeSprache(*s);
-            wechsleSprache(*qApp);
-        }
+    QObject::connect(f->form.get(), &TMainForm::spracheGewaehlt, [this](const QString& kuerzel) {
+        waehleSprache(*qApp, *einstellungen_, kuerzel);
     });
     f->form->resize(800, 600);
     f->zeigeAktiv();
@@ -419,6 +420,10 @@ void SpracheFensterTest::umschaltenImMenue() {
 
     f->form->SMEnglisch->trigger();
     QCOMPARE(format::sprache(), format::Sprache::englisch);
+    // Remembered: the next start is English, whatever the environment says.
+    QCOMPARE(einstellungen_->value(QStringLiteral("ansicht/sprache")).toString(),
+             QStringLiteral("en"));
+    QCOMPARE(startSprache(*einstellungen_), format::Sprache::englisch);
     const Texte englisch = texteVon(f->form.get());
     QStringList fehler = deutscheTexte(englisch);
     fehler << deutscheTexte(texteVon(mehr));

@@ -1,6 +1,7 @@
 // Entry point: the application with its title, the main window, the event loop.
 #include "format/sprache.h"
 #include "sprache/fensteruebersetzer.h"
+#include "sprache/spracheinstellung.h"
 #include "window/Main.h"
 #include "window/startdatei.h"
 
@@ -26,11 +27,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("trevalo"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("trevalo")));
     QSettings einstellungen(QStringLiteral("trevalo"), QStringLiteral("trevalo"));
-    // The language chosen in the menu, else the one the environment asks for.
-    const QString kSprache = QStringLiteral("ansicht/sprache");
-    format::setzeSprache(
-        format::spracheMitKuerzel(einstellungen.value(kSprache).toString().toStdString())
-            .value_or(format::spracheDerUmgebung()));
+    format::setzeSprache(startSprache(einstellungen));
     folgeDerSprache(anwendung);
     std::vector<std::string> argumente;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
@@ -48,14 +45,8 @@ int main(int argc, char* argv[]) {
     QObject::connect(&hauptfenster, &TMainForm::beamerGewechselt,
                      [&einstellungen, &kBeamer](bool an) { einstellungen.setValue(kBeamer, an); });
     QObject::connect(&hauptfenster, &TMainForm::spracheGewaehlt,
-                     [&anwendung, &einstellungen, &kSprache](const QString& kuerzel) {
-                         const auto s = format::spracheMitKuerzel(kuerzel.toStdString());
-                         if (!s || *s == format::sprache()) {
-                             return;
-                         }
-                         format::setzeSprache(*s);
-                         einstellungen.setValue(kSprache, kuerzel);
-                         wechsleSprache(anwendung);
+                     [&anwendung, &einstellungen](const QString& kuerzel) {
+                         waehleSprache(anwendung, einstellungen, kuerzel);
                      });
     hauptfenster.show();
     hauptfenster.FormCreate(aufruf.datei
