@@ -2,20 +2,20 @@
 // offscreen platform: Tab reaches every control and leaves every table, each
 // window's Alt keys are unique, Esc closes it, and a message opens over the
 // window it concerns and gives the focus back to the field that caused it.
+// The Alt keys are checked in both languages.
 
 #include "lessons/Datum.h"
 #include "lessons/Messreihe.h"
 #include "textview/TextView.h"
 #include "window/Main.h"
 
-#include <QAbstractButton>
+#include "support/alttasten.h"
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -29,23 +29,11 @@
 #include <QTest>
 
 #include <fstream>
-#include <map>
 #include <set>
 
 namespace {
 
-// The letter after the "&" of a caption ("&&" is a plain ampersand), or 0.
-QChar altTaste(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&')) {
-            if (text[i + 1] != QLatin1Char('&')) {
-                return text[i + 1].toLower();
-            }
-            ++i;
-        }
-    }
-    return {};
-}
+using testhilfe::altTaste;
 
 // The window's controls that Tab has to reach: shown, enabled, taking focus
 // by Tab. A spin box's inner line edit is reached as the spin box; of a group
@@ -215,28 +203,8 @@ void LessonsKeyboardTest::altKeysAreUnique() {
     QFETCH(QString, fenster);
     QWidget* w = oeffne(qPrintable(aktion), qPrintable(fenster));
     QVERIFY(w);
-    std::map<QChar, QString> vergeben;
-    auto pruefe = [&](const QString& text) {
-        const QChar taste = altTaste(text);
-        if (taste.isNull()) {
-            return;
-        }
-        const auto [alt, neu] = vergeben.emplace(taste, text);
-        QVERIFY2(neu,
-                 qPrintable(QStringLiteral("Alt+%1: „%2“ und „%3“").arg(taste, alt->second, text)));
-    };
-    // Hidden buttons too: they appear while the window works.
-    for (QAbstractButton* knopf : w->findChildren<QAbstractButton*>()) {
-        pruefe(knopf->text());
-    }
-    for (QLabel* label : w->findChildren<QLabel*>()) {
-        if (label->buddy()) {
-            pruefe(label->text());
-        }
-    }
-    for (QGroupBox* gruppe : w->findChildren<QGroupBox*>()) {
-        pruefe(gruppe->title());
-    }
+    const QStringList doppelt = testhilfe::doppelteAltTastenBeiderSprachen(w);
+    QVERIFY2(doppelt.isEmpty(), qPrintable(doppelt.join(QLatin1Char('\n'))));
     // Every button that saves has its Alt key.
     for (QPushButton* knopf : w->findChildren<QPushButton*>()) {
         if (knopf->text().contains(QStringLiteral("speichern"))) {

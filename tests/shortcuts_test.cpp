@@ -1,11 +1,12 @@
-// The main window's keyboard commands, file drops and the file name in the
-// status bar, on the offscreen platform. Modal dialogs go through the
+// The main window's keyboard commands and Alt keys, file drops and the file
+// name in the status bar, on the offscreen platform. Modal dialogs go through the
 // window's seam, so no test waits on one.
 
 #include "lessons/Chancenzeile.h"
 #include "textview/TextView.h"
 #include "window/Main.h"
 
+#include "support/alttasten.h"
 #include "support/datei.h"
 #include "support/fenster.h"
 
@@ -62,6 +63,7 @@ class ShortcutsTest : public QObject {
 
 private slots:
     void menuShortcutsRunTheirCommands();
+    void altKeysAreUnique();
     void f3SearchesOn();
     void zoomChangesOnlyTheTextFont();
     void droppedFileIsLoadedLikeAnOpenedOne();
@@ -84,6 +86,23 @@ void ShortcutsTest::menuShortcutsRunTheirCommands() {
     QVERIFY(f->EdSuchwort->text().isEmpty());
     QTest::keyClick(fokus, Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!f->isVisible());
+}
+
+void ShortcutsTest::altKeysAreUnique() {
+    Fenster f;
+    QTemporaryDir dir;
+    f->LadeDatei(schreibeDatei(dir, QStringLiteral("a.txt"), "3.1415"));
+    QTRY_COMPARE(f->textfeld->text().size(), std::size_t{6});
+    // Both captions of the search button: before a search and after a match.
+    for (const bool gesucht : {false, true}) {
+        if (gesucht) {
+            f->EdSuchwort->setText(QStringLiteral("41"));
+            f->BSucheClick();
+            QCOMPARE(f->BSuche->text(), QStringLiteral("Weiter&suchen"));
+        }
+        const QStringList doppelt = testhilfe::doppelteAltTastenBeiderSprachen(f.form.get());
+        QVERIFY2(doppelt.isEmpty(), qPrintable(doppelt.join(QLatin1Char('\n'))));
+    }
 }
 
 void ShortcutsTest::f3SearchesOn() {
