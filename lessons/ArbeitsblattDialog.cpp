@@ -131,7 +131,7 @@ TArbeitsblattDialog::TArbeitsblattDialog(Hauptfenster& haupt, search::Algorithm 
     auto* lSaat = new QLabel(tx("&Saat:"), this);
     lSaat->setBuddy(SESaat);
     formular->addRow(lSaat, saat);
-    lQuelle_ = new QLabel(tx("&Quelle:"), this);
+    lQuelle_ = new QLabel(tx("Q&uelle:"), this);
     lQuelle_->setBuddy(CBQuelle);
     formular->addRow(lQuelle_, CBQuelle);
 

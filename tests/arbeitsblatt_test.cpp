@@ -9,6 +9,7 @@
 #include "lessons/ArbeitsblattDruck.h"
 #include "lessons/anzeige/arbeitsblatt.h"
 #include "search/steps.h"
+#include "support/alttasten.h"
 #include "support/befehl.h"
 #include "support/fakehaupt.h"
 #include "text/cp1252.h"
@@ -320,6 +321,17 @@ private slots:
     // solutions, each titled with its number and the seed; every task read
     // from a pupil's page differs from the others, and its solution page
     // holds the shifts and counters trevalo-suche --schritte gives for it.
+    // Every Alt key of the dialog is its own, in German and in English (its
+    // Rabin-Karp and variant rows all shown).
+    void altKeysAreUnique() {
+        testhilfe::FakeHaupt haupt("3.14159265358979323846", "926", true);
+        TArbeitsblattDialog dialog(haupt, search::Algorithm::rabinKarp, "314159265358979323846",
+                                   "926", search::kDefaultModulus);
+        dialog.SEVarianten->setValue(3);
+        const QStringList doppelt = testhilfe::doppelteAltTastenBeiderSprachen(&dialog);
+        QVERIFY2(doppelt.isEmpty(), qPrintable(doppelt.join('\n')));
+    }
+
     void thirtyVariantsFromTheDialog() {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");

@@ -647,8 +647,8 @@ void VergleichTest::messreiheAlgorithmen() {
     for (int i = 0; i < 5; ++i) {
         const auto& summen = erwartet[std::size_t(i)].algorithms;
         QCOMPARE(f.Tabelle->item(i, 4)->text(),
-                 QString::fromStdString(format::dezimalZahl(
-                     *search::meanOf(erwartet[std::size_t(i)], summen[2]), 2)));
+                 QString::fromStdString(
+                     format::dezimalZahl(*search::meanOf(erwartet[std::size_t(i)], summen[2]), 2)));
         QCOMPARE(f.Linien[5]->at(i).y(), *search::perCharacterOf(summen[2]));
         // Rabin-Karp's hash comparisons beside them: a column and a line.
         QCOMPARE(

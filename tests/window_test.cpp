@@ -323,8 +323,7 @@ void WindowTest::menuAndDialogs() {
              (QList<QAction*>{f->Textart1->menuAction(), f->N2, f->Schriftart1, f->MMBeamer,
                               f->Sprache1->menuAction()}));
     // Each language named in its own, the current one checked.
-    QCOMPARE(f.kind<QMenu>("Sprache1")->actions(),
-             (QList<QAction*>{f->SMDeutsch, f->SMEnglisch}));
+    QCOMPARE(f.kind<QMenu>("Sprache1")->actions(), (QList<QAction*>{f->SMDeutsch, f->SMEnglisch}));
     QCOMPARE(f->SMDeutsch->text(), QStringLiteral("Deutsch"));
     QCOMPARE(f->SMEnglisch->text(), QStringLiteral("English"));
     QVERIFY(f->SMDeutsch->isChecked());

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Brings po/en.po up to date with the code: new German texts come in
-# untranslated, texts gone from the code become obsolete (#~). Then
-# translate what msgattrib --untranslated lists.
+# untranslated, texts gone from the code are dropped. Then translate what
+# msgattrib --untranslated lists.
 set -eu
 cd "$(dirname "$0")/.."
 vorlage=$(mktemp --suffix=.pot)
@@ -9,6 +9,8 @@ trap 'rm -f "$vorlage"' EXIT
 tools/po-auszug.sh "$vorlage"
 if [ -f po/en.po ]; then
     msgmerge --quiet --no-wrap --no-fuzzy-matching --update --backup=none po/en.po "$vorlage"
+    # A text gone from the code leaves no entry behind.
+    msgattrib --no-obsolete --no-wrap -o po/en.po po/en.po
 else
     msginit --no-translator --no-wrap --locale=en_GB.UTF-8 -i "$vorlage" -o po/en.po
 fi
