@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -246,6 +246,45 @@ TEST(Varianten, PrintOrder) {
     EXPECT_TRUE(arbeitsblattSatz(satz).empty());
 }
 
+// Whether `s` begins with a number grouped as English writes it ("1,234");
+// takes it off `s`.
+bool nimmGruppierteZahl(std::string_view& s) {
+    const auto ziffer = [&s](std::size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
+    std::size_t i = 0;
+    while (i < 3 && ziffer(i)) {
+        ++i;
+    }
+    if (i == 0) {
+        return false;
+    }
+    while (i + 3 < s.size() && s[i] == ',' && ziffer(i + 1) && ziffer(i + 2) && ziffer(i + 3)) {
+        i += 4;
+    }
+    s.remove_prefix(i);
+    return !ziffer(0);
+}
+
+bool nimm(std::string_view& s, std::string_view anfang) {
+    if (!s.starts_with(anfang)) {
+        return false;
+    }
+    s.remove_prefix(anfang.size());
+    return true;
+}
+
+// "Hash window 1,234, word 56 → equal, compare characters (false hit)" and
+// its other forms: a Rabin-Karp row's note in English.
+bool istHashNotiz(std::string_view s) {
+    if (!nimm(s, "Hash window ") || !nimmGruppierteZahl(s) || !nimm(s, ", word ") ||
+        !nimmGruppierteZahl(s) || !nimm(s, " \u2192 ")) {
+        return false;
+    }
+    if (!nimm(s, "equal, compare characters") && !nimm(s, "not equal")) {
+        return false;
+    }
+    return s.empty() || s == " (false hit)";
+}
+
 // The pages in English: titles, instructions with the legend (the
 // prediction sheet ends with the same legend as the worksheet's solution),
 // captions, notes with "," grouping, the result line.
@@ -278,11 +317,9 @@ TEST(Arbeitsblatt, InEnglish) {
     EXPECT_EQ(loesung.spalteVerschiebung, "Shift");
     EXPECT_EQ(loesung.spalteZaehler, "Counter");
     EXPECT_EQ(loesung.reihen.back().verschiebung, "match");
-    const std::regex notiz("Hash window \\d{1,3}(,\\d{3})*, word \\d{1,3}(,\\d{3})* \u2192 "
-                           "(equal, compare characters|not equal)( \\(false hit\\))?");
     bool gruppiert = false;
     for (const BlattReihe& r : loesung.reihen) {
-        EXPECT_TRUE(std::regex_match(r.notiz, notiz)) << r.notiz;
+        EXPECT_TRUE(istHashNotiz(r.notiz)) << r.notiz;
         gruppiert = gruppiert || r.notiz.find(',', 12) < r.notiz.find(", word");
     }
     EXPECT_TRUE(gruppiert);
