@@ -10,6 +10,7 @@
 #include "sprache/fensteruebersetzer.h"
 
 #include "support/fakehaupt.h"
+#include "support/sprachfall.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -429,24 +430,13 @@ void LessonsPiTest::chanceLabelElidesAndExplains() {
     QVERIFY(label.text().isEmpty() && label.toolTip().isEmpty());
 }
 
-// Each window opened in English speaks English, its numbers grouped with
-// ","; switched back to German (as "Ansicht → Sprache" does: the fixed texts
-// translated, then LanguageChange) its composed texts are German again,
-// without running its job anew.
+// Each window in English and back to German (testhilfe::pruefeSprachfaelle).
 void LessonsPiTest::windowsInEnglishAndBack() {
     // "3." and 1,200 ones, then CR LF.
     std::string einsen(1204, '1');
     einsen.replace(0, 2, "3.");
     einsen.replace(1202, 2, "\r\n");
-    struct Fall {
-        const char* name;
-        // Opens the window over `haupt` into `fenster` and runs its job.
-        std::function<void(FakeHaupt& haupt, std::unique_ptr<QWidget>& fenster)> oeffne;
-        std::function<QStringList(QWidget& w)> texte;
-        QStringList englisch;
-        QStringList deutsch;
-    };
-    const Fall faelle[] = {
+    const testhilfe::Sprachfall<FakeHaupt> faelle[] = {
         {"Alle Fundstellen",
          [&](FakeHaupt& haupt, std::unique_ptr<QWidget>& fenster) {
              haupt.inhalt = einsen;
@@ -503,20 +493,7 @@ void LessonsPiTest::windowsInEnglishAndBack() {
          {"Eine 4-stellige Ziffernfolge steht in 1.200 Stellen mit etwa 11 % Wahrscheinlichkeit; "
           "erwartet wird sie erst um Stelle 10.000."}},
     };
-    for (const Fall& fall : faelle) {
-        FakeHaupt haupt;
-        std::unique_ptr<QWidget> fenster;
-        format::setzeSprache(format::Sprache::englisch);
-        fall.oeffne(haupt, fenster);
-        const QStringList englisch = fall.texte(*fenster);
-        format::setzeSprache(format::Sprache::deutsch);
-        QVERIFY2(!QTest::currentTestFailed(), fall.name);
-        QCOMPARE(englisch, fall.englisch);
-        uebersetzeFenster(fenster.get());
-        QEvent wechsel(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(fenster.get(), &wechsel);
-        QCOMPARE(fall.texte(*fenster), fall.deutsch);
-    }
+    testhilfe::pruefeSprachfaelle(faelle);
 }
 
 QTEST_MAIN(LessonsPiTest)

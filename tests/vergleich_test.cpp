@@ -20,6 +20,7 @@
 #include "window/Zugang.h"
 
 #include "support/fakehaupt.h"
+#include "support/sprachfall.h"
 
 #include <QAction>
 #include <QBarSet>
@@ -781,20 +782,9 @@ void VergleichTest::fensterPassenIn640x480() {
     }
 }
 
-// Each window opened in English speaks English, its numbers grouped with
-// ","; switched back to German (as "Ansicht → Sprache" does: the fixed texts
-// translated, then LanguageChange) its composed texts are German again,
-// without running its job anew.
+// Each window in English and back to German (testhilfe::pruefeSprachfaelle).
 void VergleichTest::fensterInEnglischUndZurueck() {
-    struct Fall {
-        const char* name;
-        // Opens the window over `haupt` into `fenster` and runs its job.
-        std::function<void(FakeHaupt& haupt, std::unique_ptr<QWidget>& fenster)> oeffne;
-        std::function<QStringList(QWidget& w)> texte;
-        QStringList englisch;
-        QStringList deutsch;
-    };
-    const Fall faelle[] = {
+    const testhilfe::Sprachfall<FakeHaupt> faelle[] = {
         {"Algorithmen vergleichen",
          [](FakeHaupt& haupt, std::unique_ptr<QWidget>& fenster) {
              haupt.inhalt = std::string(1500, 'a') + "b";
@@ -865,20 +855,7 @@ void VergleichTest::fensterInEnglischUndZurueck() {
           "Wortl\u00e4nge", "1.000", "1.000", "Vergleiche je Zeichen", "lineare Suche", "&Starten",
           "Boyer-Moore (v&ollst\u00e4ndig)"}},
     };
-    for (const Fall& fall : faelle) {
-        FakeHaupt haupt;
-        std::unique_ptr<QWidget> fenster;
-        format::setzeSprache(format::Sprache::englisch);
-        fall.oeffne(haupt, fenster);
-        const QStringList englisch = fall.texte(*fenster);
-        format::setzeSprache(format::Sprache::deutsch);
-        QVERIFY2(!QTest::currentTestFailed(), fall.name);
-        QCOMPARE(englisch, fall.englisch);
-        uebersetzeFenster(fenster.get());
-        QEvent wechsel(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(fenster.get(), &wechsel);
-        QCOMPARE(fall.texte(*fenster), fall.deutsch);
-    }
+    testhilfe::pruefeSprachfaelle(faelle);
 }
 
 QTEST_MAIN(VergleichTest)
