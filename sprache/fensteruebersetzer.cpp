@@ -43,40 +43,44 @@ template <class Lesen, class Schreiben> void ersetze(Lesen lesen, Schreiben schr
     }
 }
 
+// A text property of `o`, read and written by its getter and setter.
+template <class T>
+void ersetze(T* o, QString (T::*lesen)() const, void (T::*schreiben)(const QString&)) {
+    ersetze([o, lesen] { return (o->*lesen)(); },
+            [o, schreiben](const QString& t) { (o->*schreiben)(t); });
+}
+
 void uebersetzeAktion(QAction* a) {
-    ersetze([a] { return a->text(); }, [a](const QString& t) { a->setText(t); });
-    ersetze([a] { return a->toolTip(); }, [a](const QString& t) { a->setToolTip(t); });
-    ersetze([a] { return a->statusTip(); }, [a](const QString& t) { a->setStatusTip(t); });
+    ersetze(a, &QAction::text, &QAction::setText);
+    ersetze(a, &QAction::toolTip, &QAction::setToolTip);
+    ersetze(a, &QAction::statusTip, &QAction::setStatusTip);
     if (QMenu* m = a->menu()) {
-        ersetze([m] { return m->title(); }, [m](const QString& t) { m->setTitle(t); });
+        ersetze(m, &QMenu::title, &QMenu::setTitle);
     }
 }
 
 void uebersetzeWidget(QWidget* w) {
-    ersetze([w] { return w->windowTitle(); }, [w](const QString& t) { w->setWindowTitle(t); });
-    ersetze([w] { return w->toolTip(); }, [w](const QString& t) { w->setToolTip(t); });
-    ersetze([w] { return w->statusTip(); }, [w](const QString& t) { w->setStatusTip(t); });
-    ersetze([w] { return w->whatsThis(); }, [w](const QString& t) { w->setWhatsThis(t); });
-    ersetze([w] { return w->accessibleName(); },
-            [w](const QString& t) { w->setAccessibleName(t); });
-    ersetze([w] { return w->accessibleDescription(); },
-            [w](const QString& t) { w->setAccessibleDescription(t); });
+    ersetze(w, &QWidget::windowTitle, &QWidget::setWindowTitle);
+    ersetze(w, &QWidget::toolTip, &QWidget::setToolTip);
+    ersetze(w, &QWidget::statusTip, &QWidget::setStatusTip);
+    ersetze(w, &QWidget::whatsThis, &QWidget::setWhatsThis);
+    ersetze(w, &QWidget::accessibleName, &QWidget::setAccessibleName);
+    ersetze(w, &QWidget::accessibleDescription, &QWidget::setAccessibleDescription);
     if (auto* l = qobject_cast<QLabel*>(w)) {
-        ersetze([l] { return l->text(); }, [l](const QString& t) { l->setText(t); });
+        ersetze(l, &QLabel::text, &QLabel::setText);
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        ersetze([b] { return b->text(); }, [b](const QString& t) { b->setText(t); });
+        ersetze(b, &QAbstractButton::text, &QAbstractButton::setText);
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        ersetze([e] { return e->placeholderText(); },
-                [e](const QString& t) { e->setPlaceholderText(t); });
+        ersetze(e, &QLineEdit::placeholderText, &QLineEdit::setPlaceholderText);
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-        ersetze([g] { return g->title(); }, [g](const QString& t) { g->setTitle(t); });
+        ersetze(g, &QGroupBox::title, &QGroupBox::setTitle);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         for (int i = 0; i < c->count(); ++i) {
             ersetze([c, i] { return c->itemText(i); },
                     [c, i](const QString& t) { c->setItemText(i, t); });
         }
     } else if (auto* m = qobject_cast<QMenu*>(w)) {
-        ersetze([m] { return m->title(); }, [m](const QString& t) { m->setTitle(t); });
+        ersetze(m, &QMenu::title, &QMenu::setTitle);
     } else if (auto* tab = qobject_cast<QTabWidget*>(w)) {
         for (int i = 0; i < tab->count(); ++i) {
             ersetze([tab, i] { return tab->tabText(i); },
@@ -85,7 +89,7 @@ void uebersetzeWidget(QWidget* w) {
     } else if (auto* tw = qobject_cast<QTableWidget*>(w)) {
         for (int i = 0; i < tw->columnCount(); ++i) {
             if (QTableWidgetItem* k = tw->horizontalHeaderItem(i)) {
-                ersetze([k] { return k->text(); }, [k](const QString& t) { k->setText(t); });
+                ersetze(k, &QTableWidgetItem::text, &QTableWidgetItem::setText);
             }
         }
     } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {

@@ -46,9 +46,9 @@ export function tf(muster: string, ...werte: string[]): string {
   return muster.replace(/\{(\d)\}/g, (x, n: string) => werte[Number(n)] ?? x);
 }
 
-// A name or word in the language's quotation marks: „Wort“, “word”.
+// A name or word in the language's quotation marks (the module's): „Wort“, “word”.
 export function inAnfuehrung(text: string): string {
-  return aktuell === "en" ? `“${text}”` : `„${text}“`;
+  return modul ? modul.Sitzung.inAnfuehrung(text) : `„${text}“`;
 }
 
 export function alsKuerzel(x: string | null | undefined): Kuerzel | null {
